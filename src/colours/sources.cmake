@@ -1,0 +1,1 @@
+list(APPEND ZIB_RULES_SOURCES colours/colour_table.cpp)

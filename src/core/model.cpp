@@ -1,0 +1,259 @@
+// The chart model's operations: append, remove, find, extent and the geometry of
+// grid points that the line rules work in.
+#include "core/model.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "screen/grid_coords.h"
+
+namespace zib {
+
+SpecialRecord makeSymbol(int col, int row, int symbolType) {
+    SpecialRecord r;
+    r.kind = KIND_SYMBOL;
+    r.pairIndex = 1;
+    r.from = GridPoint{static_cast<std::int16_t>(col), static_cast<std::int16_t>(row), 5};
+    r.to = r.from;
+    r.style = static_cast<std::uint8_t>(symbolType);
+    return r;
+}
+
+SpecialRecord makeDeletedGridLine(GridPoint from, GridPoint to) {
+    SpecialRecord r;
+    r.kind = KIND_DELETED_GRID;
+    r.pairIndex = 1;
+    from.position = 9;
+    to.position = 9;
+    r.from = from;
+    r.to = to;
+    r.style = 0;
+    return r;
+}
+
+void allocateBoard(Blackboard& board) {
+    board.lines.assign(static_cast<std::size_t>(std::max<int>(board.lineLimit, 0)) + 1, LineRecord{});
+    board.specials.assign(static_cast<std::size_t>(std::max<int>(board.specialLimit, 0)), SpecialRecord{});
+    board.lastLine = -1;
+    board.lastSpecial = -1;
+}
+
+void appendLine(Blackboard& board, const LineRecord& line) {
+    if (board.lastLine + 1 >= static_cast<int>(board.lines.size())) return;
+    ++board.lastLine;
+    board.lines[static_cast<std::size_t>(board.lastLine)] = line;
+}
+
+void removeLine(Blackboard& board, int index) {
+    if (index < 0 || index > board.lastLine) return;
+    std::copy(board.lines.begin() + index + 1, board.lines.begin() + board.lastLine + 1,
+              board.lines.begin() + index);
+    --board.lastLine;
+}
+
+void appendSpecial(Blackboard& board, const SpecialRecord& special) {
+    if (board.lastSpecial + 1 >= static_cast<int>(board.specials.size())) return;
+    ++board.lastSpecial;
+    board.specials[static_cast<std::size_t>(board.lastSpecial)] = special;
+}
+
+void removeSpecial(Blackboard& board, int index) {
+    if (index < 0 || index > board.lastSpecial) return;
+    std::copy(board.specials.begin() + index + 1, board.specials.begin() + board.lastSpecial + 1,
+              board.specials.begin() + index);
+    --board.lastSpecial;
+}
+
+int findSymbol(const Blackboard& board, int col, int row) {
+    for (int i = 0; i <= board.lastSpecial; ++i) {
+        const SpecialRecord& r = board.specials[static_cast<std::size_t>(i)];
+        if (r.kind == KIND_SYMBOL && r.at().col == col && r.at().row == row) return i;
+    }
+    return -1;
+}
+
+int findEqualSpecial(const Blackboard& board, const SpecialRecord& special) {
+    for (int i = 0; i <= board.lastSpecial; ++i) {
+        const SpecialRecord& r = board.specials[static_cast<std::size_t>(i)];
+        if (r.kind != special.kind) continue;
+        // A symbol is one element per crossing: its type is what a paste replaces.
+        if (r.kind == KIND_SYMBOL) {
+            if (r.at() == special.at()) return i;
+            continue;
+        }
+        if (r.pairIndex == special.pairIndex && r.from == special.from && r.to == special.to) return i;
+    }
+    return -1;
+}
+
+bool extendExtent(Blackboard& board, int col, int row) {
+    const auto c = static_cast<std::int16_t>(col);
+    const auto r = static_cast<std::int16_t>(row);
+    if (board.extentTop < 0) {
+        board.extentTop = board.extentBottom = r;
+        board.extentLeft = board.extentRight = c;
+        return true;
+    }
+    bool changed = false;
+    if (r < board.extentTop) { board.extentTop = r; changed = true; }
+    if (c < board.extentLeft) { board.extentLeft = c; changed = true; }
+    if (r > board.extentBottom) { board.extentBottom = r; changed = true; }
+    if (c > board.extentRight) { board.extentRight = c; changed = true; }
+    return changed;
+}
+
+bool extendByLine(Blackboard& board, const LineRecord& line) {
+    bool a = extendExtent(board, line.from.col, line.from.row);
+    bool b = extendExtent(board, line.to.col, line.to.row);
+    return a || b;
+}
+
+namespace {
+
+// Round to nearest, halves to even.
+int roundEven(double v) { return static_cast<int>(std::nearbyint(v)); }
+
+}  // namespace
+
+TieMark tieMark(const SpecialRecord& s, int sqW, int sqH) {
+    // Positions are board-wide: the grid origin and the view origin cancel out of
+    // the square lookups, so the view does not change which squares are covered.
+    const PixelPos a = drawingOffset(s.from, sqW, sqH);
+    const PixelPos b = drawingOffset(s.to, sqW, sqH);
+    const int x0 = s.to.col * sqW, y0 = s.to.row * sqH;
+    const int x1 = x0 + sqW, y1 = y0 + sqH;
+    TieMark t;
+    if (a.x == b.x) {
+        t.t1.x = t.t2.x = b.x;
+        if (b.y > a.y) {
+            t.t1.y = roundEven(b.y - sqH / 3.0);
+            t.t2.y = roundEven(y1 + sqH / 3.0);
+        } else {
+            t.t1.y = roundEven(y0 - sqH / 3.0);
+            t.t2.y = roundEven(b.y + sqH / 3.0);
+        }
+        return t;
+    }
+    const double k = static_cast<double>(b.y - a.y) / static_cast<double>(b.x - a.x);
+    const double theta = std::atan(k);
+    const double c = std::cos(theta), sn = std::sin(theta);
+    const bool right = b.x > a.x;
+    const double ex = right ? x1 : x0;
+    double best = -1;
+    // Crossing with the vertical edge.
+    {
+        const double py = b.y + k * (ex - b.x);
+        const double e = (ex - b.x) * (ex - b.x) + (py - b.y) * (py - b.y) * sqW * sqW / (double(sqH) * sqH);
+        best = e;
+    }
+    if (k != 0) {
+        double ey;
+        if (right) ey = k > 0 ? y1 : y0;
+        else ey = k > 0 ? y0 : y1;
+        const double px = b.x + (ey - b.y) / k;
+        const double e = (px - b.x) * (px - b.x) + (ey - b.y) * (ey - b.y) * sqW * sqW / (double(sqH) * sqH);
+        best = std::min(best, e);
+    }
+    const int delta = roundEven(std::sqrt(best));
+    const double sign = right ? 1.0 : -1.0;
+    t.t1 = PixelPos{roundEven(b.x - sign * sqW * c / 3.0), roundEven(b.y - sign * sqH * sn / 3.0)};
+    t.t2 = PixelPos{roundEven(b.x + sign * (delta + sqW / 3.0) * c), roundEven(b.y + sign * (delta + sqH / 3.0) * sn)};
+    return t;
+}
+
+std::array<std::array<int, 2>, 2> tieMarkSquares(const SpecialRecord& stitch, int sqW, int sqH) {
+    const TieMark t = tieMark(stitch, sqW, sqH);
+    auto square = [&](PixelPos p) {
+        const GridPoint g = offsetToPoint(p.x, p.y, sqW, sqH).point;
+        return std::array<int, 2>{g.col, g.row};
+    };
+    return {square(t.t1), square(t.t2)};
+}
+
+bool extendBySpecial(Blackboard& board, const SpecialRecord& s, int sqW, int sqH) {
+    bool changed = false;
+    auto ext = [&](int c, int r) { changed = extendExtent(board, c, r) || changed; };
+    switch (s.kind) {
+        case KIND_SYMBOL:
+            ext(s.at().col, s.at().row);
+            ext(s.at().col - 1, s.at().row - 1);
+            break;
+        case KIND_DELETED_GRID:
+            if (s.from.col == s.to.col) {
+                ext(s.from.col - 1, s.from.row);
+                ext(s.to.col, s.to.row - 1);
+            } else {
+                ext(s.from.col, s.from.row - 1);
+                ext(s.to.col - 1, s.to.row);
+            }
+            break;
+        case KIND_FRENCH_KNOT:
+        case KIND_PICOT:
+            ext(s.from.col, s.from.row);
+            break;
+        case KIND_STITCH: {
+            ext(s.from.col, s.from.row);
+            ext(s.to.col, s.to.row);
+            for (const auto& sq : tieMarkSquares(s, sqW, sqH)) ext(sq[0], sq[1]);
+            break;
+        }
+        case KIND_STITCH_PAIR: {
+            int cLo = std::min(s.from.col, s.to.col), cHi = std::max(s.from.col, s.to.col);
+            int rLo = std::min(s.from.row, s.to.row), rHi = std::max(s.from.row, s.to.row);
+            if (s.from.col == s.to.col) {
+                cLo -= s.pairIndex;
+                cHi += s.pairIndex;
+            } else {
+                rLo -= s.pairIndex;
+                rHi += s.pairIndex;
+            }
+            ext(cLo, rLo);
+            ext(cHi, rHi);
+            break;
+        }
+        default:
+            // A record of an unknown kind still sits on the board: its points count.
+            ext(s.from.col, s.from.row);
+            ext(s.to.col, s.to.row);
+            break;
+    }
+    return changed;
+}
+
+void recomputeExtent(Blackboard& board, int sqW, int sqH) {
+    board.extentTop = board.extentLeft = board.extentBottom = board.extentRight = -1;
+    for (int i = 0; i <= board.lastLine; ++i) extendByLine(board, board.lines[static_cast<std::size_t>(i)]);
+    for (int i = 0; i <= board.lastSpecial; ++i)
+        extendBySpecial(board, board.specials[static_cast<std::size_t>(i)], sqW, sqH);
+}
+
+int extentRows(const Blackboard& board) {
+    if (board.lastLine < 0 && board.lastSpecial < 0) return 0;
+    if (board.extentTop < 0) return 0;
+    return board.extentBottom - board.extentTop + 1;
+}
+
+int extentCols(const Blackboard& board) {
+    if (board.lastLine < 0 && board.lastSpecial < 0) return 0;
+    if (board.extentLeft < 0) return 0;
+    return board.extentRight - board.extentLeft + 1;
+}
+
+PixelPos geometricPosition(const GridPoint& p, int sqW, int sqH) {
+    const PixelPos s = snappedOffset(p.position, sqW, sqH);
+    return PixelPos{p.col * sqW + s.x, p.row * sqH + s.y};
+}
+
+bool isUpperPoint(const GridPoint& a, const GridPoint& b, int sqW, int sqH) {
+    const PixelPos pa = geometricPosition(a, sqW, sqH), pb = geometricPosition(b, sqW, sqH);
+    return pa.y < pb.y || (pa.y == pb.y && pa.x < pb.x);
+}
+
+void clearGraph(Blackboard& board) {
+    board.lastLine = -1;
+    board.lastSpecial = -1;
+    board.extentTop = board.extentLeft = board.extentBottom = board.extentRight = -1;
+    board.graphName.clear();
+}
+
+}  // namespace zib

@@ -1,0 +1,59 @@
+// The program context: one value that owns everything that lives for the run.
+// Every subsystem takes it (or the parts it needs) by reference; tests build one
+// on an in-memory host, so no two tests share state.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "areas/area.h"
+#include "colours/colour_table.h"
+#include "core/model.h"
+#include "files/menu_texts.h"
+#include "files/settings.h"
+#include "platform/dos/dos.h"
+#include "platform/gx/font.h"
+#include "platform/gx/kit.h"
+#include "screen/layout.h"
+
+namespace zib {
+
+enum class DrawMode { Lines, Symbols };
+
+// Font slots.
+constexpr int TEXT_FONT = 0;
+constexpr int SYMBOL_FONT = 1;
+
+struct Program {
+    Program(gx::Host& host, dos::Dos dosLayer) : kit(host), dos(std::move(dosLayer)) {}
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+
+    gx::Kit kit;
+    dos::Dos dos;
+    Settings settings;
+    MenuTexts menus;
+    ScreenLayout layout;
+    std::array<Blackboard, 2> boards{};
+    std::array<ColourTable, 2> colourTables{};
+    std::array<AreaList, 2> areaLists{};
+    int activeBoard = 0;
+    DrawMode drawMode = DrawMode::Lines;
+    int currentEntry = 0;
+    std::array<gx::Font, 2> fonts{};  // TEXT_FONT, SYMBOL_FONT
+
+    // Where the program's own files live: the directory of the running binary
+    // (as a host path), used by the program-file search after the current directory.
+    std::string programDirectory;
+    // The memory pool the budget is taken from, in bytes.
+    long memoryPool = 0;
+
+    Blackboard& board() { return boards[static_cast<std::size_t>(activeBoard)]; }
+    const Blackboard& board() const { return boards[static_cast<std::size_t>(activeBoard)]; }
+    ColourTable& colourTable() { return colourTables[static_cast<std::size_t>(activeBoard)]; }
+    AreaList& areaList() { return areaLists[static_cast<std::size_t>(activeBoard)]; }
+    ScreenColours& screenColours() { return board().screenColours; }
+};
+
+}  // namespace zib

@@ -1,0 +1,15 @@
+// Start-up and shut-down: the memory budget, settings, allocation, display
+// set-up, the banner, the main loop, and the orderly end.
+#pragma once
+
+#include <string>
+
+#include "core/program.h"
+
+namespace zib {
+
+// Runs the whole program on the context; returns when the user has confirmed Exit
+// or start-up could not go on.  The result is the process exit status (0).
+int runProgram(Program& program);
+
+}  // namespace zib

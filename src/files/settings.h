@@ -1,0 +1,33 @@
+// The settings values that live for the run: read from ZIB.PRM at start-up,
+// changed by the settings commands and written by the save-settings command.
+// The screen colours that ZIB.PRM also holds live in each Blackboard.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "core/model.h"
+
+namespace zib {
+
+struct Settings {
+    std::string displayType = "VGA";  // "EGA", "VGA" or "MCGA"
+    int printWidth = 8;               // inches: 8 or 13
+    int printerDriver = 1;            // 1 9-pin, 2 24-pin, 3 LaserJet II
+    std::string printerPort = "LPT1";
+    std::string printDestination = "LPT1";
+    std::array<int, 2> viewStartRow{20, 20};  // 1-based
+    std::array<int, 2> viewStartCol{20, 20};
+    std::array<int, 2> lines{DEFAULT_LINE_LIMIT, DEFAULT_LINE_LIMIT};           // LINES1, LINES2
+    std::array<int, 2> combine{DEFAULT_SPECIAL_LIMIT, DEFAULT_SPECIAL_LIMIT};   // COMBINE1, COMBINE2
+    std::string dataDrive;   // "C"
+    std::string dataPath;    // "C:\\GRAPHS"
+    std::string startDrive;
+    std::string startPath;
+    std::string paletteName;
+    std::array<std::uint8_t, 768> palette{};  // red, green, blue of colours 0..255
+    bool settingsFileFound = false;
+};
+
+}  // namespace zib

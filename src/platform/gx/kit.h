@@ -1,0 +1,229 @@
+// The graphics kit: a software implementation of the display modes, palettes,
+// drawing state, lines, rectangles, arcs, clipping, screen save/restore, text,
+// the masked input field, the kit-drawn mouse cursor and the millisecond timer,
+// all over an indexed frame buffer.  It knows nothing about charts.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/gx/font.h"
+#include "platform/gx/host.h"
+
+namespace gx {
+
+enum class DisplayType {
+    None,
+    Ega640x350x16,
+    Vga640x480x16,
+    Cga640x200x2,
+    Vga320x200x256,
+};
+
+struct ModeInfo {
+    int width = 0;
+    int height = 0;
+    int colours = 0;
+    int aspect = 100;  // pixel height / width * 100
+};
+
+ModeInfo modeInfo(DisplayType type);
+
+struct Rgb {
+    std::uint8_t r = 0, g = 0, b = 0;
+    bool operator==(const Rgb&) const = default;
+};
+
+// The standard 16-colour palette of the PC adapters (8-bit components).
+const std::array<Rgb, 16>& standardPalette();
+
+struct Rect {
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    bool operator==(const Rect&) const = default;
+};
+
+// The frame buffer: one palette index per pixel, and the palette that shows it.
+class Screen {
+public:
+    void reset(int width, int height, int colours);
+    int width() const { return width_; }
+    int height() const { return height_; }
+    int colours() const { return colours_; }
+    std::uint8_t at(int x, int y) const;  // 0 outside the buffer
+    void set(int x, int y, std::uint8_t c);  // ignored outside the buffer
+    const std::vector<std::uint8_t>& pixels() const { return pixels_; }
+    std::vector<std::uint8_t>& pixels() { return pixels_; }
+    const std::array<Rgb, 256>& palette() const { return palette_; }
+    std::array<Rgb, 256>& palette() { return palette_; }
+
+private:
+    int width_ = 0, height_ = 0, colours_ = 16;
+    std::vector<std::uint8_t> pixels_;
+    std::array<Rgb, 256> palette_{};
+};
+
+// A rectangle of the screen copied out, to be put back exactly.
+struct SavedArea {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> pixels;
+};
+
+constexpr int WRITE_REPLACE = 0;
+constexpr int WRITE_XOR = 3;
+
+constexpr int RECT_OUTLINE = 1;
+constexpr int RECT_FILL = 2;
+constexpr int RECT_BOTH = 3;
+
+// Text alignment values: horizontal 1 left, 2 centre; vertical 8 top, 2 baseline.
+constexpr int ALIGN_LEFT = 1;
+constexpr int ALIGN_CENTRE = 2;
+constexpr int ALIGN_TOP = 8;
+constexpr int ALIGN_BASELINE = 2;
+
+class Kit {
+public:
+    explicit Kit(Host& host);
+
+    Host& host() { return *host_; }
+    const Screen& screen() const { return screen_; }
+    Screen& screen() { return screen_; }
+
+    // Display.  All return 0 on success.
+    int selectDisplay(DisplayType type);
+    DisplayType displayType() const { return type_; }
+    int setMode(bool graphics);  // graphics on, or back to text mode
+    bool graphicsMode() const { return graphics_; }
+    int width() const { return screen_.width(); }
+    int height() const { return screen_.height(); }
+    int verifyDisplay(DisplayType type) const;  // 0 = supported
+    int aspect() const;
+    void setPalette(const std::array<Rgb, 256>& palette);
+    void setPalette768(const std::uint8_t* rgb768);  // red, green, blue per colour
+    void clearDisplay(int colour);
+
+    // Screen save and restore.
+    static std::size_t savedAreaSize(int w, int h);
+    SavedArea saveArea(int x1, int y1, int x2, int y2) const;
+    void restoreArea(const SavedArea& area, int x, int y);
+
+    // Timer.
+    void startTimer();
+    std::uint32_t timerMillis();  // since startTimer
+
+    // Drawing state.
+    void setColour(int c) { colour_ = c; }
+    int colour() const { return colour_; }
+    void setBackground(int c) { background_ = c; }
+    int background() const { return background_; }
+    void setWriteOp(int op) { writeOp_ = op; }
+    int writeOp() const { return writeOp_; }
+    void setLineStyle(std::uint16_t pattern, int thickness);
+    std::uint16_t linePattern() const { return pattern_; }
+    int lineThickness() const { return thickness_; }
+    void setFillStyle(int pattern, int colour);
+
+    // Drawing; honours colour, line style, write operation and clipping.
+    void line(int x1, int y1, int x2, int y2);
+    void putPixel(int x, int y, int colour);
+    int getPixel(int x, int y) const;
+    void rectangle(int x1, int y1, int x2, int y2, int mode);
+    void clearRect(int x1, int y1, int x2, int y2);  // to the background colour
+    void ellipseArc(int x1, int y1, int x2, int y2, int startDeg, int endDeg);
+
+    // Clipping.  The setters return the previous state.
+    bool setGraphicsClipping(bool on);
+    bool graphicsClipping() const { return gclip_; }
+    bool setTextClipping(bool on);
+    bool textClipping() const { return tclip_; }
+    void setClipRegion(int x1, int y1, int x2, int y2);
+    Rect clipRegion() const { return gregion_; }
+    void setTextClipRegion(int x1, int y1, int x2, int y2);
+    Rect textClipRegion() const { return tregion_; }
+
+    // Mouse.  The cursor is drawn by the host over the picture while shown;
+    // hide and show nest (shown only when the count is back at zero).
+    int initMouse();  // 0 = driver present
+    void resetMouse();
+    void showCursor();
+    void hideCursor();
+    bool cursorVisible() const { return cursorHidden_ == 0 && mouseOn_; }
+    int buttons();
+    Point pointer();
+
+    // Keyboard and sound.
+    int pollKey();  // -1 when no key is waiting
+    int waitKey();  // blocks until a key is pressed
+    void discardKeys();
+    void beep();
+
+    // Fonts: the current font and its text state.
+    void selectFont(const Font* font) { font_ = font; }
+    const Font* font() const { return font_; }
+    void setTextColour(int fg, int bg);
+    int textForeground() const { return textFg_; }
+    int textBackground() const { return textBg_; }
+    void setTextAlign(int horizontal, int vertical);
+    int textAlignH() const { return alignH_; }
+    int textAlignV() const { return alignV_; }
+    void setTextWriteOp(int op) { textOp_ = op; }
+    int textWriteOp() const { return textOp_; }
+    int cellWidth() const;
+    int cellHeight() const;
+    int textWidth(const std::string& text) const;
+
+    // Text: each character's cell is painted in the text background, then the
+    // glyph's dots in the foreground, both with the text write operation.
+    void outText(int x, int y, const std::string& text);
+    void outChar(int x, int y, int code);
+
+    // The masked input field: edits `value` in place (padded to the mask's length)
+    // at (x, y) with the current font and colours.  Returns the terminating key:
+    // Enter, Escape, F1..F10, Up, Down, PgUp or PgDn.
+    int inputField(std::string& value, const std::string& mask, int x, int y,
+                   int insertCursor = 179, int overwriteCursor = '_');
+
+private:
+    bool insideClip(int x, int y) const;
+    void plot(int x, int y, int colour, int op);
+    void thinLine(int x1, int y1, int x2, int y2, int colour, int op, bool patterned);
+
+    Host* host_;
+    Screen screen_;
+    DisplayType type_ = DisplayType::None;
+    DisplayType selected_ = DisplayType::None;
+    bool graphics_ = false;
+    int colour_ = 15, background_ = 0, writeOp_ = WRITE_REPLACE;
+    std::uint16_t pattern_ = 0xFFFF;
+    int thickness_ = 1;
+    int fillPattern_ = 0, fillColour_ = 15;
+    bool gclip_ = false, tclip_ = false;
+    Rect gregion_{}, tregion_{};
+    bool mouseOn_ = false;
+    int cursorHidden_ = 1;
+    std::uint32_t timerStart_ = 0;
+    const Font* font_ = nullptr;
+    int textFg_ = 15, textBg_ = 0, alignH_ = ALIGN_LEFT, alignV_ = ALIGN_TOP, textOp_ = WRITE_REPLACE;
+};
+
+// Restores the kit's drawing state (colour, background, write operation, line
+// style, clipping) when it goes out of scope, so a routine cannot leak its changes.
+class DrawStateGuard {
+public:
+    explicit DrawStateGuard(Kit& kit);
+    ~DrawStateGuard();
+    DrawStateGuard(const DrawStateGuard&) = delete;
+    DrawStateGuard& operator=(const DrawStateGuard&) = delete;
+
+private:
+    Kit& kit_;
+    int colour_, background_, op_;
+    std::uint16_t pattern_;
+    int thickness_;
+    bool gclip_, tclip_;
+};
+
+}  // namespace gx
