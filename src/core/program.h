@@ -10,6 +10,7 @@
 #include "areas/area.h"
 #include "colours/colour_table.h"
 #include "core/model.h"
+#include "core/program_files.h"
 #include "files/menu_texts.h"
 #include "files/settings.h"
 #include "platform/dos/dos.h"
@@ -42,10 +43,19 @@ struct Program {
     DrawMode drawMode = DrawMode::Lines;
     int currentEntry = 0;
     std::array<gx::Font, 2> fonts{};  // TEXT_FONT, SYMBOL_FONT
+    // Each font slot keeps its own text colours, alignment and write operation
+    // (the symbol font stays in exclusive-or for glyphs); selectFont swaps them.
+    struct FontState {
+        int fg = 15, bg = 0;
+        int alignH = gx::ALIGN_LEFT, alignV = gx::ALIGN_TOP;
+        int writeOp = gx::WRITE_REPLACE;
+    };
+    std::array<FontState, 2> fontStates{};
+    int currentFont = TEXT_FONT;
 
-    // Where the program's own files live: the directory of the running binary
-    // (as a host path), used by the program-file search after the current directory.
-    std::string programDirectory;
+    // The running binary's full host path; its directory is searched for the
+    // program's own files after the current directory.
+    ProgramLocation location;
     // The memory pool the budget is taken from, in bytes.
     long memoryPool = 0;
 

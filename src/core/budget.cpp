@@ -1,0 +1,44 @@
+// Measuring the memory pool and fitting the blackboard limits into it.
+#include "core/budget.h"
+
+#include <sys/sysinfo.h>
+
+#include <cstdlib>
+#include <string>
+
+namespace zib {
+
+long measureMemoryPool() {
+    long pool = DEFAULT_MEMORY_POOL;
+    if (const char* env = std::getenv("ZIB_MEMORY"); env && *env) {
+        char* end = nullptr;
+        const long v = std::strtol(env, &end, 10);
+        if (end != env && v >= 0) pool = v;
+    }
+    struct sysinfo info {};
+    if (sysinfo(&info) == 0) {
+        const unsigned long long avail =
+            (static_cast<unsigned long long>(info.freeram) + info.bufferram) * info.mem_unit;
+        if (avail < static_cast<unsigned long long>(pool)) pool = static_cast<long>(avail);
+    }
+    return pool;
+}
+
+bool fitLimitsToBudget(long budget, std::array<int, 2>& lineLimits, std::array<int, 2>& specialLimits) {
+    bool adjusted = false;
+    while (budgetRemaining(budget, lineLimits, specialLimits) <= 0) {
+        adjusted = true;
+        bool lowered = false;
+        for (int* v : {&lineLimits[0], &lineLimits[1], &specialLimits[0], &specialLimits[1]}) {
+            if (*v > 0) {
+                --*v;
+                lowered = true;
+            }
+        }
+        // With every limit at 0 nothing more can be given back.
+        if (!lowered) break;
+    }
+    return adjusted;
+}
+
+}  // namespace zib

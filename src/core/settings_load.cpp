@@ -1,0 +1,91 @@
+// The start-up load of the settings and menu texts.
+#include "core/settings_load.h"
+
+#include <vector>
+
+#include "core/program_files.h"
+#include "files/menu_file.h"
+#include "files/settings_format.h"
+#include "screen/display.h"
+
+namespace zib {
+
+namespace {
+
+bool readHostFile(const std::filesystem::path& path, std::vector<std::uint8_t>& out) {
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return false;
+    out.clear();
+    std::uint8_t buf[4096];
+    std::size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) out.insert(out.end(), buf, buf + n);
+    const bool ok = !std::ferror(f);
+    std::fclose(f);
+    return ok;
+}
+
+}  // namespace
+
+void settleDisplayType(Program& p) {
+    std::string& type = p.settings.displayType;
+    if (type != "EGA" && type != "MCGA") type = "VGA";
+    if (verifyDisplayType(p, type)) return;
+    for (const char* candidate : {"VGA", "MCGA", "EGA"}) {
+        if (verifyDisplayType(p, candidate)) {
+            type = candidate;
+            return;
+        }
+    }
+    p.kit.host().consoleLine("Your computer cannot use EGA, MCGA, or VGA display modes that the program needs.");
+}
+
+void loadSettings(Program& p) {
+    for (auto& b : p.boards) b.extentTop = b.extentLeft = b.extentBottom = b.extentRight = -1;
+    p.settings = Settings{};
+    for (auto& b : p.boards) b.screenColours = ScreenColours{};
+
+    // Menu texts.  A failure here also skips the settings file.
+    bool failed = false;
+    const std::filesystem::path dat = findProgramFile(p.dos, p.location, "ZIB.DAT");
+    std::vector<std::uint8_t> bytes;
+    if (dat.empty() || !readHostFile(dat, bytes) || !readMenuFile(bytes, p.menus)) {
+        p.kit.host().consoleLine("Error reading file " + dat.string());
+        failed = true;
+    }
+
+    // Settings file.
+    if (!failed) {
+        const std::filesystem::path prm = findProgramFile(p.dos, p.location, "ZIB.PRM");
+        if (!prm.empty()) {
+            std::array<ScreenColours, 2> colours{p.boards[0].screenColours, p.boards[1].screenColours};
+            if (readHostFile(prm, bytes)) {
+                readSettingsFile(bytes, p.settings, colours);
+                p.boards[0].screenColours = colours[0];
+                p.boards[1].screenColours = colours[1];
+                p.settings.settingsFileFound = true;
+                for (int b = 0; b < 2; ++b) {
+                    auto& board = p.boards[static_cast<std::size_t>(b)];
+                    board.viewTop = static_cast<std::int16_t>(p.settings.viewStartRow[static_cast<std::size_t>(b)] - 1);
+                    board.viewLeft = static_cast<std::int16_t>(p.settings.viewStartCol[static_cast<std::size_t>(b)] - 1);
+                }
+            } else {
+                p.kit.host().consoleLine("Error reading file " + prm.string());
+            }
+        }
+    }
+
+    p.settings.printDestination = p.settings.printerPort;
+    p.settings.dataDrive = p.dos.currentDrive();
+    p.settings.startDrive = p.settings.dataDrive;
+    std::string drive = p.settings.dataDrive;
+    p.settings.dataPath = p.dos.currentDirectory(drive);
+    p.settings.startPath = p.settings.dataPath;
+
+    settleDisplayType(p);
+    if (p.settings.displayType == "MCGA") {
+        p.boards[0].screenColours = ScreenColours{0, 1, 1};
+        p.boards[1].screenColours = p.boards[0].screenColours;
+    }
+}
+
+}  // namespace zib

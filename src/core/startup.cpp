@@ -1,0 +1,128 @@
+// Start-up and shut-down: the memory budget, the settings load, allocation of the
+// element arrays, per-board resets, display set-up, the banner, the main loop and
+// the orderly end.
+#include "core/startup.h"
+
+#include <string>
+#include <vector>
+
+#include "core/budget.h"
+#include "core/main_loop.h"
+#include "core/settings_load.h"
+#include "files/list_input.h"
+#include "menus/menu_bar.h"
+#include "screen/display.h"
+
+namespace zib {
+
+namespace {
+
+constexpr const char* BANNER = "ZIB needlework chart designer, version 1.2";
+
+void waitForKey(Program& p) { p.kit.waitKey(); }
+
+void waitForEnter(Program& p) {
+    while (p.kit.waitKey() != gx::KEY_ENTER) {
+    }
+}
+
+// A number as the adjustment report writes it: a leading blank (or minus) and a
+// trailing blank.
+std::string reportNumber(int v) { return numberText(v) + " "; }
+
+// Fits the four limits into the budget and reports a lowering on the console.
+void applyMemoryBudget(Program& p) {
+    std::array<int, 2> lines{p.settings.lines[0], p.settings.lines[1]};
+    std::array<int, 2> specials{p.settings.combine[0], p.settings.combine[1]};
+    const bool adjusted = fitLimitsToBudget(memoryBudget(p.memoryPool), lines, specials);
+    p.settings.lines = lines;
+    p.settings.combine = specials;
+    for (int b = 0; b < 2; ++b) {
+        p.boards[static_cast<std::size_t>(b)].lineLimit = static_cast<std::int16_t>(lines[static_cast<std::size_t>(b)]);
+        p.boards[static_cast<std::size_t>(b)].specialLimit =
+            static_cast<std::int16_t>(specials[static_cast<std::size_t>(b)]);
+    }
+    if (!adjusted) return;
+    gx::Host& h = p.kit.host();
+    h.consoleLine("Blackboard line limits are set too high.");
+    h.consoleLine("They are adjusted to: lines" + reportNumber(lines[0]) + " and" + reportNumber(lines[1]) +
+                  " other stitches" + reportNumber(specials[0]) + " and" + reportNumber(specials[1]));
+    h.consoleLine("Press Enter to continue");
+    waitForEnter(p);
+}
+
+void shutDown(Program& p) {
+    freeFonts(p);
+    p.kit.setMode(false);
+}
+
+void resetBoardState(Program& p, int board) {
+    resetColourAssignments(p.colourTables[static_cast<std::size_t>(board)]);
+    p.areaLists[static_cast<std::size_t>(board)].clear();
+}
+
+}  // namespace
+
+int runProgram(Program& p) {
+    gx::Host& host = p.kit.host();
+
+    // 1. The graphics reserve goes back to the system before anything else.
+    const long poolBefore = p.memoryPool;
+    if (poolBefore < GRAPHICS_RESERVE) {
+        host.consoleLine("Not enough memory available. Hit any key to continue.");
+        waitForKey(p);
+        return 0;
+    }
+    p.memoryPool = poolBefore - GRAPHICS_RESERVE;
+
+    // 2. Settings and menu texts.
+    loadSettings(p);
+
+    // 3, 4. Fit the capacities into the budget.
+    applyMemoryBudget(p);
+
+    // 5, 6. Allocate the element arrays once for the run; both boards start empty.
+    for (auto& b : p.boards) allocateBoard(b);
+
+    // 7. Per-board resets; board 0 is left active.
+    resetBoardState(p, 0);
+    resetBoardState(p, 1);
+    p.activeBoard = 0;
+
+    // 8. Display.
+    int mouseStatus = 0;
+    const int status = setUpDisplay(p, mouseStatus);
+    if (status != 0) {
+        host.consoleLine("gxSetMode error: " + std::to_string(status));
+        shutDown(p);
+        return 0;
+    }
+    if (mouseStatus != 0) {
+        p.kit.setMode(false);
+        p.kit.beep();
+        host.consoleLine("mouse driver not present.");
+        host.consoleLine("press Enter to continue");
+        waitForKey(p);
+        shutDown(p);
+        return 0;
+    }
+
+    // 9. Banner for up to two seconds or a key, then the menu bar and the loop.
+    const ScreenColours& c = p.screenColours();
+    writeTextAt(p, TEXT_FONT, c.menuFore, c.menuBack, 1, 1, std::string(80, ' '));
+    writeTextAt(p, TEXT_FONT, c.menuFore, c.menuBack, 1, 1, std::string(6, ' ') + BANNER);
+    p.kit.startTimer();
+    while (p.kit.timerMillis() < 2000) {
+        if (p.kit.pollKey() != gx::KEY_NONE) break;
+    }
+    drawMenuBar(p);
+    runMainLoop(p);
+    p.kit.hideCursor();
+    p.kit.resetMouse();
+
+    // 10. Shut down.
+    shutDown(p);
+    return 0;
+}
+
+}  // namespace zib

@@ -1,0 +1,82 @@
+// The dialog primitives every command talks to the user through: messages, the
+// prompt row, the input box, the yes/no box, the chooser list, waiting for a click
+// and marking a rectangle on the grid.  Each returns DIALOG_DONE (3) when the user
+// completed it and DIALOG_CANCELLED (1) when the user cancelled it.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/model.h"
+#include "core/program.h"
+
+namespace zib {
+
+constexpr int DIALOG_DONE = 3;
+constexpr int DIALOG_CANCELLED = 1;
+
+// Box-drawing characters of the text font.
+constexpr int BOX_TOP_LEFT = 201;
+constexpr int BOX_HORIZONTAL = 205;
+constexpr int BOX_TOP_RIGHT = 187;
+constexpr int BOX_VERTICAL = 186;
+constexpr int BOX_BOTTOM_LEFT = 200;
+constexpr int BOX_BOTTOM_RIGHT = 188;
+constexpr int ARROW_UP_CHAR = 24;
+constexpr int ARROW_DOWN_CHAR = 25;
+
+// Normal colours: the active board's menu foreground on its menu background;
+// reverse colours: the other way round.
+struct TextColours {
+    int fg = 0;
+    int bg = 15;
+};
+TextColours normalColours(const Program& program);
+TextColours reverseColours(const Program& program);
+
+// Throws away keystrokes typed ahead.
+void discardKeys(Program& program);
+
+// Waits for a key or a mouse click: the key code, or gx::KEY_NONE (-1) after a
+// click (returned once all buttons are up).
+int waitForKeyOrClick(Program& program);
+
+struct ClickResult {
+    int x = -1, y = -1;   // the press point; (-1, -1) when cancelled or not a clean click
+    int cancelled = 0;    // -1 after the right button or Escape
+    int region = REGION_NONE_CODE;
+    static constexpr int REGION_NONE_CODE = 999;
+};
+// Waits for a left click (press and release no more than 5 pixels apart in x and
+// y) and reports where it was and its region code (999 when not a clean click).
+ClickResult waitForClick(Program& program);
+
+// Writes a text centred on the prompt row in reverse colours; an empty text clears it.
+void showPrompt(Program& program, const std::string& text);
+
+// Beeps, shows a text over the grid, waits for a key or click and puts back what
+// was under the text.
+void showMessage(Program& program, const std::string& text);
+
+// A three-row box at (row, col) holding the prompt and an edit field for `value`
+// with the kit's masked input.  Enter: DIALOG_DONE; Escape: value emptied,
+// DIALOG_CANCELLED.  The value comes back trimmed of leading and trailing blanks.
+int inputField(Program& program, int row, int col, const std::string& prompt, std::string& value,
+               const std::string& mask);
+
+// A yes/no box at (row, col).  answer is "Y", "N" (DIALOG_DONE) or empty
+// (DIALOG_CANCELLED: Enter, Escape or the right button).
+int askYesNo(Program& program, int row, int col, const std::string& question, std::string& answer);
+
+// A scrolling list of items (item k is items[k - 1]; the list ends at the first
+// empty string) with its top-left border corner at text cell (row, col - 1).
+// `selection` is an item number (1-based; 0 = none) in and out; sortFlag 0 shows the
+// items sorted.  The screen under the list is not saved: callers save and restore it.
+int chooseFromList(Program& program, int row, int col, int& selection, int sortFlag,
+                   const std::vector<std::string>& items);
+
+// Lets the user mark a rectangle on the grid with a rubber band; the corners come
+// back as absolute grid points, first the top-left, second the bottom-right.
+int markRectangle(Program& program, const std::string& prefix, GridPoint& first, GridPoint& second);
+
+}  // namespace zib

@@ -1,0 +1,304 @@
+// Display set-up, the whole-screen frame, the panel and text at cell positions.
+#include "screen/display.h"
+
+#include <cstdio>
+
+#include "core/program_files.h"
+#include "files/list_input.h"
+#include "screen/grid_coords.h"
+#include "screen/view.h"
+
+namespace zib {
+
+namespace {
+
+gx::DisplayType adapterCheckMode(DisplayKind kind) {
+    switch (kind) {
+        case DisplayKind::EGA: return gx::DisplayType::Ega640x350x16;
+        case DisplayKind::VGA: return gx::DisplayType::Vga640x480x16;
+        case DisplayKind::MCGA: return gx::DisplayType::Vga320x200x256;
+    }
+    return gx::DisplayType::None;
+}
+
+gx::DisplayType graphicsMode(DisplayKind kind) {
+    switch (kind) {
+        case DisplayKind::EGA: return gx::DisplayType::Ega640x350x16;
+        case DisplayKind::VGA: return gx::DisplayType::Vga640x480x16;
+        case DisplayKind::MCGA: return gx::DisplayType::Cga640x200x2;
+    }
+    return gx::DisplayType::Ega640x350x16;
+}
+
+void waitForEnter(Program& p) {
+    while (p.kit.waitKey() != gx::KEY_ENTER) {
+    }
+}
+
+// Loads one font slot from a program file; prints the failure and returns false.
+bool loadFontSlot(Program& p, int slot, const std::string& file, const char* failPrefix) {
+    const std::filesystem::path path = findProgramFile(p.dos, p.location, file);
+    if (path.empty()) {
+        p.kit.host().consoleLine("Font file " + file + " cannot be found. Hit any key to continue.");
+        waitForEnter(p);
+        return false;
+    }
+    gx::Font font;
+    const int code = gx::loadFontFile(path, font);
+    if (code != gx::FONT_OK) {
+        p.kit.host().consoleLine(failPrefix + numberText(code));
+        waitForEnter(p);
+        return false;
+    }
+    p.fonts[static_cast<std::size_t>(slot)] = std::move(font);
+    return true;
+}
+
+int panelYOffset(DisplayKind kind, int vga, int ega, int mcga) {
+    switch (kind) {
+        case DisplayKind::EGA: return ega;
+        case DisplayKind::MCGA: return mcga;
+        case DisplayKind::VGA: break;
+    }
+    return vga;
+}
+
+}  // namespace
+
+bool verifyDisplayType(Program& program, const std::string& type) {
+    DisplayKind kind;
+    if (!parseDisplayName(type, kind)) return false;
+    return program.kit.verifyDisplay(adapterCheckMode(kind)) == 0;
+}
+
+void selectFont(Program& program, int slot) {
+    // Each slot keeps its own text state; store the current one before switching.
+    Program::FontState& old = program.fontStates[static_cast<std::size_t>(program.currentFont)];
+    old.fg = program.kit.textForeground();
+    old.bg = program.kit.textBackground();
+    old.alignH = program.kit.textAlignH();
+    old.alignV = program.kit.textAlignV();
+    old.writeOp = program.kit.textWriteOp();
+    program.currentFont = slot;
+    const Program::FontState& now = program.fontStates[static_cast<std::size_t>(slot)];
+    program.kit.selectFont(&program.fonts[static_cast<std::size_t>(slot)]);
+    program.kit.setTextColour(now.fg, now.bg);
+    program.kit.setTextAlign(now.alignH, now.alignV);
+    program.kit.setTextWriteOp(now.writeOp);
+}
+
+void freeFonts(Program& program) {
+    program.kit.selectFont(nullptr);
+    program.fonts[0] = gx::Font{};
+    program.fonts[1] = gx::Font{};
+}
+
+int selectDisplayMode(Program& program, DisplayKind kind) {
+    int rc = program.kit.selectDisplay(graphicsMode(kind));
+    if (rc != 0) return rc;
+    rc = program.kit.setMode(true);
+    if (rc != 0) return rc;
+    program.layout.screenWidth = static_cast<std::int16_t>(program.kit.width());
+    program.layout.screenHeight = static_cast<std::int16_t>(program.kit.height());
+    program.layout.maxX = static_cast<std::int16_t>(program.kit.width() - 1);
+    program.layout.maxY = static_cast<std::int16_t>(program.kit.height() - 1);
+    return 0;
+}
+
+int setUpDisplay(Program& program, int& mouseStatus) {
+    gx::Kit& kit = program.kit;
+    mouseStatus = 0;
+    DisplayKind kind = DisplayKind::VGA;
+    parseDisplayName(program.settings.displayType, kind);
+    const DisplayTraits& traits = displayTraits(kind);
+
+    // 1. Rubber-band style, and the colours MCGA forces on both boards.
+    kit.setLineStyle(stylePattern(RUBBER_BAND_STYLE), styleThickness(RUBBER_BAND_STYLE));
+    if (kind == DisplayKind::MCGA) {
+        for (auto& b : program.boards) b.screenColours = ScreenColours{0, 1, 1};
+    }
+
+    // 2, 3. The two fonts.
+    freeFonts(program);
+    if (kind == DisplayKind::MCGA) {
+        program.fonts[TEXT_FONT] = gx::builtinFont8x8();
+    } else if (!loadFontSlot(program, TEXT_FONT, traits.textFontFile, "fh1=")) {
+        return -1;
+    }
+    if (!loadFontSlot(program, SYMBOL_FONT, traits.symbolFontFile, "fh2=")) return -1;
+
+    // 4. Alignments: symbols centre/baseline, text left/top.
+    program.currentFont = TEXT_FONT;
+    program.fontStates[SYMBOL_FONT].alignH = gx::ALIGN_CENTRE;
+    program.fontStates[SYMBOL_FONT].alignV = gx::ALIGN_BASELINE;
+    program.fontStates[TEXT_FONT].alignH = gx::ALIGN_LEFT;
+    program.fontStates[TEXT_FONT].alignV = gx::ALIGN_TOP;
+    program.kit.selectFont(&program.fonts[TEXT_FONT]);
+    selectFont(program, SYMBOL_FONT);
+    kit.setTextAlign(gx::ALIGN_CENTRE, gx::ALIGN_BASELINE);
+    selectFont(program, TEXT_FONT);
+    kit.setTextAlign(gx::ALIGN_LEFT, gx::ALIGN_TOP);
+    const int cw = kit.cellWidth();
+    const int ch = kit.cellHeight();
+    if (cw <= 0 || ch <= 0) {
+        kit.host().consoleLine("get cell fail=" + numberText(-1));
+        waitForEnter(program);
+        return -1;
+    }
+
+    // 5. Graphics mode.
+    if (int rc = kit.selectDisplay(graphicsMode(kind)); rc != 0) {
+        kit.host().consoleLine("set display fail=" + numberText(rc));
+        waitForEnter(program);
+        return rc;
+    }
+    if (int rc = kit.setMode(true); rc != 0) {
+        kit.host().consoleLine("set mode fail=" + numberText(rc));
+        waitForEnter(program);
+        return rc;
+    }
+
+    // 6. Layout.
+    program.layout = computeLayout(kind, cw, ch, kit.width(), kit.height(), kit.aspect(),
+                                   program.drawMode == DrawMode::Symbols);
+
+    // 7. The whole screen and the status row.
+    redrawScreen(program);
+    drawStatusRow(program);
+
+    // 8. The mouse.
+    mouseStatus = kit.initMouse();
+    if (mouseStatus != 0) return 0;
+    kit.showCursor();
+    return 0;
+}
+
+void redrawScreen(Program& program) {
+    gx::Kit& kit = program.kit;
+    const ScreenLayout& l = program.layout;
+    const ScreenColours& c = program.screenColours();
+    kit.setWriteOp(gx::WRITE_REPLACE);
+    kit.setColour(c.menuBack);
+    kit.setBackground(c.menuFore);
+    kit.setFillStyle(0, c.menuFore);
+    kit.clearDisplay(c.menuFore);
+    kit.rectangle(0, 0, l.maxX, l.maxY, gx::RECT_FILL);
+    drawPanel(program);
+    kit.setWriteOp(gx::WRITE_REPLACE);
+    kit.setFillStyle(0, c.menuFore);
+    kit.rectangle(l.gridRight, l.gridTop, l.maxX, l.maxY - 3, gx::RECT_FILL);
+    kit.setClipRegion(l.gridLeft + 1, l.gridTop + 1, l.gridRight, l.gridBottom);
+    kit.setTextClipRegion(l.gridLeft + 1, l.gridTop + 1, l.gridRight, l.gridBottom);
+    drawGrid(program);
+    kit.setGraphicsClipping(false);
+    kit.setTextClipping(false);
+}
+
+void drawPanel(Program& program) {
+    gx::Kit& kit = program.kit;
+    const ScreenLayout& l = program.layout;
+    const ScreenColours& c = program.screenColours();
+    const bool symbols = program.drawMode == DrawMode::Symbols;
+    const int eh = l.entryHeight;
+    const int T = l.gridTop;
+
+    kit.setWriteOp(gx::WRITE_REPLACE);
+    kit.setColour(c.menuBack);
+    kit.setFillStyle(0, c.menuFore);
+    kit.setBackground(0);
+    kit.clearRect(0, T, l.gridLeft - 1, l.gridBottom);
+
+    const int sampleDy = panelYOffset(l.display, 7, 4, 2);
+    for (int i = 0; i <= 27; ++i) {
+        const int y = i * eh + T - 1;
+        const int h = i < 27 ? eh : l.lastBoxHeight;
+        kit.setWriteOp(gx::WRITE_REPLACE);
+        kit.setColour(c.menuBack);
+        kit.setFillStyle(0, c.menuFore);
+        kit.setLineStyle(0xFFFF, 1);
+        kit.rectangle(0, y, l.panelRight, y + h, gx::RECT_BOTH);
+        if (i < 27 && !symbols) {
+            setLineStyle(program, i);
+            const int sy = i * eh + T + sampleDy;
+            kit.line(2 * l.cw + 10, sy, l.panelRight - 6, sy);
+            kit.setLineStyle(0xFFFF, 1);
+        }
+    }
+
+    // Numbers, symbol samples and the Delete label.
+    const int numberDy = panelYOffset(l.display, -4, -3, -1);
+    for (int slot : {TEXT_FONT, SYMBOL_FONT}) {
+        selectFont(program, slot);
+        kit.setTextColour(c.menuBack, c.menuFore);
+        kit.setTextAlign(gx::ALIGN_CENTRE, gx::ALIGN_BASELINE);
+        kit.setTextWriteOp(gx::WRITE_REPLACE);
+    }
+    for (int w = 1; w <= 27; ++w) {
+        const int baseline = w * eh + T + numberDy;
+        char num[4];
+        std::snprintf(num, sizeof num, "%2d", w);
+        selectFont(program, TEXT_FONT);
+        kit.hideCursor();
+        kit.outText(2 * l.cw - 4, baseline, num);
+        if (symbols) {
+            selectFont(program, SYMBOL_FONT);
+            kit.outChar(6 * l.cw - 4, baseline, 64 + w);
+        }
+        kit.showCursor();
+    }
+    selectFont(program, TEXT_FONT);
+    const int lastTop = 27 * eh + T - 1;
+    const int deleteDy = panelYOffset(l.display, -10, -5, -1);
+    kit.hideCursor();
+    kit.outText((l.panelRight - 4) / 2, lastTop + l.lastBoxHeight + deleteDy, "Delete");
+    kit.showCursor();
+
+    // Glyphs drawn later with the symbol font rely on exclusive-or.
+    selectFont(program, SYMBOL_FONT);
+    kit.setTextWriteOp(gx::WRITE_XOR);
+    kit.setTextAlign(gx::ALIGN_LEFT, gx::ALIGN_TOP);
+    selectFont(program, TEXT_FONT);
+    kit.setTextAlign(gx::ALIGN_LEFT, gx::ALIGN_TOP);
+
+    togglePanelHighlight(program, program.currentEntry);
+}
+
+void togglePanelHighlight(Program& program, int entry) {
+    gx::Kit& kit = program.kit;
+    const ScreenLayout& l = program.layout;
+    gx::DrawStateGuard guard(kit);
+    kit.hideCursor();
+    kit.setGraphicsClipping(false);
+    kit.setWriteOp(gx::WRITE_XOR);
+    kit.setLineStyle(0xFFFF, 1);
+    kit.setFillStyle(0, l.highlightColour);
+    const int y1 = entry * l.entryHeight + l.gridTop + 1;
+    const int h = entry >= 27 ? l.lastBoxHeight : l.entryHeight;
+    kit.rectangle(1, y1, l.panelRight - 1, y1 + h - 2, gx::RECT_FILL);
+    kit.showCursor();
+}
+
+gx::Rect textCellRect(const Program& program, int topRow, int leftCol, int bottomRow, int rightCol, int slot) {
+    if (slot == SYMBOL_FONT) {
+        return gx::Rect{(leftCol - 1) * 15, topRow * 12 + 1, rightCol * 15 - 1, bottomRow * 12 + 15};
+    }
+    const int cw = program.layout.cw, ch = program.layout.ch;
+    return gx::Rect{(leftCol - 1) * cw, (topRow - 1) * ch, rightCol * cw - 1, bottomRow * ch - 1};
+}
+
+void writeTextAt(Program& program, int slot, int fg, int bg, int row, int col, const std::string& text) {
+    gx::Kit& kit = program.kit;
+    selectFont(program, slot);
+    kit.setTextColour(fg, bg);
+    const gx::Rect r = textCellRect(program, row, col, row, col, slot);
+    int y = r.y1;
+    if (slot == TEXT_FONT && program.layout.display != DisplayKind::EGA && row == program.layout.statusRow) y += 3;
+    kit.setTextWriteOp(gx::WRITE_REPLACE);
+    const bool clip = kit.setTextClipping(false);
+    kit.hideCursor();
+    kit.outText(r.x1, y, text);
+    kit.showCursor();
+    kit.setTextClipping(clip);
+}
+
+}  // namespace zib

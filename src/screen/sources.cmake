@@ -1,0 +1,1 @@
+list(APPEND ZIB_SCREEN_SOURCES screen/display.cpp)
