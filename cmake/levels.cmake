@@ -6,6 +6,10 @@
 #   7 menus                       8 program core                 9 app
 function(zib_add_library name)
   cmake_parse_arguments(ARG "" "LEVEL" "SOURCES;DEPS;PUBLIC_DEPS" ${ARGN})
+  if(NOT ARG_SOURCES)
+    # A level with no source yet still takes part in the link order.
+    set(ARG_SOURCES ${PROJECT_SOURCE_DIR}/cmake/empty.cpp)
+  endif()
   add_library(${name} STATIC ${ARG_SOURCES})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   set_property(GLOBAL PROPERTY ZIB_LEVEL_${name} ${ARG_LEVEL})

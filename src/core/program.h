@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "areas/area.h"
@@ -58,6 +59,10 @@ struct Program {
     ProgramLocation location;
     // The memory pool the budget is taken from, in bytes.
     long memoryPool = 0;
+    // Asked by the main loop before each mouse read: true when the person asked the
+    // host to end the program (closed the window).  The loop then asks "Are you
+    // sure?" as the Exit command does.  Empty for hosts without such a request.
+    std::function<bool()> quitRequested;
 
     Blackboard& board() { return boards[static_cast<std::size_t>(activeBoard)]; }
     const Blackboard& board() const { return boards[static_cast<std::size_t>(activeBoard)]; }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/budget.h"
+#include "platform/gx/keys.h"
 #include "core/main_loop.h"
 #include "core/settings_load.h"
 #include "files/list_input.h"

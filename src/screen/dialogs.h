@@ -9,6 +9,7 @@
 
 #include "core/model.h"
 #include "core/program.h"
+#include "screen/grid_coords.h"
 
 namespace zib {
 
@@ -44,8 +45,7 @@ int waitForKeyOrClick(Program& program);
 struct ClickResult {
     int x = -1, y = -1;   // the press point; (-1, -1) when cancelled or not a clean click
     int cancelled = 0;    // -1 after the right button or Escape
-    int region = REGION_NONE_CODE;
-    static constexpr int REGION_NONE_CODE = 999;
+    int region = REGION_NONE;
 };
 // Waits for a left click (press and release no more than 5 pixels apart in x and
 // y) and reports where it was and its region code (999 when not a clean click).

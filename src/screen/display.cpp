@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "core/program_files.h"
+#include "platform/gx/keys.h"
 #include "files/list_input.h"
 #include "screen/grid_coords.h"
 #include "screen/view.h"

@@ -28,6 +28,8 @@ constexpr std::array<int, 9> MENU_TITLE_COLUMNS = {2, 8, 15, 21, 27, 34, 45, 51,
 
 // Round to nearest, halves to even.
 int roundHalfEven(double v);
+// num / den rounded to nearest with halves to even, exactly (den > 0).
+int roundDiv(long num, long den);
 
 // A view origin: first visible row and column.
 struct ViewOrigin {

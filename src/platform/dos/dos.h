@@ -29,9 +29,17 @@ constexpr int ERR_PERMISSION = 70;
 constexpr int ERR_DISK_NOT_READY = 71;
 constexpr int ERR_MEDIA = 72;
 constexpr int ERR_PATH_NOT_FOUND = 76;
+constexpr int ERR_FILE_EXISTS = 58;
+constexpr int ERR_RENAME_ACROSS_DISKS = 74;
+constexpr int ERR_ACCESS = 75;  // path/file access error (a directory where a file was expected)
 
 // Maps a host errno value to the DOS error number.
 int errorFromErrno(int hostErrno);
+
+// Whether one path component is a name DOS accepts: a base of 1 to 8 characters and
+// an optional extension of up to 3 after a single dot, none of them a blank, a
+// control character or one of  + , ; = [ ] " * ? < > | / \ :
+bool validFileName(const std::string& component);
 
 // A sequential output (a file being written or a printer port).
 class OutputChannel {
@@ -94,9 +102,18 @@ public:
 
 private:
     struct Drive {
-        std::filesystem::path root;
+        std::filesystem::path root;    // canonical host directory
         std::vector<std::string> cwd;  // components below the root, as on disk
     };
+    // A DOS path taken apart: the drive, the on-disk components below its root
+    // (the last one named as typed when it does not exist), and the host path.
+    struct Resolved {
+        char drive = 0;
+        std::vector<std::string> components;
+        std::filesystem::path host;
+        bool lastExists = false;
+    };
+    Resolved resolveFull(const std::string& dosPath, int& err) const;
     std::map<char, Drive> drives_;
     char current_;
 };

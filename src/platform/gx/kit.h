@@ -190,6 +190,16 @@ private:
     bool insideClip(int x, int y) const;
     void plot(int x, int y, int colour, int op);
     void thinLine(int x1, int y1, int x2, int y2, int colour, int op, bool patterned);
+    // The rectangle graphics (or text) may touch: the frame buffer, narrowed to the
+    // clip region while that clipping is on.  Empty when x1 > x2 or y1 > y2.
+    Rect drawBounds() const;
+    Rect textBounds() const;
+    // Combines colour into the pixel at buffer index idx with write operation op.
+    void applyPixel(std::size_t idx, int colour, int op);
+    // One glyph with its top-left at (x, y); paintCell paints the cell's blank dots
+    // in the text background as well.
+    void drawGlyph(long long x, long long y, int code, bool paintCell, int op);
+    void drawField(const std::string& value, int x, int y, int cursorPos, int cursorChar);
 
     Host* host_;
     Screen screen_;

@@ -1,0 +1,114 @@
+// The main event loop.  There is no event queue: each press is handled to its end
+// (a tool runs its own inner loops) before the mouse is read again.
+#include "core/main_loop.h"
+
+#include "editing/tools.h"
+#include "menus/menu_bar.h"
+#include "menus/menu_commands.h"
+#include "screen/dialogs.h"
+#include "screen/display.h"
+#include "screen/grid_coords.h"
+#include "screen/view.h"
+
+namespace zib {
+
+namespace {
+
+constexpr int LEFT = 1;
+constexpr int RIGHT = 2;
+
+bool isArrow(int region) { return region >= REGION_ARROW_LEFT && region <= REGION_ARROW_DOWN; }
+
+struct MouseRead {
+    gx::Point at;
+    int buttons = 0;
+    int region = REGION_NONE;
+};
+
+// The pointer is read before the buttons, so that a press and its release taken by
+// consecutive reads are both seen by the button read.
+MouseRead readMouse(Program& program) {
+    MouseRead m;
+    m.at = program.kit.pointer();
+    m.buttons = program.kit.buttons();
+    m.region = regionAtPoint(program, m.at.x, m.at.y);
+    return m;
+}
+
+void waitForButtonsUp(Program& program) {
+    while (readMouse(program).buttons != 0) {
+    }
+}
+
+// Scroll steps while `button` stays down on an arrow.  The step size is that of the
+// buttons first read; the direction follows the arrow under the pointer.
+void scrollWhileHeld(Program& program, int firstButtons, int region, int button) {
+    for (;;) {
+        scrollView(program, firstButtons, region);  // ends with the repeat wait
+        const MouseRead m = readMouse(program);
+        if ((m.buttons & button) == 0 || !isArrow(m.region)) return;
+        region = m.region;
+    }
+}
+
+// A grid press the capacity refuses: the message waits until the press is over,
+// so the release does not dismiss it unseen.
+void refuse(Program& program, const char* text) {
+    waitForButtonsUp(program);
+    showMessage(program, text);
+}
+
+bool quitRequested(Program& program) { return program.quitRequested && program.quitRequested(); }
+
+}  // namespace
+
+void selectPanelEntry(Program& program, int entry) {
+    setLineStyle(program, RUBBER_BAND_STYLE);
+    if (entry == program.currentEntry) return;
+    togglePanelHighlight(program, program.currentEntry);
+    program.currentEntry = entry;
+    togglePanelHighlight(program, program.currentEntry);
+    waitForButtonsUp(program);
+}
+
+int readKeyCode(Program& program) {
+    for (;;) {
+        const int key = program.kit.pollKey();
+        if (key >= 0) return key;
+    }
+}
+
+void runMainLoop(Program& program) {
+    program.kit.showCursor();
+    for (;;) {
+        // Closing the window is the Exit command without the menu.
+        if (quitRequested(program) && confirmExit(program)) return;
+        const MouseRead m = readMouse(program);
+        if ((m.buttons & LEFT) != 0) {
+            if (isArrow(m.region)) {
+                scrollWhileHeld(program, m.buttons, m.region, LEFT);
+            } else if (m.region >= 0 && m.region <= 99) {
+                selectPanelEntry(program, m.region);
+            } else if (m.region == REGION_GRID && program.currentEntry == DELETE_ENTRY) {
+                deleteTool(program, m.at);
+            } else if (m.region == REGION_GRID && program.drawMode == DrawMode::Lines &&
+                       program.board().lastLine >= program.board().lineLimit) {
+                refuse(program, "Too many lines in graph.");
+            } else if (m.region == REGION_GRID && program.drawMode == DrawMode::Symbols &&
+                       program.board().lastSpecial >= program.board().specialLimit - 1) {
+                refuse(program, "Too many special stitches in graph.");
+            } else if (m.region == REGION_GRID) {
+                if (program.drawMode == DrawMode::Lines)
+                    drawLineTool(program, m.at);
+                else
+                    placeSymbolTool(program, m.at);
+            } else if (m.region >= REGION_MENU_FIRST && m.region < REGION_MENU_FIRST + MENU_COUNT) {
+                if (openMenu(program, m.region) == MenuResult::ExitConfirmed) return;
+            }
+        } else if ((m.buttons & RIGHT) != 0 && isArrow(m.region)) {
+            scrollWhileHeld(program, m.buttons, m.region, RIGHT);
+        }
+    }
+}
+
+}  // namespace zib

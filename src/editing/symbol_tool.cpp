@@ -1,0 +1,98 @@
+// Placing a symbol on a grid crossing, and the Delete box: removing the lines and
+// special stitches near a click in lines mode, or the symbol on a crossing in
+// symbols mode.  Symbols and deleted grid lines are never removed in lines mode.
+#include "editing/tools.h"
+
+#include "editing/tool_support.h"
+#include "screen/figures.h"
+#include "screen/view.h"
+
+namespace zib {
+
+namespace {
+
+GridPoint crossingAt(const Program& program, gx::Point press) {
+    const PointAndPixel c = nearestInteriorCrossing(press.x, press.y, program.layout, 5);
+    return toBoard(program, c.point);
+}
+
+void deleteInLinesMode(Program& program, gx::Point press) {
+    Blackboard& board = program.board();
+    for (int i = board.lastLine; i >= 0; --i) {
+        const LineRecord line = board.lines[static_cast<std::size_t>(i)];
+        if (!linePicked(program, line, press, 6)) continue;
+        drawStitchLine(program, line);
+        removeLine(board, i);
+        drawCountsField(program);
+    }
+    gx::Kit& kit = program.kit;
+    for (int i = board.lastSpecial; i >= 0; --i) {
+        const SpecialRecord s = board.specials[static_cast<std::size_t>(i)];
+        const bool stitch = s.kind == KIND_STITCH_PAIR || s.kind == KIND_STITCH || s.kind == KIND_FRENCH_KNOT ||
+                            s.kind == KIND_PICOT;
+        if (!stitch || !stitchNear(program, s, press, 4)) continue;
+        {
+            gx::DrawStateGuard guard(kit);
+            kit.hideCursor();
+            kit.setWriteOp(gx::WRITE_XOR);
+            kit.setColour(program.layout.stitchColour);
+            kit.setGraphicsClipping(true);
+            if (s.kind == KIND_FRENCH_KNOT || s.kind == KIND_PICOT)
+                drawGlyph(program, s, program.layout.stitchColour, 0);
+            else
+                drawFigure(program, s);
+            kit.setGraphicsClipping(false);
+            kit.showCursor();
+        }
+        removeSpecial(board, i);
+        drawCountsField(program);
+    }
+}
+
+void deleteInSymbolsMode(Program& program, gx::Point press) {
+    Blackboard& board = program.board();
+    const GridPoint c = crossingAt(program, press);
+    for (int i = board.lastSpecial; i >= 0; --i) {
+        const SpecialRecord s = board.specials[static_cast<std::size_t>(i)];
+        if (s.kind != KIND_SYMBOL || s.at().col != c.col || s.at().row != c.row) continue;
+        drawSymbol(program, s, program.layout.stitchColour, 0);
+        removeSpecial(board, i);
+        drawCountsField(program);
+        return;
+    }
+}
+
+}  // namespace
+
+void placeSymbolTool(Program& program, gx::Point press) {
+    const gx::Point release = waitButtonsUp(program, press);
+    if (apartMoreThan(press, release, 5)) return;
+    Blackboard& board = program.board();
+    const GridPoint c = crossingAt(program, press);
+    if (findSymbol(board, c.col, c.row) >= 0) {
+        program.kit.beep();
+        return;
+    }
+    if (!board.canAddSpecial()) return;  // the main loop refuses a full board first
+    const SpecialRecord symbol = makeSymbol(c.col, c.row, program.currentEntry);
+    drawSymbol(program, symbol, program.layout.stitchColour, 0);
+    const bool extentChanged = extendBySpecial(board, symbol, program.layout.sqW, program.layout.sqH);
+    appendSpecial(board, symbol);
+    drawCountsField(program);
+    if (extentChanged) drawSizeField(program);
+}
+
+void deleteTool(Program& program, gx::Point press) {
+    const gx::Point release = waitButtonsUp(program, press);
+    if (apartMoreThan(press, release, 5)) return;
+    if (program.drawMode == DrawMode::Lines) deleteInLinesMode(program, press);
+    else deleteInSymbolsMode(program, press);
+}
+
+void gridPressTool(Program& program, gx::Point press) {
+    if (program.currentEntry == DELETE_ENTRY) deleteTool(program, press);
+    else if (program.drawMode == DrawMode::Lines) drawLineTool(program, press);
+    else placeSymbolTool(program, press);
+}
+
+}  // namespace zib

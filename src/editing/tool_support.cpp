@@ -1,0 +1,127 @@
+// Shared pieces of the editing tools: button waits, the rubber band, pick tests,
+// the dialog-backed answers for the overlap resolver, and redraw helpers.
+#include "editing/tool_support.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "platform/gx/keys.h"
+#include "screen/dialogs.h"
+#include "screen/view.h"
+
+namespace zib {
+
+namespace {
+constexpr int RIGHT = 2;
+}
+
+gx::Point waitButtonsUp(Program& program, gx::Point last) {
+    while (program.kit.buttons() != 0) last = program.kit.pointer();
+    return last;
+}
+
+bool apartMoreThan(gx::Point a, gx::Point b, int limit) {
+    return std::abs(a.x - b.x) > limit || std::abs(a.y - b.y) > limit;
+}
+
+GridPoint toBoard(const Program& program, GridPoint p) {
+    p.col = static_cast<std::int16_t>(p.col + program.board().viewLeft);
+    p.row = static_cast<std::int16_t>(p.row + program.board().viewTop);
+    return p;
+}
+
+BandResult runRubberBand(Program& program, PixelPos fixed, GridPoint startPoint, PixelPos start) {
+    gx::Kit& kit = program.kit;
+    BandResult r;
+    r.end = startPoint;
+    r.endPixel = start;
+    int buttons = 0;
+    gx::Point lastAt{start.x, start.y};
+    {
+        gx::DrawStateGuard guard(kit);
+        setLineStyle(program, RUBBER_BAND_STYLE);
+        kit.setWriteOp(gx::WRITE_XOR);
+        kit.setColour(program.layout.highlightColour);
+        kit.setGraphicsClipping(true);
+        auto band = [&] { kit.line(fixed.x, fixed.y, r.endPixel.x, r.endPixel.y); };
+        kit.hideCursor();
+        band();
+        discardKeys(program);
+        for (;;) {
+            const gx::Point at = kit.pointer();
+            lastAt = at;
+            buttons = kit.buttons();
+            const int key = kit.pollKey();
+            if (key == gx::KEY_ESCAPE) {
+                r.cancelled = true;
+                break;
+            }
+            const PointAndPixel e = pixelToPoint(at.x, at.y, program.layout);
+            if (!(e.pixel == r.endPixel)) {
+                band();
+                r.end = e.point;
+                r.endPixel = e.pixel;
+                band();
+            }
+            if (buttons != 0) break;
+        }
+        band();
+    }
+    if (buttons & RIGHT) r.cancelled = true;
+    r.release = waitButtonsUp(program, lastAt);
+    program.kit.showCursor();
+    return r;
+}
+
+bool linePicked(const Program& program, const LineRecord& line, gx::Point click, int distanceLimit) {
+    const ViewOrigin v = viewOrigin(program);
+    const PixelPos a = pointToScreen(line.from, program.layout, v);
+    const PixelPos b = pointToScreen(line.to, program.layout, v);
+    // A line whose ends coincide on the screen has no direction: only the box counts.
+    int distance = 0;
+    distanceToLine(a, b, PixelPos{click.x, click.y}, distance);
+    if (distance >= distanceLimit) return false;
+    return click.x >= std::min(a.x, b.x) - 3 && click.x <= std::max(a.x, b.x) + 3 &&
+           click.y >= std::min(a.y, b.y) - 3 && click.y <= std::max(a.y, b.y) + 3;
+}
+
+bool stitchNear(const Program& program, const SpecialRecord& record, gx::Point click, int limit) {
+    const ViewOrigin v = viewOrigin(program);
+    for (const GridPoint& p : {record.from, record.to}) {
+        const PixelPos s = pointToScreen(p, program.layout, v);
+        const long dx = s.x - click.x, dy = s.y - click.y;
+        if (dx * dx + dy * dy <= static_cast<long>(limit) * limit) return true;
+    }
+    return false;
+}
+
+OverlapAsker dialogAsker(Program& program) {
+    return [&program](OverlapQuestion q) {
+        std::string value;
+        int status;
+        if (q == OverlapQuestion::Covers) {
+            status = askYesNo(program, COVERS_ROW, COVERS_COL, COVERS_QUESTION, value);
+        } else {
+            status = inputField(program, SHORTEN_ROW, SHORTEN_COL, SHORTEN_PROMPT, value, SHORTEN_MASK);
+        }
+        return OverlapAnswer{status, value.empty() ? '\0' : value[0]};
+    };
+}
+
+void drawStitchLine(Program& program, const LineRecord& line) {
+    gx::DrawStateGuard guard(program.kit);
+    program.kit.setColour(program.layout.stitchColour);
+    drawLineRecord(program, line);
+}
+
+void redrawView(Program& program) {
+    gx::DrawStateGuard guard(program.kit);
+    program.kit.hideCursor();
+    drawGrid(program);
+    drawBoardContents(program);
+    program.kit.showCursor();
+}
+
+std::string numberWithSign(int value) { return (value < 0 ? "" : " ") + std::to_string(value); }
+
+}  // namespace zib

@@ -1,0 +1,38 @@
+// The system's list input, used for the menu-text file and the settings file:
+// items separated by commas or line ends, double-quoted text items that may hold
+// commas, blanks around unquoted items dropped; and the number-to-text form.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace zib {
+
+// Reads items one after another from a byte buffer.
+class ListReader {
+public:
+    explicit ListReader(const std::vector<std::uint8_t>& bytes) : bytes_(bytes) {}
+    // The next item; false at the end of the input (no item left).
+    bool next(std::string& item);
+    bool atEnd() const;
+
+private:
+    const std::vector<std::uint8_t>& bytes_;
+    std::size_t pos_ = 0;
+};
+
+// All items of a buffer.
+std::vector<std::string> readListItems(const std::vector<std::uint8_t>& bytes);
+
+// A blank then the digits for a number that is not negative; a minus sign then
+// the digits for a negative one.
+std::string numberText(long value);
+
+// Text with the trailing blanks removed.
+std::string trimRight(const std::string& text);
+// Text with leading and trailing blanks removed.
+std::string trimBlanks(const std::string& text);
+
+}  // namespace zib

@@ -1,0 +1,143 @@
+// Reading and writing ZIB.PRM.
+#include "files/settings_format.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "files/list_input.h"
+
+namespace zib {
+
+namespace {
+
+constexpr const char* KEY_CRTTYPE = "CRTTYPE=";
+constexpr const char* KEY_PRINTWIDTH = "PRINTWIDTH=";
+constexpr const char* KEY_DRIVER = "PRINTER DRIVER=";
+constexpr const char* KEY_PORT = "PORT=";
+constexpr std::array<std::array<const char*, 3>, 2> KEY_COLOURS = {{
+    {"COLOR PROJ 1 MENU FORE=", "COLOR PROJ 1 MENU BACK=", "COLOR PROJ 1 LINE     ="},
+    {"COLOR PROJ 2 MENU FORE=", "COLOR PROJ 2 MENU BACK=", "COLOR PROJ 2 LINE     ="},
+}};
+constexpr std::array<const char*, 2> KEY_VIEW_ROW = {"VIEW PROJ 1 ROW=", "VIEW PROJ 2 ROW="};
+constexpr std::array<const char*, 2> KEY_VIEW_COL = {"VIEW PROJ 1 COL=", "VIEW PROJ 2 COL="};
+constexpr std::array<const char*, 2> KEY_LINES = {"LINES1=", "LINES2="};
+constexpr std::array<const char*, 2> KEY_COMBINE = {"COMBINE1=", "COMBINE2="};
+
+constexpr std::size_t CRTTYPE_CHARS = 4;
+constexpr std::size_t PORT_CHARS = 20;
+constexpr int MAX_COLOUR = 255;
+
+bool startsWith(const std::string& text, const char* key) { return text.rfind(key, 0) == 0; }
+
+std::string after(const std::string& text, const char* key) { return text.substr(std::strlen(key)); }
+
+int clampTo(int v, int lo, int hi) { return std::max(lo, std::min(hi, v)); }
+
+std::int16_t colourValue(const std::string& rest) {
+    return static_cast<std::int16_t>(clampTo(numberAfterKey(rest), 0, MAX_COLOUR));
+}
+
+std::string numberLine(const char* key, long value) { return std::string(key) + numberText(value) + " "; }
+
+}  // namespace
+
+int numberAfterKey(const std::string& text) {
+    std::size_t p = 0;
+    const std::size_t n = text.size();
+    while (p < n && (text[p] == ' ' || text[p] == '\t')) ++p;
+    bool negative = false;
+    if (p < n && (text[p] == '+' || text[p] == '-')) {
+        negative = text[p] == '-';
+        ++p;
+    }
+    double value = 0;
+    bool digits = false;
+    while (p < n && text[p] >= '0' && text[p] <= '9') {
+        value = value * 10 + (text[p] - '0');
+        digits = true;
+        ++p;
+    }
+    if (p < n && text[p] == '.') {
+        ++p;
+        double scale = 0.1;
+        while (p < n && text[p] >= '0' && text[p] <= '9') {
+            value += (text[p] - '0') * scale;
+            scale /= 10;
+            digits = true;
+            ++p;
+        }
+    }
+    if (!digits) return 0;
+    if (negative) value = -value;
+    // Limited before rounding so that an absurd number cannot overflow the conversion.
+    value = std::max(-32768.0, std::min(32767.0, value));
+    return static_cast<int>(std::nearbyint(value));
+}
+
+void readSettingsFile(const std::vector<std::uint8_t>& bytes, Settings& s, std::array<ScreenColours, 2>& colours) {
+    ListReader reader(bytes);
+    std::string item;
+    while (reader.next(item)) {
+        if (startsWith(item, KEY_CRTTYPE)) {
+            s.displayType = trimRight(after(item, KEY_CRTTYPE).substr(0, CRTTYPE_CHARS));
+            continue;
+        }
+        if (startsWith(item, KEY_PRINTWIDTH)) {
+            s.printWidth = numberAfterKey(after(item, KEY_PRINTWIDTH));
+            continue;
+        }
+        if (startsWith(item, KEY_DRIVER)) {
+            s.printerDriver = numberAfterKey(after(item, KEY_DRIVER));
+            continue;
+        }
+        if (startsWith(item, KEY_PORT)) {
+            s.printerPort = after(item, KEY_PORT).substr(0, PORT_CHARS);
+            continue;
+        }
+        for (std::size_t b = 0; b < 2; ++b) {
+            if (startsWith(item, KEY_COLOURS[b][0])) colours[b].menuFore = colourValue(after(item, KEY_COLOURS[b][0]));
+            if (startsWith(item, KEY_COLOURS[b][1])) colours[b].menuBack = colourValue(after(item, KEY_COLOURS[b][1]));
+            if (startsWith(item, KEY_COLOURS[b][2])) colours[b].line = colourValue(after(item, KEY_COLOURS[b][2]));
+            // A view start outside the board would put the view origin off it.
+            if (startsWith(item, KEY_VIEW_ROW[b]))
+                s.viewStartRow[b] = clampTo(numberAfterKey(after(item, KEY_VIEW_ROW[b])), 1, BOARD_ROWS);
+            if (startsWith(item, KEY_VIEW_COL[b]))
+                s.viewStartCol[b] = clampTo(numberAfterKey(after(item, KEY_VIEW_COL[b])), 1, BOARD_COLS);
+            // Capacities size the element arrays: never negative, never beyond
+            // what the capacities command would accept.
+            if (startsWith(item, KEY_LINES[b]))
+                s.lines[b] = clampTo(numberAfterKey(after(item, KEY_LINES[b])), 0, MAX_LINE_CAPACITY);
+            if (startsWith(item, KEY_COMBINE[b]))
+                s.combine[b] = clampTo(numberAfterKey(after(item, KEY_COMBINE[b])), 0, MAX_SPECIAL_CAPACITY);
+        }
+    }
+}
+
+std::vector<std::uint8_t> writeSettingsFile(const Settings& s, const std::array<ScreenColours, 2>& colours) {
+    std::vector<std::string> lines;
+    lines.push_back(std::string(KEY_CRTTYPE) + s.displayType);
+    lines.push_back(numberLine(KEY_PRINTWIDTH, s.printWidth));
+    lines.push_back(numberLine(KEY_DRIVER, s.printerDriver));
+    lines.push_back(std::string(KEY_PORT) + s.printerPort);
+    for (std::size_t b = 0; b < 2; ++b) {
+        lines.push_back(numberLine(KEY_COLOURS[b][0], colours[b].menuFore));
+        lines.push_back(numberLine(KEY_COLOURS[b][1], colours[b].menuBack));
+        lines.push_back(numberLine(KEY_COLOURS[b][2], colours[b].line));
+    }
+    for (std::size_t b = 0; b < 2; ++b) {
+        lines.push_back(numberLine(KEY_VIEW_ROW[b], s.viewStartRow[b]));
+        lines.push_back(numberLine(KEY_VIEW_COL[b], s.viewStartCol[b]));
+    }
+    for (std::size_t b = 0; b < 2; ++b) lines.push_back(numberLine(KEY_LINES[b], s.lines[b]));
+    for (std::size_t b = 0; b < 2; ++b) lines.push_back(numberLine(KEY_COMBINE[b], s.combine[b]));
+    std::vector<std::uint8_t> out;
+    for (const std::string& line : lines) {
+        out.insert(out.end(), line.begin(), line.end());
+        out.push_back('\r');
+        out.push_back('\n');
+    }
+    return out;
+}
+
+}  // namespace zib

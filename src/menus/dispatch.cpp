@@ -1,0 +1,164 @@
+// The dispatch table of the menu items and the error handler every command runs
+// under.  Commands of other subsystems are reached through small adapters that
+// give them the common command signature.
+#include "menus/dispatch.h"
+
+#include <new>
+#include <stdexcept>
+#include <system_error>
+
+#include "menus/menu_commands.h"
+#include "menus/pending_commands.h"
+#include "platform/dos/dos.h"
+#include "screen/dialogs.h"
+
+namespace zib {
+
+namespace {
+
+using E = PullDownEffect;
+constexpr bool LINES = true;
+
+// The rows of the table, in menu and item order.
+const MenuEntry TABLE[] = {
+    // 1: graph files and the blackboards.
+    {1, 1, notYetAvailable, E::Stays, false},              // save the graph
+    {1, 2, notYetAvailable, E::Closed, false},             // load a graph, redraw the whole screen
+    {1, 3, notYetAvailable, E::Stays, false},              // list the graphs on disk
+    {1, 4, switchBlackboardCommand, E::Closed, false},
+    {1, 5, renameGraphCommand, E::Stays, false},
+    {1, 6, recomputeExtentCommand, E::Stays, false},
+    {1, 7, notYetAvailable, E::Closed, false},             // load a backup copy
+    {1, 8, notYetAvailable, E::Stays, false},              // delete a graph's files
+    {1, 9, notYetAvailable, E::Stays, false},              // save the settings
+    {1, 10, exitCommand, E::Stays, false},
+    // 2: line styles, symbols and colours.
+    {2, 1, notYetAvailable, E::Closed, false},             // change line style / symbol
+    {2, 2, notYetAvailable, E::Closed, false},             // delete line style / symbol
+    {2, 3, notYetAvailable, E::Stays, false},              // change style / symbol colour
+    {2, 4, notYetAvailable, E::Closed, false},             // display line style / symbol type
+    {2, 5, notYetAvailable, E::RedrawnIfCompleted, false}, // add a colour
+    {2, 6, notYetAvailable, E::RedrawnIfCompleted, false}, // change a colour
+    {2, 7, notYetAvailable, E::Stays, false},              // delete colours
+    // 3: the whole graph.
+    {3, 1, notYetAvailable, E::Closed, false},             // upside down
+    {3, 2, notYetAvailable, E::Closed, false},             // mirror left to right
+    {3, 3, notYetAvailable, E::Closed, false},             // rotate
+    {3, 4, clearBlackboardCommand, E::Stays, false},       // closes the pull-down itself when confirmed
+    {3, 5, notYetAvailable, E::Stays, false},              // transfer to the other blackboard
+    {3, 6, notYetAvailable, E::Closed, LINES},             // edit a line
+    // 4: moving the view.
+    {4, 1, viewToDesignCommand, E::Stays, false},          // closes the pull-down itself unless empty
+    {4, 2, notYetAvailable, E::Closed, false},             // typed row and column
+    {4, 3, notYetAvailable, E::Closed, false},             // clicked square
+    {4, 4, viewToAreaCommand, E::Stays, false},            // closes the pull-down itself once chosen
+    // 5: printing and reports.
+    {5, 1, notYetAvailable, E::Stays, false},              // print the chart
+    {5, 2, notYetAvailable, E::Redrawn, false},            // colour chart
+    {5, 3, notYetAvailable, E::Closed, false},             // list the areas
+    {5, 4, notYetAvailable, E::Redrawn, false},            // whole-chart overview
+    {5, 5, notYetAvailable, E::Closed, false},             // design-area report
+    {5, 6, notYetAvailable, E::Stays, false},              // load a palette file
+    // 6: the clipboard.
+    {6, 1, notYetAvailable, E::Closed, false},             // cut
+    {6, 2, notYetAvailable, E::Closed, false},             // copy
+    {6, 3, notYetAvailable, E::Closed, false},             // paste
+    // 7: areas.
+    {7, 1, notYetAvailable, E::Closed, false},             // define an area
+    {7, 2, notYetAvailable, E::Closed, false},             // shift an area
+    {7, 3, notYetAvailable, E::Stays, false},              // remove areas
+    {7, 4, notYetAvailable, E::Closed, false},             // erase a rectangle
+    {7, 5, notYetAvailable, E::Closed, false},             // centre
+    {7, 6, notYetAvailable, E::Stays, false},              // transfer an area
+    {7, 7, notYetAvailable, E::Closed, false},             // recall an area
+    // 8: stitches and the drawing mode.
+    {8, 1, notYetAvailable, E::Closed, false},             // grid-line deletion
+    {8, 2, notYetAvailable, E::Closed, LINES},             // stitch
+    {8, 3, notYetAvailable, E::Closed, LINES},             // stitch pairs
+    {8, 4, notYetAvailable, E::Closed, false},             // French knots
+    {8, 5, notYetAvailable, E::Closed, false},             // Picot stitches
+    {8, 6, switchDrawModeCommand, E::Closed, false},
+    // 9: settings.
+    {9, 1, notYetAvailable, E::Redrawn, false},            // screen colours
+    {9, 2, notYetAvailable, E::RedrawnIfCompleted, false}, // data drive
+    {9, 3, notYetAvailable, E::Stays, false},              // data path
+    {9, 4, notYetAvailable, E::Stays, false},              // printer type
+    {9, 5, notYetAvailable, E::Stays, false},              // view start
+    {9, 6, notYetAvailable, E::Stays, false},              // printer port or disk
+    {9, 7, notYetAvailable, E::RedrawnIfCompleted, false}, // display mode
+    {9, 8, notYetAvailable, E::Stays, false},              // element limits
+};
+
+std::span<const MenuEntry> rows() { return TABLE; }
+
+// A failure that ends the run itself, not the command: it must reach main.
+bool endsTheRun(const std::exception&) { return false; }
+
+}  // namespace
+
+std::span<const MenuEntry> dispatchTable() { return rows(); }
+
+const MenuEntry* findMenuEntry(int menu, int item) {
+    for (const MenuEntry& e : rows()) {
+        if (e.menu == menu && e.item == item) return &e;
+    }
+    return nullptr;
+}
+
+int failureCode(const std::exception& failure) {
+    if (dynamic_cast<const std::bad_alloc*>(&failure)) return ERROR_OUT_OF_MEMORY;
+    if (dynamic_cast<const std::length_error*>(&failure)) return ERROR_OUT_OF_STRING_SPACE;
+    if (dynamic_cast<const std::out_of_range*>(&failure)) return ERROR_SUBSCRIPT;
+    if (const auto* se = dynamic_cast<const std::system_error*>(&failure)) {
+        const std::error_code& code = se->code();
+        if (code.category() == std::generic_category() || code.category() == std::system_category())
+            return dos::errorFromErrno(code.value());
+        return code.value();
+    }
+    return ERROR_ILLEGAL_FUNCTION;
+}
+
+std::string failureMessage(int code) {
+    if (code == ERROR_OUT_OF_MEMORY || code == ERROR_OUT_OF_STRING_SPACE)
+        return "There is not enough memory available to run the command";
+    // Number-to-text form: a leading blank for a non-negative number.
+    return "The request could not be performed. Code=" + std::string(code >= 0 ? " " : "") + std::to_string(code);
+}
+
+int runGuarded(Program& program, PullDown& pullDown, MenuCommandFn command) {
+    try {
+        return command(program, pullDown);
+    } catch (const std::exception& failure) {
+        if (endsTheRun(failure)) throw;
+        // Open files are closed by their owners as the failure unwinds; what the
+        // command left of the drawing state must not clip the message.
+        program.kit.setGraphicsClipping(false);
+        program.kit.setTextClipping(false);
+        program.kit.setWriteOp(gx::WRITE_REPLACE);
+        showMessage(program, failureMessage(failureCode(failure)));
+        return DIALOG_CANCELLED;
+    }
+}
+
+void dispatchMenuItem(Program& program, PullDown& pullDown) {
+    discardKeys(program);
+    const MenuEntry* entry = findMenuEntry(pullDown.currentMenu, pullDown.currentItem);
+    if (entry == nullptr) return;
+    if (entry->needsLinesMode && program.drawMode == DrawMode::Symbols) {
+        showMessage(program, "You must be able to draw lines for this command.");
+        return;
+    }
+    if (entry->effect == PullDownEffect::Closed) closePullDown(program, pullDown);
+    const int status = runGuarded(program, pullDown, entry->run);
+    // Commands of the lower levels cannot reach the menu bar, so the whole-screen
+    // redraw their rows promise is done here once they have finished.
+    const bool redraw = entry->effect == PullDownEffect::Redrawn ||
+                        (entry->effect == PullDownEffect::RedrawnIfCompleted && status == DIALOG_DONE);
+    if (redraw) {
+        pullDown.onScreen = false;
+        pullDown.screenChanged = true;
+        redrawWholeScreen(program);
+    }
+}
+
+}  // namespace zib

@@ -1,0 +1,219 @@
+// Grid coordinates: the conversions between grid points and pixels, the nearest
+// crossing and grid line under the pointer, point-to-line distance and the region
+// map of the screen.  Ratios of whole numbers are rounded exactly (halves to even)
+// so that no floating-point residue can move a result by a pixel.
+#include "screen/grid_coords.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+namespace zib {
+
+int roundHalfEven(double v) { return static_cast<int>(std::nearbyint(v)); }
+
+int roundDiv(long num, long den) {
+    if (den < 0) {
+        num = -num;
+        den = -den;
+    }
+    if (den == 0) return 0;
+    // Floor division, then decide by the remainder against half the divisor.
+    long q = num / den, r = num % den;
+    if (r < 0) {
+        r += den;
+        --q;
+    }
+    const long twice = 2 * r;
+    if (twice > den || (twice == den && (q % 2 != 0))) ++q;
+    return static_cast<int>(q);
+}
+
+namespace {
+
+int horizontalThirdIndex(int s) { return (s - 1) % 3; }  // 0, 1, 2
+int verticalThirdIndex(int s) { return (s - 1) / 3; }
+
+// The +1 / -1 that pulls the outer thirds towards the square's centre.
+int horizontalNudge(int s) { return s % 3 == 1 ? 1 : (s % 3 == 0 ? -1 : 0); }
+int verticalNudge(int s) { return s <= 3 ? 1 : (s >= 7 ? -1 : 0); }
+
+int clampPosition(int s) { return s < 1 ? 1 : (s > 9 ? 9 : s); }
+
+bool isEga(const ScreenLayout& l) { return l.display == DisplayKind::EGA; }
+
+// Which third (1..3) an offset inside a square lies in, for a third of size m.
+int thirdOf(int offset, int m) {
+    if (offset <= m - 1) return 1;
+    if (offset <= 2 * m - 1) return 2;
+    return 3;
+}
+
+}  // namespace
+
+PixelPos drawingOffsetInSquare(int position, int sqW, int sqH) {
+    const int s = clampPosition(position);
+    return PixelPos{3 + horizontalThirdIndex(s) * (sqW / 3) + horizontalNudge(s),
+                    3 + verticalThirdIndex(s) * (sqH / 3) + verticalNudge(s)};
+}
+
+PixelPos snappedOffset(int position, int sqW, int sqH) {
+    const int s = clampPosition(position);
+    return PixelPos{roundDiv(9L + horizontalThirdIndex(s) * sqW, 3) + horizontalNudge(s),
+                    roundDiv(9L + verticalThirdIndex(s) * sqH, 3) + verticalNudge(s)};
+}
+
+PixelPos drawingOffset(const GridPoint& p, int sqW, int sqH) {
+    const PixelPos o = drawingOffsetInSquare(p.position, sqW, sqH);
+    return PixelPos{p.col * sqW + o.x, p.row * sqH + o.y};
+}
+
+PixelPos pointToScreen(const GridPoint& p, const ScreenLayout& l, ViewOrigin v) {
+    const PixelPos o = drawingOffsetInSquare(p.position, l.sqW, l.sqH);
+    return PixelPos{(p.col - v.c0) * l.sqW + l.gridLeft + o.x, (p.row - v.r0) * l.sqH + l.gridTop + o.y};
+}
+
+PixelPos snappedPosition(const GridPoint& p, const ScreenLayout& l) {
+    const PixelPos o = snappedOffset(p.position, l.sqW, l.sqH);
+    return PixelPos{p.col * l.sqW + o.x, p.row * l.sqH + o.y};
+}
+
+PixelPos squareTopLeft(const GridPoint& p, const ScreenLayout& l, ViewOrigin v) {
+    return PixelPos{(p.col - v.c0) * l.sqW + l.gridLeft, (p.row - v.r0) * l.sqH + l.gridTop};
+}
+
+PixelPos pointOffset(const GridPoint& p, int sqW, int sqH) { return PixelPos{p.col * sqW, p.row * sqH}; }
+
+PixelPos symbolAnchor(const GridPoint& p, const ScreenLayout& l, ViewOrigin v) {
+    const int e = isEga(l) ? 1 : 0;
+    const long y3 = 3L * ((p.row - v.r0) * l.sqH + l.gridTop) - l.sqH;
+    return PixelPos{(p.col - v.c0) * l.sqW + l.gridLeft - 5 + e, roundDiv(y3, 3) + e};
+}
+
+PixelPos crossingAnchor(const GridPoint& p, const ScreenLayout& l) {
+    const int e = isEga(l) ? 1 : 0;
+    const long y3 = 3L * p.row * l.sqH - l.sqH;
+    return PixelPos{p.col * l.sqW - 3 + e, roundDiv(y3, 3) + e};
+}
+
+PointAndPixel offsetToPoint(int dx, int dy, int sqW, int sqH) {
+    // Offsets are normally non-negative; a small negative one (a tie mark reaching
+    // left of column 0) stays in square 0 by truncating division.
+    PointAndPixel r;
+    const int col = dx / sqW, row = dy / sqH;
+    const int rx = dx % sqW, ry = dy % sqH;
+    const int m = roundDiv(sqW, 3), n = roundDiv(sqH, 3);
+    const int h = thirdOf(rx, m), vt = thirdOf(ry, n);
+    r.point = GridPoint{static_cast<std::int16_t>(col), static_cast<std::int16_t>(row),
+                        static_cast<std::uint8_t>((vt - 1) * 3 + h)};
+    const PixelPos o = snappedOffset(r.point.position, sqW, sqH);
+    r.pixel = PixelPos{col * sqW + o.x, row * sqH + o.y};
+    return r;
+}
+
+PointAndPixel pixelToPoint(int x, int y, const ScreenLayout& l) {
+    x = std::clamp<int>(x, l.gridLeft, std::max<int>(l.gridLeft, l.gridRight - 1));
+    y = std::clamp<int>(y, l.gridTop, std::max<int>(l.gridTop, l.gridBottom - 1));
+    PointAndPixel r = offsetToPoint(x - l.gridLeft, y - l.gridTop, l.sqW, l.sqH);
+    r.pixel.x += l.gridLeft;
+    r.pixel.y += l.gridTop;
+    return r;
+}
+
+PointAndPixel offsetToCrossing(int dx, int dy, const ScreenLayout& l) {
+    PointAndPixel r;
+    const int col = roundDiv(dx, l.sqW), row = roundDiv(dy, l.sqH);
+    r.point = GridPoint{static_cast<std::int16_t>(col), static_cast<std::int16_t>(row), 9};
+    r.pixel = PixelPos{col * l.sqW, row * l.sqH};
+    return r;
+}
+
+PointAndPixel offsetToCrossingAnchor(int dx, int dy, const ScreenLayout& l) {
+    PointAndPixel r;
+    const int col = roundDiv(dx, l.sqW), row = roundDiv(dy, l.sqH);
+    r.point = GridPoint{static_cast<std::int16_t>(col), static_cast<std::int16_t>(row), 5};
+    r.pixel = crossingAnchor(r.point, l);
+    return r;
+}
+
+PointAndPixel nearestInteriorCrossing(int x, int y, const ScreenLayout& l, int position) {
+    x = std::clamp<int>(x, l.gridLeft, std::max<int>(l.gridLeft, l.gridRight - 1));
+    y = std::clamp<int>(y, l.gridTop, std::max<int>(l.gridTop, l.gridBottom - 1));
+    int col = roundDiv(x - l.gridLeft, l.sqW), row = roundDiv(y - l.gridTop, l.sqH);
+    // Never a crossing on the view's border.
+    col = std::max(1, std::min(col, l.visibleCols - 1));
+    row = std::max(1, std::min(row, l.visibleRows - 1));
+    PointAndPixel r;
+    r.point = GridPoint{static_cast<std::int16_t>(col), static_cast<std::int16_t>(row),
+                        static_cast<std::uint8_t>(position)};
+    const PixelPos a = crossingAnchor(r.point, l);
+    r.pixel = PixelPos{a.x + l.gridLeft, a.y + l.gridTop};
+    return r;
+}
+
+GridLineChoice nearestGridLine(int x, int y, const ScreenLayout& l) {
+    const int c = roundDiv(x - l.gridLeft, l.sqW), r = roundDiv(y - l.gridTop, l.sqH);
+    // Compare the distances in squares: |dx| / sqW against |dy| / sqH, exactly.
+    const long dx = std::labs(static_cast<long>(c) * l.sqW + l.gridLeft - x);
+    const long dy = std::labs(static_cast<long>(r) * l.sqH + l.gridTop - y);
+    GridLineChoice g;
+    if (dx * l.sqH >= dy * l.sqW) {
+        g.horizontal = true;
+        g.col = 0;
+        g.row = r;
+    } else {
+        g.horizontal = false;
+        g.col = c;
+        g.row = 0;
+    }
+    return g;
+}
+
+PixelRect squareRectAt(int x, int y, const ScreenLayout& l) {
+    PixelRect r;
+    r.x1 = ((x - l.gridLeft) / l.sqW) * l.sqW + l.gridLeft;
+    r.y1 = ((y - l.gridTop) / l.sqH) * l.sqH + l.gridTop;
+    r.x2 = r.x1 + l.sqW;
+    r.y2 = r.y1 + l.sqH;
+    return r;
+}
+
+void distanceToLine(PixelPos p, PixelPos q, PixelPos x, int& out) {
+    const double a = q.y - p.y, b = q.x - p.x;
+    if (a == 0 && b == 0) return;
+    const double num = std::fabs(a * x.x - b * x.y + (b * p.y - a * p.x));
+    out = static_cast<int>(num / std::sqrt(a * a + b * b));
+}
+
+int regionAt(int x, int y, const ScreenLayout& l, const std::array<int, 9>& titleLengths) {
+    const int cw = l.cw;
+    if (y <= l.gridTop) {
+        // z(i) = round(i * cw - cw / 2): the arrow zones at the right of the menu bar.
+        auto z = [cw](int i) { return roundDiv(2L * i * cw - cw, 2); };
+        if (x >= z(72) && x < z(74)) return REGION_ARROW_LEFT;
+        if (x >= z(74) && x < z(76)) return REGION_ARROW_RIGHT;
+        if (x >= z(76) && x < z(78)) return REGION_ARROW_UP;
+        if (x >= z(78) && x < z(80)) return REGION_ARROW_DOWN;
+        const int col = x >= 0 ? x / cw : -1;
+        auto lastColumn = [&](std::size_t k) {
+            return MENU_TITLE_COLUMNS[k] + titleLengths[k] - 1;
+        };
+        if (col >= lastColumn(8)) return REGION_MENU_BAR;
+        if (col < MENU_TITLE_COLUMNS[0] - 1) return REGION_MENU_BAR;
+        for (std::size_t k = 0; k < 9; ++k) {
+            if (col < lastColumn(k)) return REGION_MENU_FIRST + static_cast<int>(k);
+        }
+        return REGION_MENU_BAR;
+    }
+    if (x >= 2 && x <= l.panelRight) {
+        const int eh = l.entryHeight > 0 ? l.entryHeight : 1;
+        const int dy = y - l.gridTop;  // > 0 here
+        if (dy < 27 * eh) return dy / eh;
+        if (y <= l.gridTop + 27 * eh + l.lastBoxHeight) return REGION_DELETE_BOX;
+        return REGION_NONE;
+    }
+    if (y > l.gridBottom || x > l.gridRight) return REGION_NONE;
+    return REGION_GRID;
+}
+
+}  // namespace zib

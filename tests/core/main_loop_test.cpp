@@ -1,0 +1,147 @@
+// The main event loop: panel selection, the scroll arrows with their repeat, the
+// capacity checks before a grid tool runs, and the window's quit request.
+#include <gtest/gtest.h>
+
+#include <utility>
+
+#include "core/main_loop.h"
+#include "menus/menu_fixture.h"
+#include "platform/gx/keys.h"
+#include "screen/grid_coords.h"
+
+namespace zibtest {
+namespace {
+
+class MainLoopTest : public MenuFixture {
+protected:
+    // Pixel in the middle of panel entry n.
+    int entryY(int n) { return prog().layout.gridTop + n * prog().layout.entryHeight + 7; }
+    static constexpr int ENTRY_X = 30;
+    static constexpr int DOWN_ARROW_X = 628;
+    static constexpr int RIGHT_ARROW_X = 596;
+    int gridX() { return prog().layout.gridLeft + 5 * 18 + 9; }
+    int gridY() { return prog().layout.gridTop + 5 * 18 + 9; }
+};
+
+TEST_F(MainLoopTest, APanelClickSelectsTheEntryAndMovesTheHighlight) {
+    const auto before = pixels();
+    clickAt(ENTRY_X, entryY(5));
+    runUntilScriptEnds();
+    EXPECT_EQ(prog().currentEntry, 5);
+    EXPECT_NE(pixels(), before);
+    // Selecting the first entry again puts the panel back as it was.
+    clickAt(ENTRY_X, entryY(0));
+    runUntilScriptEnds();
+    EXPECT_EQ(prog().currentEntry, 0);
+    EXPECT_EQ(pixels(), before);
+}
+
+TEST_F(MainLoopTest, TheDeleteBoxIsEntry27) {
+    clickAt(ENTRY_X, prog().layout.gridTop + 27 * prog().layout.entryHeight + 10);
+    runUntilScriptEnds();
+    EXPECT_EQ(prog().currentEntry, zib::DELETE_ENTRY);
+}
+
+TEST_F(MainLoopTest, TheChosenEntryDoesNotWaitForTheButton) {
+    host.move(ENTRY_X, entryY(0)).press(1);
+    prog().kit.pointer();
+    prog().kit.buttons();  // the press is down now
+    host.move(ENTRY_X, entryY(0)).release(1);
+    zib::selectPanelEntry(prog(), 0);
+    EXPECT_EQ(host.pending(), 2u);  // nothing read
+    zib::selectPanelEntry(prog(), 3);
+    EXPECT_TRUE(host.scriptDone());  // waited for the release
+    EXPECT_EQ(prog().currentEntry, 3);
+}
+
+TEST_F(MainLoopTest, TheLineCapacityRefusesAGridClickInLinesMode) {
+    zib::Blackboard& b = prog().board();
+    for (int i = 0; i <= b.lineLimit; ++i)
+        zib::appendLine(b, zib::LineRecord{{static_cast<std::int16_t>(i), 0, 5}, {static_cast<std::int16_t>(i), 1, 5}, 0});
+    const auto before = pixels();
+    clickAt(gridX(), gridY());
+    host.key(gx::KEY_ESCAPE);  // dismisses the message
+    const int beeps = host.beeps;
+    runUntilScriptEnds();
+    EXPECT_EQ(host.beeps, beeps + 1);
+    EXPECT_EQ(b.lastLine, b.lineLimit);
+    EXPECT_EQ(pixels(), before);
+}
+
+TEST_F(MainLoopTest, TheSpecialCapacityRefusesAGridClickInSymbolsMode) {
+    prog().drawMode = zib::DrawMode::Symbols;
+    zib::Blackboard& b = prog().board();
+    for (int i = 0; i < b.specialLimit; ++i) zib::appendSpecial(b, zib::makeSymbol(i, 3, 1));
+    ASSERT_FALSE(b.canAddSpecial());
+    const auto before = pixels();
+    clickAt(gridX(), gridY());
+    host.key(gx::KEY_ESCAPE);
+    const int beeps = host.beeps;
+    runUntilScriptEnds();
+    EXPECT_EQ(host.beeps, beeps + 1);
+    EXPECT_EQ(b.lastSpecial, b.specialLimit - 1);
+    EXPECT_EQ(pixels(), before);
+}
+
+TEST_F(MainLoopTest, AClickBetweenTheLastTitleAndTheArrowsDoesNothing) {
+    const auto before = pixels();
+    clickAt(69 * 8 + 4, 5);
+    runUntilScriptEnds();
+    EXPECT_EQ(pixels(), before);
+}
+
+// The clock of the test host moves 1 ms at every read, so a held button with no
+// more script lines lasts about as many milliseconds as reads are allowed.
+TEST_F(MainLoopTest, AHeldDownArrowStepsAtOnceThenAboutOnceASecond) {
+    struct Case {
+        int heldMs;
+        int rows;
+    };
+    for (const Case& c : {Case{400, 1}, Case{1500, 2}, Case{2500, 3}}) {
+        prog().board().viewTop = 19;
+        host = TestHost();
+        host.move(DOWN_ARROW_X, 7).press(1);
+        runUntilScriptEnds(c.heldMs);
+        EXPECT_EQ(prog().board().viewTop, 19 + c.rows) << "held " << c.heldMs << " ms";
+    }
+}
+
+TEST_F(MainLoopTest, EachNewPressStepsAtOnce) {
+    for (int i = 0; i < 3; ++i) clickAt(DOWN_ARROW_X, 7);
+    runUntilScriptEnds();
+    EXPECT_EQ(prog().board().viewTop, 22);
+}
+
+TEST_F(MainLoopTest, SlidingToAnotherArrowChangesTheDirection) {
+    host.move(DOWN_ARROW_X, 7).press(1).move(DOWN_ARROW_X, 7).move(RIGHT_ARROW_X, 7);
+    runUntilScriptEnds(1500);
+    EXPECT_EQ(prog().board().viewTop, 20);
+    EXPECT_EQ(prog().board().viewLeft, 20);
+}
+
+TEST_F(MainLoopTest, TheRightButtonOnAnArrowMovesAWholeView) {
+    host.move(DOWN_ARROW_X, 7).press(2).move(DOWN_ARROW_X, 7).release(2).move(DOWN_ARROW_X, 7);
+    runUntilScriptEnds();
+    EXPECT_EQ(prog().board().viewTop, 19 + prog().layout.visibleRows);
+}
+
+TEST_F(MainLoopTest, ClosingTheWindowAsksFirst) {
+    bool closed = true;
+    prog().quitRequested = [&closed] { return std::exchange(closed, false); };
+    host.key('N');
+    runUntilScriptEnds();  // answered no: the loop goes on until the script ends
+    EXPECT_FALSE(closed);
+    closed = true;
+    host = TestHost();
+    host.key('Y');
+    host.idleReadsAllowed = 200;
+    EXPECT_NO_THROW(zib::runMainLoop(prog()));
+}
+
+TEST_F(MainLoopTest, ReadKeyCodeWaitsForAKey) {
+    host.wait(30).key(gx::KEY_F1);
+    EXPECT_EQ(zib::readKeyCode(prog()), gx::KEY_F1);
+}
+
+}  // namespace
+}  // namespace zibtest

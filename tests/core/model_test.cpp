@@ -1,0 +1,202 @@
+// The chart model: capacities, order-keeping removal, finding, extent and the
+// geometry of grid points.
+#include <gtest/gtest.h>
+
+#include "core/budget.h"
+#include "core/model.h"
+
+namespace zib {
+namespace {
+
+GridPoint gp(int col, int row, int pos = 5) {
+    return GridPoint{static_cast<std::int16_t>(col), static_cast<std::int16_t>(row), static_cast<std::uint8_t>(pos)};
+}
+
+LineRecord line(int c1, int r1, int c2, int r2, int style = 0) { return LineRecord{gp(c1, r1), gp(c2, r2), static_cast<std::uint8_t>(style)}; }
+
+TEST(Model, EmptyBoardHasNoExtentAndZeroSize) {
+    Blackboard b;
+    allocateBoard(b);
+    EXPECT_EQ(b.lastLine, -1);
+    EXPECT_EQ(b.lastSpecial, -1);
+    EXPECT_EQ(b.extentTop, -1);
+    EXPECT_EQ(extentRows(b), 0);
+    EXPECT_EQ(extentCols(b), 0);
+    recomputeExtent(b, 18, 18);
+    EXPECT_EQ(b.extentLeft, -1);
+}
+
+TEST(Model, CapacitiesCountLinesAsLimitPlusOneAndSpecialsExactly) {
+    Blackboard b;
+    allocateBoard(b);
+    int lines = 0;
+    while (b.canAddLine()) {
+        appendLine(b, line(0, 0, 1, 1));
+        ++lines;
+    }
+    EXPECT_EQ(lines, 1500);
+    int specials = 0;
+    while (b.canAddSpecial()) {
+        appendSpecial(b, makeSymbol(1, 1, 0));
+        ++specials;
+    }
+    // The check leaves one record spare; appending stops at the array's end.
+    EXPECT_EQ(specials, 998);
+    appendSpecial(b, makeSymbol(2, 2, 0));
+    EXPECT_EQ(b.specialCount(), 999);
+    appendSpecial(b, makeSymbol(3, 3, 0));
+    EXPECT_EQ(b.specialCount(), 999) << "an append past the array must never write";
+    appendLine(b, line(0, 0, 2, 2));
+    EXPECT_EQ(b.lineCount(), 1500);
+}
+
+TEST(Model, RemovingKeepsOrder) {
+    Blackboard b;
+    b.lineLimit = 10;
+    allocateBoard(b);
+    appendLine(b, line(0, 0, 1, 1, 1));
+    appendLine(b, line(0, 0, 1, 1, 2));
+    appendLine(b, line(0, 0, 1, 1, 3));
+    removeLine(b, 0);
+    ASSERT_EQ(b.lastLine, 1);
+    EXPECT_EQ(b.lines[0].style, 2);
+    EXPECT_EQ(b.lines[1].style, 3);
+    removeLine(b, 5);  // out of range: nothing happens
+    EXPECT_EQ(b.lastLine, 1);
+}
+
+TEST(Model, FindSymbolAndEqualSpecial) {
+    Blackboard b;
+    b.specialLimit = 10;
+    allocateBoard(b);
+    SpecialRecord knot;
+    knot.kind = KIND_FRENCH_KNOT;
+    knot.from = knot.to = gp(4, 4, 5);
+    knot.style = FRENCH_KNOT_GLYPH;
+    appendSpecial(b, knot);
+    appendSpecial(b, makeSymbol(7, 8, 3));
+    appendSpecial(b, makeSymbol(7, 8, 4));
+    EXPECT_EQ(findSymbol(b, 7, 8), 1);
+    EXPECT_EQ(findSymbol(b, 8, 7), -1);
+    SpecialRecord other = knot;
+    other.style = 99;  // style is not compared
+    EXPECT_EQ(findEqualSpecial(b, other), 0);
+    other.from.position = 4;
+    EXPECT_EQ(findEqualSpecial(b, other), -1);
+}
+
+TEST(Model, GeometricPositionsOfNeighbouringPointsDiffer) {
+    const PixelPos a = geometricPosition(gp(5, 5, 3), 18, 18);
+    const PixelPos b = geometricPosition(gp(6, 5, 1), 18, 18);
+    EXPECT_EQ(a.x, 104);
+    EXPECT_EQ(b.x, 112);
+    EXPECT_FALSE(gp(5, 5, 3) == gp(6, 5, 1));
+    EXPECT_TRUE(isUpperPoint(gp(5, 4, 9), gp(5, 5, 1), 18, 18));
+    EXPECT_TRUE(isUpperPoint(gp(5, 5, 1), gp(5, 5, 3), 18, 18));
+}
+
+struct ExtentCase {
+    const char* what;
+    SpecialRecord record;
+    int top, left, bottom, right;
+};
+
+SpecialRecord stitchForm(std::int16_t kind, GridPoint from, GridPoint to, int pairIndex = 1) {
+    SpecialRecord r;
+    r.kind = kind;
+    r.pairIndex = static_cast<std::uint8_t>(pairIndex);
+    r.from = from;
+    r.to = to;
+    return r;
+}
+
+TEST(Model, ExtentOfEachKind) {
+    const ExtentCase cases[] = {
+        {"symbol covers the four squares round its crossing", makeSymbol(10, 10, 0), 9, 9, 10, 10},
+        {"vertical deleted run", makeDeletedGridLine(gp(5, 2, 9), gp(5, 6, 9)), 2, 4, 5, 5},
+        {"horizontal deleted run", makeDeletedGridLine(gp(2, 5, 9), gp(6, 5, 9)), 4, 2, 5, 5},
+        {"french knot", stitchForm(KIND_FRENCH_KNOT, gp(3, 4), gp(3, 4)), 4, 3, 4, 3},
+        {"vertical pair widened by pairIndex columns", stitchForm(KIND_STITCH_PAIR, gp(10, 10, 8), gp(10, 14, 2), 2), 10, 8, 14, 12},
+        {"horizontal pair widened by pairIndex rows", stitchForm(KIND_STITCH_PAIR, gp(10, 10, 6), gp(14, 10, 4), 3), 7, 10, 13, 14},
+    };
+    for (const auto& c : cases) {
+        Blackboard b;
+        allocateBoard(b);
+        EXPECT_TRUE(extendBySpecial(b, c.record, 18, 18)) << c.what;
+        EXPECT_EQ(b.extentTop, c.top) << c.what;
+        EXPECT_EQ(b.extentLeft, c.left) << c.what;
+        EXPECT_EQ(b.extentBottom, c.bottom) << c.what;
+        EXPECT_EQ(b.extentRight, c.right) << c.what;
+    }
+}
+
+TEST(Model, StitchTieMarkReachesBeyondItsEndSquare) {
+    // A vertical stitch downwards: the tie runs from a third above the end point to
+    // a third of a square below the end square, so the square below counts too.
+    Blackboard b;
+    allocateBoard(b);
+    const SpecialRecord s = stitchForm(KIND_STITCH, gp(5, 5, 5), gp(5, 8, 5));
+    extendBySpecial(b, s, 18, 18);
+    EXPECT_EQ(b.extentTop, 5);
+    EXPECT_EQ(b.extentBottom, 9);
+    const TieMark t = tieMark(s, 18, 18);
+    EXPECT_EQ(t.t1.x, 5 * 18 + 9);
+    EXPECT_EQ(t.t1.y, 8 * 18 + 9 - 6);
+    EXPECT_EQ(t.t2.y, 9 * 18 + 6);
+}
+
+TEST(Model, ExtentOnlyGrowsUntilRecomputed) {
+    Blackboard b;
+    allocateBoard(b);
+    appendLine(b, line(1, 1, 5, 5));
+    extendByLine(b, b.lines[0]);
+    appendLine(b, line(20, 20, 30, 30));
+    EXPECT_TRUE(extendByLine(b, b.lines[1]));
+    EXPECT_FALSE(extendByLine(b, b.lines[1]));
+    removeLine(b, 1);
+    EXPECT_EQ(b.extentRight, 30);
+    recomputeExtent(b, 18, 18);
+    EXPECT_EQ(b.extentRight, 5);
+    EXPECT_EQ(extentRows(b), 5);
+}
+
+TEST(Budget, EachLoweringStepFreesFiftyBytes) {
+    std::array<int, 2> lines{1499, 1499};
+    std::array<int, 2> specials{999, 999};
+    const long exact = 11L * (1499 + 1499 - 2) + 14L * (999 + 999 - 2);
+    // Remaining must be above 0: a budget of exactly the arrays is short by one byte.
+    EXPECT_TRUE(fitLimitsToBudget(exact - 30, lines, specials));
+    EXPECT_EQ(lines, (std::array<int, 2>{1498, 1498}));
+    EXPECT_EQ(specials, (std::array<int, 2>{998, 998}));
+
+    lines = {1499, 1499};
+    specials = {999, 999};
+    EXPECT_FALSE(fitLimitsToBudget(exact + 1, lines, specials));
+    EXPECT_EQ(lines[0], 1499);
+}
+
+TEST(Budget, LimitAtZeroStaysWhileOthersFall) {
+    std::array<int, 2> lines{0, 100};
+    std::array<int, 2> specials{100, 100};
+    EXPECT_TRUE(fitLimitsToBudget(11L * 100 + 14L * 150, lines, specials));
+    EXPECT_EQ(lines[0], 0);
+    EXPECT_LT(lines[1], 100);
+    EXPECT_EQ(lines[1], specials[0]);
+}
+
+TEST(Budget, HopelessBudgetEndsWithAllLimitsAtZero) {
+    std::array<int, 2> lines{5, 5};
+    std::array<int, 2> specials{5, 5};
+    EXPECT_TRUE(fitLimitsToBudget(-1000, lines, specials));
+    EXPECT_EQ(lines, (std::array<int, 2>{0, 0}));
+    EXPECT_EQ(specials, (std::array<int, 2>{0, 0}));
+}
+
+TEST(Budget, DefaultPoolHoldsTheHighestCapacities) {
+    std::array<int, 2> lines{11900, 11900};
+    std::array<int, 2> specials{9350, 9350};
+    EXPECT_FALSE(fitLimitsToBudget(memoryBudget(DEFAULT_MEMORY_POOL - GRAPHICS_RESERVE), lines, specials));
+}
+
+}  // namespace
+}  // namespace zib

@@ -1,0 +1,255 @@
+// Tests of the kit's display modes, palettes, screen save and restore, timer,
+// mouse cursor counting, input reads and the drawing-state guard.
+#include <gtest/gtest.h>
+
+#include "gx_test_support.h"
+#include "platform/gx/keys.h"
+#include "platform/gx/kit.h"
+
+namespace {
+
+using gx::DisplayType;
+using gx::Kit;
+using gxtest::RecordingHost;
+
+struct ModeCase {
+    DisplayType type;
+    int width, height, colours, aspect;
+};
+
+TEST(GxDisplay, ModesHaveTheirSizesColoursAndAspect) {
+    const ModeCase cases[] = {
+        {DisplayType::Ega640x350x16, 640, 350, 16, 137},
+        {DisplayType::Vga640x480x16, 640, 480, 16, 100},
+        {DisplayType::Cga640x200x2, 640, 200, 2, 240},
+        {DisplayType::Vga320x200x256, 320, 200, 256, 120},
+    };
+    for (const ModeCase& c : cases) {
+        RecordingHost host;
+        Kit kit(host);
+        EXPECT_EQ(kit.verifyDisplay(c.type), 0);
+        ASSERT_EQ(kit.selectDisplay(c.type), 0);
+        ASSERT_EQ(kit.setMode(true), 0);
+        EXPECT_TRUE(kit.graphicsMode());
+        EXPECT_EQ(kit.width(), c.width);
+        EXPECT_EQ(kit.height(), c.height);
+        EXPECT_EQ(kit.screen().colours(), c.colours);
+        EXPECT_EQ(kit.aspect(), c.aspect);
+        EXPECT_EQ(kit.screen().pixels().size(), static_cast<std::size_t>(c.width * c.height));
+        const gx::ModeInfo info = gx::modeInfo(c.type);
+        EXPECT_EQ(info.width, c.width);
+        EXPECT_EQ(info.aspect, c.aspect);
+    }
+}
+
+TEST(GxDisplay, UnknownTypeIsRefusedAndGraphicsNeedsAType) {
+    RecordingHost host;
+    Kit kit(host);
+    EXPECT_NE(kit.verifyDisplay(DisplayType::None), 0);
+    EXPECT_NE(kit.selectDisplay(DisplayType::None), 0);
+    EXPECT_NE(kit.setMode(true), 0);
+    EXPECT_FALSE(kit.graphicsMode());
+    EXPECT_EQ(kit.setMode(false), 0);
+}
+
+TEST(GxDisplay, SixteenColourModesInstallTheStandardPalette) {
+    RecordingHost host;
+    Kit kit(host);
+    ASSERT_EQ(kit.selectDisplay(DisplayType::Vga320x200x256), 0);
+    std::array<gx::Rgb, 256> grey{};
+    for (int i = 0; i < 256; ++i) {
+        const auto v = static_cast<std::uint8_t>(i);
+        grey[static_cast<std::size_t>(i)] = {v, v, v};
+    }
+    kit.setPalette(grey);
+    EXPECT_EQ(kit.screen().palette()[200], (gx::Rgb{200, 200, 200}));
+
+    ASSERT_EQ(kit.selectDisplay(DisplayType::Ega640x350x16), 0);
+    for (std::size_t i = 0; i < 16; ++i) EXPECT_EQ(kit.screen().palette()[i], gx::standardPalette()[i]) << i;
+    EXPECT_EQ(gx::standardPalette()[14], (gx::Rgb{0xFF, 0xFF, 0x55}));
+    EXPECT_EQ(gx::standardPalette()[6], (gx::Rgb{0xAA, 0x55, 0x00}));
+
+    ASSERT_EQ(kit.selectDisplay(DisplayType::Cga640x200x2), 0);
+    EXPECT_EQ(kit.screen().palette()[0], (gx::Rgb{0, 0, 0}));
+    EXPECT_EQ(kit.screen().palette()[1], (gx::Rgb{0xFF, 0xFF, 0xFF}));
+}
+
+TEST(GxDisplay, Palette768IsTakenAsRedGreenBlueTriples) {
+    RecordingHost host;
+    Kit kit(host);
+    ASSERT_EQ(kit.selectDisplay(DisplayType::Vga320x200x256), 0);
+    std::vector<std::uint8_t> rgb(768);
+    for (std::size_t i = 0; i < 768; ++i) rgb[i] = static_cast<std::uint8_t>(i % 251);
+    kit.setPalette768(rgb.data());
+    EXPECT_EQ(kit.screen().palette()[0], (gx::Rgb{0, 1, 2}));
+    EXPECT_EQ(kit.screen().palette()[255], (gx::Rgb{rgb[765], rgb[766], rgb[767]}));
+}
+
+TEST(GxDisplay, TwoColourModeKeepsOnlyTheLowBitOfAColour) {
+    RecordingHost host;
+    Kit kit(host);
+    ASSERT_EQ(kit.selectDisplay(DisplayType::Cga640x200x2), 0);
+    kit.clearDisplay(15);
+    EXPECT_EQ(kit.getPixel(10, 10), 1);
+    kit.putPixel(5, 5, 14);
+    EXPECT_EQ(kit.getPixel(5, 5), 0);
+}
+
+// ---------------------------------------------------------------------------
+
+class GxSaveArea : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(kit.selectDisplay(DisplayType::Vga640x480x16), 0);
+        gxtest::scribble(kit.screen());
+        before = kit.screen().pixels();
+    }
+    RecordingHost host;
+    Kit kit{host};
+    std::vector<std::uint8_t> before;
+};
+
+TEST_F(GxSaveArea, RestoresExactlyWhatWasUnderABox) {
+    struct Box {
+        int x1, y1, x2, y2;
+    };
+    const Box boxes[] = {{5, 5, 15, 12}, {15, 12, 5, 5}, {-7, -3, 4, 6}, {630, 470, 650, 500}, {0, 0, 639, 479}};
+    for (const Box& b : boxes) {
+        const gx::SavedArea saved = kit.saveArea(b.x1, b.y1, b.x2, b.y2);
+        EXPECT_EQ(saved.width, std::abs(b.x2 - b.x1) + 1);
+        EXPECT_EQ(saved.height, std::abs(b.y2 - b.y1) + 1);
+        EXPECT_EQ(saved.pixels.size(), gx::Kit::savedAreaSize(saved.width, saved.height));
+        kit.setFillStyle(0, 9);
+        kit.rectangle(b.x1, b.y1, b.x2, b.y2, gx::RECT_FILL);
+        EXPECT_NE(kit.screen().pixels(), before);
+        kit.restoreArea(saved, std::min(b.x1, b.x2), std::min(b.y1, b.y2));
+        EXPECT_EQ(kit.screen().pixels(), before) << b.x1 << "," << b.y1;
+    }
+}
+
+TEST_F(GxSaveArea, RestoreElsewhereCopiesTheBlockAndIgnoresGraphicsClipping) {
+    const gx::SavedArea saved = kit.saveArea(0, 0, 3, 2);
+    kit.setClipRegion(0, 0, 1, 1);
+    kit.setGraphicsClipping(true);
+    kit.restoreArea(saved, 100, 50);
+    for (int y = 0; y <= 2; ++y)
+        for (int x = 0; x <= 3; ++x) EXPECT_EQ(kit.getPixel(100 + x, 50 + y), kit.getPixel(x, y));
+}
+
+TEST_F(GxSaveArea, FarAwayBoxesAndMalformedAreasDoNotReachOutsideTheBuffer) {
+    const gx::SavedArea far = kit.saveArea(-2000000000, -2000000000, 2000000000, 2000000000);
+    EXPECT_LE(far.pixels.size(), gx::Kit::savedAreaSize(100000, 100000));
+    kit.restoreArea(far, -2000000000, 2000000000);
+    kit.restoreArea(far, 2000000000, -2000000000);
+    gx::SavedArea broken;
+    broken.width = 50;
+    broken.height = 50;
+    broken.pixels.assign(10, 3);  // claims more than it holds
+    kit.restoreArea(broken, 0, 0);
+    EXPECT_EQ(kit.screen().pixels(), before);
+}
+
+// ---------------------------------------------------------------------------
+
+TEST(GxTimer, CountsHostMillisecondsSinceTheStart) {
+    RecordingHost host;
+    Kit kit(host);
+    host.wait(1000);
+    kit.startTimer();
+    host.wait(250);
+    const std::uint32_t t = kit.timerMillis();
+    EXPECT_GE(t, 250U);
+    EXPECT_LT(t, 260U);
+}
+
+TEST(GxMouse, HideAndShowNest) {
+    RecordingHost host;
+    Kit kit(host);
+    ASSERT_EQ(kit.selectDisplay(DisplayType::Vga640x480x16), 0);
+    EXPECT_FALSE(kit.cursorVisible());
+    EXPECT_EQ(kit.initMouse(), 0);
+    EXPECT_FALSE(kit.cursorVisible());  // the driver starts with the cursor hidden
+    kit.showCursor();
+    EXPECT_TRUE(kit.cursorVisible());
+    kit.hideCursor();
+    kit.hideCursor();
+    kit.showCursor();
+    EXPECT_FALSE(kit.cursorVisible());
+    kit.showCursor();
+    EXPECT_TRUE(kit.cursorVisible());
+    kit.showCursor();  // an extra show does not bank a future hide
+    kit.hideCursor();
+    EXPECT_FALSE(kit.cursorVisible());
+    kit.showCursor();
+    kit.resetMouse();
+    EXPECT_FALSE(kit.cursorVisible());
+}
+
+TEST(GxMouse, ReadsPresentTheScreenFirst) {
+    RecordingHost host;
+    Kit kit(host);
+    ASSERT_EQ(kit.selectDisplay(DisplayType::Vga640x480x16), 0);
+    kit.initMouse();
+    kit.showCursor();
+    host.move(17, 23).press(2).key('q');
+    EXPECT_EQ(kit.pointer(), (gx::Point{17, 23}));
+    EXPECT_TRUE(host.lastCursorVisible);
+    kit.hideCursor();
+    EXPECT_EQ(kit.buttons(), 2);
+    EXPECT_FALSE(host.lastCursorVisible);
+    EXPECT_EQ(kit.pollKey(), 'q');
+    EXPECT_EQ(kit.pollKey(), gx::KEY_NONE);
+    EXPECT_EQ(host.log, "PMPBPKPK");
+}
+
+TEST(GxKeyboard, WaitKeyPollsUntilAKeyArrives) {
+    RecordingHost host;
+    Kit kit(host);
+    host.wait(5).key(gx::KEY_F1);
+    EXPECT_EQ(kit.waitKey(), gx::KEY_F1);
+    kit.beep();
+    EXPECT_EQ(host.beeps, 1);
+}
+
+TEST(GxState, GuardRestoresTheDrawingState) {
+    RecordingHost host;
+    Kit kit(host);
+    kit.setColour(3);
+    kit.setBackground(4);
+    kit.setWriteOp(gx::WRITE_REPLACE);
+    kit.setLineStyle(0xF0F0, 2);
+    kit.setGraphicsClipping(true);
+    kit.setTextClipping(false);
+    {
+        gx::DrawStateGuard guard(kit);
+        kit.setColour(9);
+        kit.setBackground(1);
+        kit.setWriteOp(gx::WRITE_XOR);
+        kit.setLineStyle(0x1234, 4);
+        EXPECT_TRUE(kit.setGraphicsClipping(false));
+        EXPECT_FALSE(kit.setTextClipping(true));
+    }
+    EXPECT_EQ(kit.colour(), 3);
+    EXPECT_EQ(kit.background(), 4);
+    EXPECT_EQ(kit.writeOp(), gx::WRITE_REPLACE);
+    EXPECT_EQ(kit.linePattern(), 0xF0F0);
+    EXPECT_EQ(kit.lineThickness(), 2);
+    EXPECT_TRUE(kit.graphicsClipping());
+    EXPECT_FALSE(kit.textClipping());
+}
+
+TEST(GxState, ClippingSettersReturnThePreviousStateAndRegionsAreOrdered) {
+    RecordingHost host;
+    Kit kit(host);
+    EXPECT_FALSE(kit.setGraphicsClipping(true));
+    EXPECT_TRUE(kit.setGraphicsClipping(true));
+    EXPECT_TRUE(kit.setGraphicsClipping(false));
+    EXPECT_FALSE(kit.setTextClipping(true));
+    EXPECT_TRUE(kit.setTextClipping(false));
+    kit.setClipRegion(30, 40, 10, 20);
+    EXPECT_EQ(kit.clipRegion(), (gx::Rect{10, 20, 30, 40}));
+    kit.setTextClipRegion(1, 2, 3, 4);
+    EXPECT_EQ(kit.textClipRegion(), (gx::Rect{1, 2, 3, 4}));
+}
+
+}  // namespace

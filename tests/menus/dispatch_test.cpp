@@ -1,0 +1,248 @@
+// The dispatch table, the error handler and the commands that live in the menu.
+#include <gtest/gtest.h>
+
+#include <new>
+#include <stdexcept>
+#include <system_error>
+
+#include "menus/dispatch.h"
+#include "menus/menu_fixture.h"
+#include "platform/gx/keys.h"
+#include "screen/dialogs.h"
+
+namespace zibtest {
+namespace {
+
+class DispatchTest : public MenuFixture {
+protected:
+    zib::PullDown openPullDown(int menu, int item) {
+        zib::PullDown pd;
+        pd.currentMenu = menu;
+        zib::savePullDownArea(prog(), pd);
+        pd.currentItem = item;
+        zib::drawPullDown(prog(), pd);
+        pd.onScreen = true;
+        return pd;
+    }
+};
+
+TEST(FailureCodes, MapTheRunTimeErrorsTheMessagesAreKeyedBy) {
+    struct Case {
+        std::exception_ptr failure;
+        int code;
+    };
+    const Case cases[] = {
+        {std::make_exception_ptr(std::bad_alloc()), 7},
+        {std::make_exception_ptr(std::length_error("too long")), 14},
+        {std::make_exception_ptr(std::out_of_range("index")), 9},
+        {std::make_exception_ptr(std::system_error(std::make_error_code(std::errc::no_such_file_or_directory))), 53},
+        {std::make_exception_ptr(std::system_error(std::make_error_code(std::errc::no_space_on_device))), 61},
+        {std::make_exception_ptr(std::runtime_error("other")), 5},
+        {std::make_exception_ptr(std::logic_error("other")), 5},
+    };
+    for (const Case& c : cases) {
+        try {
+            std::rethrow_exception(c.failure);
+        } catch (const std::exception& e) {
+            EXPECT_EQ(zib::failureCode(e), c.code) << e.what();
+        }
+    }
+}
+
+TEST(FailureCodes, MessagesUseNumberToTextForm) {
+    EXPECT_EQ(zib::failureMessage(7), "There is not enough memory available to run the command");
+    EXPECT_EQ(zib::failureMessage(14), "There is not enough memory available to run the command");
+    EXPECT_EQ(zib::failureMessage(9), "The request could not be performed. Code= 9");
+    EXPECT_EQ(zib::failureMessage(53), "The request could not be performed. Code= 53");
+    EXPECT_EQ(zib::failureMessage(-2), "The request could not be performed. Code=-2");
+}
+
+TEST_F(DispatchTest, AFailingCommandBecomesAMessageAndThePullDownStaysOpen) {
+    zib::PullDown pd = openPullDown(1, 1);
+    const auto open = pixels();
+    host.key(gx::KEY_ESCAPE);  // dismisses the message
+    const int beeps = host.beeps;
+    const int status = zib::runGuarded(prog(), pd, [](zib::Program&, zib::PullDown&) -> int {
+        throw std::out_of_range("subscript");
+    });
+    EXPECT_EQ(status, zib::DIALOG_CANCELLED);
+    EXPECT_EQ(host.beeps, beeps + 1);
+    EXPECT_TRUE(host.scriptDone());
+    EXPECT_EQ(pixels(), open);  // the message put back what was under it
+}
+
+TEST_F(DispatchTest, OutOfMemoryInACommandIsReportedNotFatal) {
+    zib::PullDown pd = openPullDown(1, 1);
+    host.key(gx::KEY_ESCAPE);
+    EXPECT_EQ(zib::runGuarded(prog(), pd, [](zib::Program&, zib::PullDown&) -> int { throw std::bad_alloc(); }),
+              zib::DIALOG_CANCELLED);
+    EXPECT_TRUE(host.scriptDone());
+}
+
+TEST_F(DispatchTest, TheTableHoldsEachItemOnceAndOnlyItemsThatExist) {
+    const auto table = zib::dispatchTable();
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        EXPECT_GE(table[i].menu, 1);
+        EXPECT_LE(table[i].menu, 9);
+        EXPECT_GE(table[i].item, 1);
+        EXPECT_LE(table[i].item, 10);
+        EXPECT_NE(table[i].run, nullptr);
+        EXPECT_EQ(zib::findMenuEntry(table[i].menu, table[i].item), &table[i]);
+        // Every command has an item text to be chosen by.
+        EXPECT_FALSE(prog().menus.item[static_cast<std::size_t>(table[i].menu)][static_cast<std::size_t>(table[i].item)].empty())
+            << table[i].menu << "," << table[i].item;
+    }
+    EXPECT_EQ(zib::findMenuEntry(2, 8), nullptr);
+    EXPECT_EQ(zib::findMenuEntry(6, 4), nullptr);
+}
+
+// Every row of the table leads to its command; each is then cancelled with Escape
+// or the right button, or left waiting when the script runs out.
+TEST_F(DispatchTest, EveryRowReachesItsCommand) {
+    for (const zib::MenuEntry& e : zib::dispatchTable()) {
+        SCOPED_TRACE(::testing::Message() << "menu " << e.menu << " item " << e.item);
+        if (e.menu == 1 && e.item == 10) continue;  // Exit is tested on its own
+        zib::PullDown pd = openPullDown(e.menu, e.item);
+        for (int i = 0; i < 4; ++i) {
+            host.key(gx::KEY_ESCAPE);
+            host.move(300, 200).press(2).move(300, 200).release(2).move(300, 200);
+        }
+        host.idleReadsAllowed = 2000;
+        try {
+            zib::dispatchMenuItem(prog(), pd);
+        } catch (const ScriptExhausted&) {
+        }
+        EXPECT_FALSE(pd.exitConfirmed);
+        // Leave the program as it was for the next row.
+        host = TestHost();
+        prog().activeBoard = 0;
+        if (prog().drawMode != zib::DrawMode::Lines) {
+            prog().drawMode = zib::DrawMode::Lines;
+            zib::applyDrawModeTexts(prog().menus, zib::DrawMode::Lines);
+        }
+        zib::redrawWholeScreen(prog());
+    }
+}
+
+TEST_F(DispatchTest, AnItemWithoutARowDoesNothing) {
+    zib::PullDown pd = openPullDown(6, 3);
+    pd.currentItem = 9;
+    const auto before = pixels();
+    zib::dispatchMenuItem(prog(), pd);
+    EXPECT_EQ(pixels(), before);
+    EXPECT_FALSE(pd.screenChanged);
+}
+
+TEST_F(DispatchTest, ClosedCommandsMarkTheScreenChanged) {
+    zib::PullDown pd = openPullDown(1, 4);
+    zib::dispatchMenuItem(prog(), pd);  // switch blackboard
+    EXPECT_TRUE(pd.screenChanged);
+    EXPECT_EQ(prog().activeBoard, 1);
+}
+
+TEST_F(DispatchTest, ExitAnsweredYesReturnsToTheStartDirectory) {
+    std::filesystem::create_directories(dir / "GRAPHS");
+    ASSERT_EQ(prog().dos.changeDirectory("C:\\GRAPHS"), 0);
+    zib::PullDown pd = openPullDown(1, 10);
+    host.key('Y');
+    zib::dispatchMenuItem(prog(), pd);
+    EXPECT_TRUE(pd.exitConfirmed);
+    std::string drive;
+    EXPECT_EQ(prog().dos.currentDirectory(drive), "C:\\");
+}
+
+TEST_F(DispatchTest, ExitAnsweredOtherwiseMovesToItemNine) {
+    for (int answer : {int{'N'}, gx::KEY_ENTER, gx::KEY_ESCAPE}) {
+        zib::PullDown pd = openPullDown(1, 10);
+        host.key(answer);
+        zib::dispatchMenuItem(prog(), pd);
+        EXPECT_FALSE(pd.exitConfirmed);
+        EXPECT_EQ(pd.currentItem, 9);
+    }
+}
+
+TEST_F(DispatchTest, ClearingTheBlackboardResetsViewSizeAndContents) {
+    zib::Blackboard& b = prog().board();
+    zib::appendLine(b, zib::LineRecord{{30, 40, 5}, {35, 40, 5}, 3});
+    zib::appendSpecial(b, zib::makeSymbol(31, 41, 2));
+    zib::recomputeExtent(b, 18, 18);
+    b.graphName = "ROSE";
+    b.viewTop = 200;
+    b.viewLeft = 150;
+    prog().areaList().areas.push_back(zib::Area{"LEAF", {1, 1, 1}, {5, 5, 9}});
+    prog().colourTable().lastColour = 3;
+    prog().settings.viewStartRow[0] = 12;
+    prog().settings.viewStartCol[0] = 7;
+    zib::PullDown pd = openPullDown(3, 4);
+    host.key('Y');
+    zib::dispatchMenuItem(prog(), pd);
+    EXPECT_EQ(b.lastLine, -1);
+    EXPECT_EQ(b.lastSpecial, -1);
+    EXPECT_EQ(b.graphName, "");
+    EXPECT_EQ(b.extentTop, -1);
+    EXPECT_EQ(b.extentRight, -1);
+    EXPECT_EQ(b.viewTop, 11);
+    EXPECT_EQ(b.viewLeft, 6);
+    EXPECT_EQ(prog().areaList().count(), 0);
+    EXPECT_EQ(prog().colourTable().lastColour, -1);
+    EXPECT_TRUE(pd.screenChanged);
+    EXPECT_EQ(zib::sizeFieldText(b).substr(1), "sz:0X0    ");
+}
+
+TEST_F(DispatchTest, ClearingTheBlackboardNeedsAYes) {
+    zib::appendLine(prog().board(), zib::LineRecord{{30, 40, 5}, {35, 40, 5}, 3});
+    zib::PullDown pd = openPullDown(3, 4);
+    const auto before = pixels();
+    host.key('N');
+    zib::dispatchMenuItem(prog(), pd);
+    EXPECT_EQ(prog().board().lastLine, 0);
+    EXPECT_FALSE(pd.screenChanged);
+    EXPECT_EQ(pixels(), before);
+}
+
+TEST_F(DispatchTest, TheViewMovesToTheDesignWithinTheBoard) {
+    struct Case {
+        int row, col, viewTop, viewLeft;
+    };
+    const int maxTop = zib::BOARD_ROWS - prog().layout.visibleRows;
+    const int maxLeft = zib::BOARD_COLS - prog().layout.visibleCols;
+    for (const Case& c : {Case{50, 60, 50, 60}, Case{390, 395, maxTop, maxLeft}}) {
+        zib::Blackboard& b = prog().board();
+        zib::clearGraph(b);
+        zib::appendLine(b, zib::LineRecord{{static_cast<std::int16_t>(c.col), static_cast<std::int16_t>(c.row), 5},
+                                           {static_cast<std::int16_t>(c.col + 2), static_cast<std::int16_t>(c.row), 5}, 0});
+        zib::PullDown pd = openPullDown(4, 1);
+        zib::dispatchMenuItem(prog(), pd);
+        EXPECT_EQ(b.viewTop, c.viewTop);
+        EXPECT_EQ(b.viewLeft, c.viewLeft);
+        EXPECT_TRUE(pd.screenChanged);
+    }
+}
+
+TEST_F(DispatchTest, AnEmptyGraphLeavesTheViewAndThePullDown) {
+    zib::PullDown pd = openPullDown(4, 1);
+    const auto before = pixels();
+    zib::dispatchMenuItem(prog(), pd);
+    EXPECT_EQ(prog().board().viewTop, 19);
+    EXPECT_FALSE(pd.screenChanged);
+    EXPECT_EQ(pixels(), before);
+}
+
+TEST_F(DispatchTest, RenameKeepsTheNameWhenCancelledOrEmpty) {
+    prog().board().graphName = "ROSE";
+    for (bool escape : {true, false}) {
+        zib::PullDown pd = openPullDown(1, 5);
+        host.key(escape ? gx::KEY_ESCAPE : gx::KEY_ENTER);
+        if (!escape) {
+            // An emptied field: delete every character before Enter.
+            host = TestHost();
+            for (int i = 0; i < 8; ++i) host.key(gx::KEY_DELETE);
+            host.key(gx::KEY_ENTER);
+        }
+        zib::dispatchMenuItem(prog(), pd);
+        EXPECT_EQ(prog().board().graphName, "ROSE");
+    }
+}
+
+}  // namespace
+}  // namespace zibtest
