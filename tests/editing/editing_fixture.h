@@ -45,7 +45,7 @@ inline gx::Font font8x14() {
 }
 
 class EditingFixture : public ::testing::Test {
-protected:
+public:
     static constexpr int VIEW = 10;  // view origin, both ways
 
     EditingFixture()
@@ -84,6 +84,14 @@ protected:
     const zib::ScreenLayout& layout() const { return program->layout; }
     std::vector<std::uint8_t> pixels() const { return program->kit.screen().pixels(); }
     int pixel(int x, int y) const { return program->kit.screen().at(x, y); }
+    // The pixels of the grid area only (the status row changes with the counts).
+    std::vector<std::uint8_t> gridPixels() const {
+        std::vector<std::uint8_t> out;
+        const zib::ScreenLayout& l = layout();
+        for (int y = l.gridTop; y <= l.gridBottom; ++y)
+            for (int x = l.gridLeft; x <= l.gridRight; ++x) out.push_back(program->kit.screen().at(x, y));
+        return out;
+    }
 
     // The screen pixel of position `pos` in view-relative square (c, r): the
     // middle of its third both ways.

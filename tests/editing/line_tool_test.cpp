@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "editing/overlap.h"
+#include "editing/tool_support.h"
 #include "editing/tools.h"
 #include "editing_fixture.h"
 
@@ -93,7 +94,7 @@ TEST_F(LineToolTest, SameStyleContinuationMergesAndRedraws) {
 TEST_F(LineToolTest, CoversQuestionAnsweredThroughTheYesNoBox) {
     prog().currentEntry = 4;
     drawLine(on(4, 3), on(6, 3));
-    const auto withShortLine = pixels();
+    const auto withShortLine = gridPixels();
     prog().currentEntry = 0;
     // "N": the new line is dropped and the screen is as it was.
     pressAt(on(2, 3));
@@ -102,7 +103,7 @@ TEST_F(LineToolTest, CoversQuestionAnsweredThroughTheYesNoBox) {
     host.key('N');
     zib::drawLineTool(prog(), on(2, 3));
     EXPECT_EQ(lines(), (std::vector<LineRecord>{{abs(4, 3), abs(6, 3), 4}}));
-    EXPECT_EQ(pixels(), withShortLine);
+    EXPECT_EQ(gridPixels(), withShortLine);
     // "Y": the old line goes.
     pressAt(on(2, 3));
     host.release(1);
@@ -110,6 +111,20 @@ TEST_F(LineToolTest, CoversQuestionAnsweredThroughTheYesNoBox) {
     host.key('y');
     zib::drawLineTool(prog(), on(2, 3));
     EXPECT_EQ(lines(), (std::vector<LineRecord>{{abs(2, 3), abs(9, 3), 0}}));
+    EXPECT_TRUE(host.scriptDone());
+}
+
+TEST_F(LineToolTest, ShortenQuestionAskedThroughTheInputBoxUntilNOrO) {
+    prog().currentEntry = 3;
+    drawLine(on(2, 3), on(6, 3));
+    prog().currentEntry = 5;
+    pressAt(on(4, 3));
+    host.release(1);
+    click(on(9, 3));
+    host.type("x").key(gx::KEY_ENTER);
+    host.type("o").key(gx::KEY_ENTER);
+    zib::drawLineTool(prog(), on(4, 3));
+    EXPECT_EQ(lines(), (std::vector<LineRecord>{{abs(2, 3), abs(4, 3), 3}, {abs(4, 3), abs(9, 3), 5}}));
     EXPECT_TRUE(host.scriptDone());
 }
 
@@ -122,7 +137,8 @@ TEST_F(LineToolTest, EditMovesAnEndAndMergesWithASameStyleLine) {
     click(on(7, 3));        // the new end
     host.key(gx::KEY_ESCAPE);  // ends the command at the next prompt
     zib::editLineCommand(prog());
-    EXPECT_EQ(lines(), (std::vector<LineRecord>{{abs(2, 8), abs(5, 8), 1}, {abs(2, 3), abs(9, 3), 0}}));
+    // The edited line keeps its place; the line it absorbed goes.
+    EXPECT_EQ(lines(), (std::vector<LineRecord>{{abs(2, 3), abs(9, 3), 0}, {abs(2, 8), abs(5, 8), 1}}));
     EXPECT_TRUE(host.scriptDone());
 }
 

@@ -1,7 +1,9 @@
 // Tests of the kit's drawing: exact pixels of patterned and thick lines,
 // rectangles and ellipses, exclusive-or drawing that restores the screen when
 // repeated, clipping edges, and coordinates far outside the screen.
+#include <algorithm>
 #include <climits>
+#include <cstdlib>
 
 #include <gtest/gtest.h>
 
@@ -13,6 +15,59 @@ namespace {
 using gx::Kit;
 using gxtest::lines;
 using gxtest::picture;
+
+// Whether the lit pixels form one 8-connected piece.
+bool connected(const gx::Screen& s) {
+    std::vector<std::size_t> stack;
+    std::vector<bool> seen(s.pixels().size());
+    std::size_t lit = 0;
+    for (std::size_t i = 0; i < s.pixels().size(); ++i) {
+        if (s.pixels()[i] == 0) continue;
+        if (++lit == 1) {
+            stack.push_back(i);
+            seen[i] = true;
+        }
+    }
+    std::size_t reached = 0;
+    const int w = s.width();
+    while (!stack.empty()) {
+        const std::size_t i = stack.back();
+        stack.pop_back();
+        ++reached;
+        const int x = static_cast<int>(i) % w, y = static_cast<int>(i) / w;
+        for (int dy = -1; dy <= 1; ++dy) {
+            for (int dx = -1; dx <= 1; ++dx) {
+                const int nx = x + dx, ny = y + dy;
+                if (nx < 0 || ny < 0 || nx >= w || ny >= s.height()) continue;
+                const std::size_t j = static_cast<std::size_t>(ny * w + nx);
+                if (s.pixels()[j] == 0 || seen[j]) continue;
+                seen[j] = true;
+                stack.push_back(j);
+            }
+        }
+    }
+    return reached == lit;
+}
+
+// The obvious line: step i of n along the major axis is at minor offset
+// round(i * m / n), halves rounded up; copies offset across the major axis.
+void slowLine(gx::Screen& s, int x1, int y1, int x2, int y2, std::uint16_t pattern, int thickness, int colour) {
+    const long long dx = static_cast<long long>(x2) - x1, dy = static_cast<long long>(y2) - y1;
+    const bool xMajor = std::llabs(dx) >= std::llabs(dy);
+    const long long n = std::max(std::llabs(dx), std::llabs(dy)), m = std::min(std::llabs(dx), std::llabs(dy));
+    for (long long i = 0; i <= n; ++i) {
+        if (((pattern >> (15 - i % 16)) & 1) == 0) continue;
+        const long long off = n == 0 ? 0 : (2 * i * m + n) / (2 * n);
+        const long long mx = x1 + (xMajor ? (dx < 0 ? -i : i) : (dx < 0 ? -off : off));
+        const long long my = y1 + (xMajor ? (dy < 0 ? -off : off) : (dy < 0 ? -i : i));
+        for (int k = -((thickness - 1) / 2); k <= thickness / 2; ++k) {
+            const long long px = mx + (xMajor ? 0 : k), py = my + (xMajor ? k : 0);
+            if (px < 0 || py < 0 || px >= s.width() || py >= s.height()) continue;
+            std::uint8_t& p = s.pixels()[static_cast<std::size_t>(py * s.width() + px)];
+            p = static_cast<std::uint8_t>(p ^ colour);
+        }
+    }
+}
 
 class GxDraw : public ::testing::Test {
 protected:
@@ -68,6 +123,28 @@ TEST_F(GxDraw, DiagonalLineSteps) {
                                                      ".77..",
                                                      "...77",
                                                  }));
+}
+
+TEST_F(GxDraw, LinesMatchTheObviousLineOnRandomInputs) {
+    std::uint32_t v = 99;
+    auto next = [&v](int range) {
+        v = v * 1664525U + 1013904223U;
+        return static_cast<int>((v >> 8) % static_cast<std::uint32_t>(range));
+    };
+    gx::Screen expected;
+    expected.reset(640, 480, 16);
+    kit.setWriteOp(gx::WRITE_XOR);
+    for (int round = 0; round < 400; ++round) {
+        const int x1 = next(1000) - 180, y1 = next(800) - 160, x2 = next(1000) - 180, y2 = next(800) - 160;
+        const auto pattern = static_cast<std::uint16_t>(next(65536));
+        const int thickness = 1 << next(3);
+        const int colour = 1 + next(15);
+        kit.setColour(colour);
+        kit.setLineStyle(pattern, thickness);
+        kit.line(x1, y1, x2, y2);
+        slowLine(expected, x1, y1, x2, y2, pattern, thickness, colour);
+        ASSERT_EQ(kit.screen().pixels(), expected.pixels()) << x1 << "," << y1 << "-" << x2 << "," << y2;
+    }
 }
 
 TEST_F(GxDraw, RectangleOutlineFillAndBoth) {
@@ -144,6 +221,7 @@ TEST_F(GxDraw, EllipseTouchesEveryEdgeOfItsBoxAndStaysInside) {
             }
         }
         EXPECT_TRUE(left && right && top && bottom) << b.x1 << "," << b.y1 << "-" << b.x2 << "," << b.y2;
+        EXPECT_TRUE(connected(kit.screen())) << b.x1 << "," << b.y1 << "-" << b.x2 << "," << b.y2;
     }
 }
 

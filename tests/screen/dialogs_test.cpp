@@ -167,7 +167,9 @@ TEST_F(DialogTest, MessagesRestoreTheScreen) {
         const auto& f = host.lastFrame;
         auto bg = [&](int col) { return f[static_cast<std::size_t>(((row - 1) * 14) * 640 + (col - 1) * 8)]; };
         EXPECT_EQ(bg(c.firstCol), 15) << c.text.size();  // normal colours: menu background behind
-        if (c.firstCol > 1) EXPECT_NE(bg(c.firstCol - 1), 15);
+        if (c.firstCol > 1) {
+            EXPECT_NE(bg(c.firstCol - 1), 15);
+        }
     }
 }
 
@@ -314,8 +316,11 @@ TEST_F(DialogTest, MarkRectangleOrdersTheCorners) {
     // The rubber band is gone and the prompt row cleared; only the prompt row differs.
     const auto after = pixels();
     const int promptTop = (layout().promptRow - 1) * 14;
-    for (std::size_t i = 0; i < after.size(); ++i)
-        if (static_cast<int>(i / 640) < promptTop) ASSERT_EQ(after[i], before[i]) << i % 640 << "," << i / 640;
+    for (std::size_t i = 0; i < after.size(); ++i) {
+        if (static_cast<int>(i / 640) < promptTop) {
+            ASSERT_EQ(after[i], before[i]) << i % 640 << "," << i / 640;
+        }
+    }
 
     // Mixed corners: top-right then bottom-left.
     clickAt(x1, y2);

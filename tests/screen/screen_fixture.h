@@ -30,17 +30,32 @@ public:
     std::vector<std::uint8_t> lastFrame;
 };
 
-// The adapter's 8x8 set in a taller cell (glyphs moved down by `pad` rows).
-inline gx::Font tallFont(int rows) {
-    gx::Font f = gx::builtinFont8x8();
-    const int pad = (rows - f.rows) / 2;
-    std::vector<std::uint8_t> bitmap(static_cast<std::size_t>(f.rowBytes * rows), 0);
-    for (int r = 0; r < f.rows && r + pad < rows; ++r)
-        for (int b = 0; b < f.rowBytes; ++b)
-            bitmap[static_cast<std::size_t>((r + pad) * f.rowBytes + b)] =
-                f.bitmap[static_cast<std::size_t>(r * f.rowBytes + b)];
-    f.bitmap = std::move(bitmap);
+// A small font made in the test: 8-dot cells of the given height, every character
+// but the blank a pattern of dots that leaves the cell's outer rows and columns
+// clear (so a cell's top-left pixel always shows its background).
+inline gx::Font testFont(int rows) {
+    gx::Font f;
+    f.firstChar = 0;
+    f.lastChar = 255;
     f.rows = rows;
+    f.rowBytes = 256;
+    f.maxCellWidth = 8;
+    f.maxCharWidth = 8;
+    f.top = f.ascent = rows - 2;
+    f.descent = 1;
+    f.bottom = 1;
+    f.offsets.resize(258);
+    for (std::size_t i = 0; i < f.offsets.size(); ++i) f.offsets[i] = static_cast<std::uint16_t>(i * 8);
+    f.bitmap.assign(static_cast<std::size_t>(f.rowBytes * rows), 0);
+    for (int c = 0; c < 256; ++c) {
+        if (c == ' ') continue;
+        for (int r = 1; r < rows - 1; ++r) {
+            std::uint8_t bits = 0;
+            for (int x = 1; x < 7; ++x)
+                if ((c + r + x) % 3 == 0 || r == 1) bits = static_cast<std::uint8_t>(bits | (0x80 >> x));
+            f.bitmap[static_cast<std::size_t>(r * f.rowBytes + c)] = bits;
+        }
+    }
     return f;
 }
 
@@ -88,8 +103,8 @@ protected:
         if (kind == zib::DisplayKind::MCGA)
             for (auto& b : p.boards) b.screenColours = zib::ScreenColours{0, 1, 1};
         const int ch = kind == zib::DisplayKind::EGA ? 10 : (kind == zib::DisplayKind::VGA ? 14 : 8);
-        p.fonts[zib::TEXT_FONT] = ch == 8 ? gx::builtinFont8x8() : tallFont(ch);
-        p.fonts[zib::SYMBOL_FONT] = gx::builtinFont8x8();
+        p.fonts[zib::TEXT_FONT] = testFont(ch);
+        p.fonts[zib::SYMBOL_FONT] = testFont(12);
         p.kit.selectDisplay(modeOf(kind));
         p.kit.setMode(true);
         p.layout = zib::computeLayout(kind, 8, ch, p.kit.width(), p.kit.height(), p.kit.aspect(), false);

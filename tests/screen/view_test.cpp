@@ -15,8 +15,8 @@ using screentest::ScreenFixture;
 class ViewTest : public ScreenFixture {
 protected:
     // Grid x of board column c and y of board row r, on the grid lines.
-    int gridX(int c) const { return (c - board().viewLeft) * layout().sqW + layout().gridLeft; }
-    int gridY(int r) const { return (r - board().viewTop) * layout().sqH + layout().gridTop; }
+    int gridX(int c) { return (c - board().viewLeft) * layout().sqW + layout().gridLeft; }
+    int gridY(int r) { return (r - board().viewTop) * layout().sqH + layout().gridTop; }
     void drawView() {
         prog().kit.hideCursor();
         drawGrid(prog());

@@ -26,12 +26,14 @@ bool patternBit(std::uint16_t pattern, long long step) {
 
 bool isEmpty(const Rect& b) { return b.x1 > b.x2 || b.y1 > b.y2; }
 
-// Calls f(x, y, step) for every pixel of the line from (x1, y1) to (x2, y2) that
-// lies within bounds.  step counts pixels along the major axis from (x1, y1), so a
-// pattern runs along the line; a thick line is `thickness` parallel copies offset
-// across the major axis, which never share a pixel with one another.
+// Calls f(x, y) for every set pixel of the line from (x1, y1) to (x2, y2) that lies
+// within bounds.  The pattern's bits are taken one per step along the major axis
+// from (x1, y1), most significant first, so it runs along the line; a thick line is
+// `thickness` parallel copies offset across the major axis, which never share a
+// pixel with one another.
 template <class F>
-void forEachLinePixel(int x1, int y1, int x2, int y2, int thickness, const Rect& bounds, F&& f) {
+void forEachLinePixel(int x1, int y1, int x2, int y2, std::uint16_t pattern, int thickness, const Rect& bounds,
+                      F&& f) {
     if (isEmpty(bounds)) return;
     const long long dx = static_cast<long long>(x2) - x1;
     const long long dy = static_cast<long long>(y2) - y1;
@@ -73,15 +75,16 @@ void forEachLinePixel(int x1, int y1, int x2, int y2, int thickness, const Rect&
                 ++off;
             }
         }
+        if (!patternBit(pattern, i)) continue;
         const long long major = major0 + majorSign * i;
         const long long minor = minor0 + minorSign * off;
         for (int k = lo; k <= hi; ++k) {
             const long long mk = minor + k;
             if (mk < minLo || mk > minHi) continue;
             if (xMajor) {
-                f(static_cast<int>(major), static_cast<int>(mk), i);
+                f(static_cast<int>(major), static_cast<int>(mk));
             } else {
-                f(static_cast<int>(mk), static_cast<int>(major), i);
+                f(static_cast<int>(mk), static_cast<int>(major));
             }
         }
     }
@@ -167,18 +170,31 @@ int Kit::getPixel(int x, int y) const { return screen_.at(x, y); }
 void Kit::thinLine(int x1, int y1, int x2, int y2, int colour, int op, bool patterned) {
     const std::size_t w = static_cast<std::size_t>(screen_.width());
     const std::uint16_t pattern = patterned ? pattern_ : 0xFFFF;
-    forEachLinePixel(x1, y1, x2, y2, 1, drawBounds(), [&](int x, int y, long long step) {
-        if (patternBit(pattern, step)) applyPixel(static_cast<std::size_t>(y) * w + static_cast<std::size_t>(x), colour, op);
+    forEachLinePixel(x1, y1, x2, y2, pattern, 1, drawBounds(), [&](int x, int y) {
+        applyPixel(static_cast<std::size_t>(y) * w + static_cast<std::size_t>(x), colour, op);
     });
 }
 
 void Kit::line(int x1, int y1, int x2, int y2) {
     const std::size_t w = static_cast<std::size_t>(screen_.width());
-    forEachLinePixel(x1, y1, x2, y2, thickness_, drawBounds(), [&](int x, int y, long long step) {
-        if (patternBit(pattern_, step)) {
+    std::uint8_t* const pixels = screen_.pixels().data();
+    const auto c = static_cast<std::uint8_t>(colour_ & (screen_.colours() - 1));
+    const std::uint16_t pattern = pattern_;
+    // Exclusive-or and replace, the operations lines are drawn with, are written
+    // directly; the others go through applyPixel.
+    if (writeOp_ == WRITE_XOR) {
+        forEachLinePixel(x1, y1, x2, y2, pattern, thickness_, drawBounds(), [&](int x, int y) {
+            pixels[static_cast<std::size_t>(y) * w + static_cast<std::size_t>(x)] ^= c;
+        });
+    } else if (writeOp_ == WRITE_REPLACE) {
+        forEachLinePixel(x1, y1, x2, y2, pattern, thickness_, drawBounds(), [&](int x, int y) {
+            pixels[static_cast<std::size_t>(y) * w + static_cast<std::size_t>(x)] = c;
+        });
+    } else {
+        forEachLinePixel(x1, y1, x2, y2, pattern, thickness_, drawBounds(), [&](int x, int y) {
             applyPixel(static_cast<std::size_t>(y) * w + static_cast<std::size_t>(x), colour_, writeOp_);
-        }
-    });
+        });
+    }
 }
 
 void Kit::rectangle(int x1, int y1, int x2, int y2, int mode) {
@@ -192,8 +208,8 @@ void Kit::rectangle(int x1, int y1, int x2, int y2, int mode) {
     std::vector<std::size_t> outline;
     if (mode & RECT_OUTLINE) {
         auto side = [&](int ax, int ay, int bx, int by) {
-            forEachLinePixel(ax, ay, bx, by, thickness_, bounds, [&](int x, int y, long long step) {
-                if (patternBit(pattern_, step)) outline.push_back(static_cast<std::size_t>(y) * w + static_cast<std::size_t>(x));
+            forEachLinePixel(ax, ay, bx, by, pattern_, thickness_, bounds, [&](int x, int y) {
+                outline.push_back(static_cast<std::size_t>(y) * w + static_cast<std::size_t>(x));
             });
         };
         side(x1, y1, x2, y1);

@@ -1,0 +1,55 @@
+// The graph file NAME.SPL (and its backup NAME.BKS): version 102 written and read
+// byte for byte, versions 100 and 101 (word-wide fields) read.  Reading parses the
+// whole file into a GraphData value with coordinates still relative to the saved
+// graph's top-left square; the recall command merges that into a board.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "areas/area.h"
+#include "colours/colour_table.h"
+#include "core/model.h"
+
+namespace zib {
+
+constexpr int GRAPH_VERSION = 102;
+constexpr int OLDEST_GRAPH_VERSION = 100;
+constexpr std::size_t GRAPH_HEADER_SIZE = 6;
+constexpr std::size_t OLD_SPECIAL_RECORD_SIZE = 18;
+constexpr std::size_t OLD_LINE_RECORD_SIZE = 14;
+
+// The bytes of a graph file for a board whose extent is up to date: coordinates
+// are written relative to (extentLeft, extentTop).  Kinds that are none of
+// 1, 3, 4, 5, 6, 7 are written as they stand and listed in `invalidKinds`.
+std::vector<std::uint8_t> writeGraphFile(const Blackboard& board, const ColourTable& colours, const AreaList& areas,
+                                         std::vector<int>* invalidKinds = nullptr);
+
+enum class GraphStatus {
+    Ok,
+    EarlierRelease,  // version below 100
+    Truncated,       // the file ends before what its counts announce
+    BadCount,        // a count below its smallest meaningful value
+    BadRecord,       // a record with coordinates off the board or a value out of range
+};
+
+struct GraphData {
+    int version = 0;
+    int lastLine = -1;     // L of the header
+    int lastSpecial = -1;  // S of the header
+    bool headerRead = false;  // version, L and S were all present
+    ColourTable colours;
+    std::vector<Area> areas;              // relative corners
+    std::vector<SpecialRecord> specials;  // relative, converted to the current layout
+    std::vector<LineRecord> lines;        // relative
+};
+
+// Parses a graph file.  The header fields are filled as far as they could be
+// read even when the status is not Ok.  Relative coordinates of lines and special
+// records must lie on the board (columns 0..BOARD_COLS, rows 0..BOARD_ROWS) and
+// positions, styles and symbol numbers within their ranges; anything else is
+// BadRecord.  Special records of unknown kinds are kept (the merge skips them).
+GraphStatus readGraphFile(const std::vector<std::uint8_t>& bytes, GraphData& data);
+
+}  // namespace zib

@@ -1,0 +1,134 @@
+// Merging a parsed graph file into a blackboard.
+#include "files/graph_merge.h"
+
+#include <algorithm>
+
+#include "colours/colour_section.h"
+#include "editing/overlap.h"
+
+namespace zib {
+
+namespace {
+
+// Shifted coordinates stay within 16 bits whatever the file holds.
+std::int16_t shifted(int value, int by) {
+    return static_cast<std::int16_t>(std::clamp(value + by, -32768, 32767));
+}
+
+void shiftPoint(GridPoint& p, int col, int row) {
+    p.col = shifted(p.col, col);
+    p.row = shifted(p.row, row);
+}
+
+// The first stored deleted-grid-line run that the new run joins (overlaps or
+// touches, for runs stored from the smaller to the larger end), or -1.
+int joiningRun(const Blackboard& board, const SpecialRecord& n) {
+    const bool vertical = n.from.col == n.to.col;
+    for (int i = 0; i <= board.lastSpecial; ++i) {
+        const SpecialRecord& e = board.specials[static_cast<std::size_t>(i)];
+        if (e.kind != KIND_DELETED_GRID) continue;
+        if (vertical) {
+            if (e.from.col == n.from.col && e.to.col == n.from.col &&
+                (n.from.row <= e.from.row || n.from.row <= e.to.row) &&
+                (n.to.row >= e.from.row || n.to.row >= e.to.row))
+                return i;
+        } else {
+            if (e.from.row == n.from.row && e.to.row == n.from.row &&
+                (n.from.col <= e.from.col || n.from.col <= e.to.col) &&
+                (n.to.col >= e.from.col || n.to.col >= e.to.col))
+                return i;
+        }
+    }
+    return -1;
+}
+
+}  // namespace
+
+RecallCapacity checkRecallCapacity(const Blackboard& board, int fileLastLine, int fileLastSpecial) {
+    if (board.lastLine + fileLastLine + 1 > board.lineLimit) return RecallCapacity::TooManyLines;
+    if (board.lastSpecial >= 0 && board.lastSpecial + fileLastSpecial > board.specialLimit - 1)
+        return RecallCapacity::TooManySpecials;
+    return RecallCapacity::Fits;
+}
+
+MergeOutcome mergeGraph(Blackboard& board, ColourTable& colours, AreaList& areas, const GraphData& data, int col,
+                        int row, MergePreference preference, int sqW, int sqH) {
+    MergeOutcome outcome;
+    const bool merging = preference != MergePreference::None;
+
+    mergeColourSection(colours, data.colours);
+
+    for (Area a : data.areas) {
+        shiftPoint(a.first, col, row);
+        shiftPoint(a.second, col, row);
+        a.second.col = std::min<std::int16_t>(a.second.col, BOARD_COLS);
+        a.second.row = std::min<std::int16_t>(a.second.row, BOARD_ROWS);
+        if (areas.count() < MAX_AREAS) areas.areas.push_back(a);
+    }
+
+    auto append = [&](const SpecialRecord& r) {
+        if (board.canAddSpecial())
+            appendSpecial(board, r);
+        else
+            outcome.specialsDropped = true;
+    };
+    for (SpecialRecord r : data.specials) {
+        shiftPoint(r.from, col, row);
+        shiftPoint(r.to, col, row);
+        switch (r.kind) {
+            case KIND_DELETED_GRID: {
+                const int e = merging ? joiningRun(board, r) : -1;
+                if (e < 0) {
+                    append(r);
+                } else {
+                    SpecialRecord& run = board.specials[static_cast<std::size_t>(e)];
+                    if (r.from.col == r.to.col) {
+                        run.from.row = std::min(run.from.row, r.from.row);
+                        run.to.row = std::max(run.to.row, r.to.row);
+                    } else {
+                        run.from.col = std::min(run.from.col, r.from.col);
+                        run.to.col = std::max(run.to.col, r.to.col);
+                    }
+                }
+                break;
+            }
+            case KIND_SYMBOL: {
+                const int s = merging ? findSymbol(board, r.at().col, r.at().row) : -1;
+                if (s < 0)
+                    append(r);
+                else if (preference == MergePreference::New)
+                    board.specials[static_cast<std::size_t>(s)] = r;
+                break;
+            }
+            case KIND_STITCH_PAIR:
+            case KIND_STITCH:
+            case KIND_FRENCH_KNOT:
+            case KIND_PICOT: append(r); break;
+            default: break;  // an unknown kind is skipped
+        }
+    }
+
+    const int mode = preference == MergePreference::New ? RESOLVE_NEW_WINS : RESOLVE_KEEP_OLD;
+    for (LineRecord l : data.lines) {
+        shiftPoint(l.from, col, row);
+        shiftPoint(l.to, col, row);
+        if (merging) {
+            const OverlapOutcome o = resolveOverlaps(board, mode, l, -1, sqW, sqH);
+            if (o.status != RESOLVE_ADD) {
+                ++outcome.linesDropped;
+                continue;
+            }
+        }
+        // The capacity test before the merge settles that the lines fit; the
+        // test here only guards against a resolution that split old lines.
+        if (board.canAddLine())
+            appendLine(board, l);
+        else
+            ++outcome.linesDropped;
+    }
+
+    recomputeExtent(board, sqW, sqH);
+    return outcome;
+}
+
+}  // namespace zib

@@ -1,0 +1,63 @@
+// Printer ports LPT1..LPT3, COM1 and COM2, each mapped by an environment variable
+// (ZIB_LPT1 .. ZIB_COM2) to a host device or file, or to "|command" to pipe the
+// bytes into a spooler.  Any other destination is a disk file on a mapped drive.
+#include <cctype>
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include "platform/dos/dos.h"
+#include "platform/dos/fd_channel.h"
+
+namespace dos {
+
+namespace {
+
+std::string portName(const std::string& destination) {
+    std::string s;
+    for (char c : destination) {
+        if (c != ' ') s += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    }
+    if (!s.empty() && s.back() == ':') s.pop_back();  // "LPT1:" is LPT1
+    return s;
+}
+
+}  // namespace
+
+bool Dos::isPrinterPort(const std::string& name) {
+    const std::string p = portName(name);
+    return p == "LPT1" || p == "LPT2" || p == "LPT3" || p == "COM1" || p == "COM2";
+}
+
+std::unique_ptr<OutputChannel> Dos::openPrinter(const std::string& destination, int& err) {
+    err = ERR_OK;
+    if (!isPrinterPort(destination)) return createFile(destination, err);
+
+    const std::string variable = "ZIB_" + portName(destination);
+    const char* target = std::getenv(variable.c_str());
+    if (target == nullptr || *target == '\0') {
+        err = ERR_DEVICE_UNAVAILABLE;
+        return nullptr;
+    }
+    if (target[0] == '|') {
+        // A spooler that stops reading must give a write error, not end the program.
+        std::signal(SIGPIPE, SIG_IGN);
+        FILE* pipe = ::popen(target + 1, "w");
+        if (pipe == nullptr) {
+            err = ERR_DEVICE_UNAVAILABLE;
+            return nullptr;
+        }
+        return std::make_unique<PipeChannel>(pipe);
+    }
+    const int fd = ::open(target, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        // A device or file that is not there is a printer that is not connected.
+        err = (errno == ENOENT || errno == ENOTDIR) ? ERR_DEVICE_UNAVAILABLE : errorFromErrno(errno);
+        return nullptr;
+    }
+    return std::make_unique<FdChannel>(fd);
+}
+
+}  // namespace dos

@@ -1,0 +1,199 @@
+// Start-up: the memory budget and its report, the settings load with its defaults
+// and view origins, the display-type settling, missing fonts, and the banner.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <unistd.h>
+#include <string>
+
+#include "core/budget.h"
+#include "core/program.h"
+#include "core/settings_load.h"
+#include "core/startup.h"
+#include "support/test_host.h"
+
+namespace zib {
+namespace {
+
+namespace fs = std::filesystem;
+
+class StartupTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() / ("zib-startup-" + std::to_string(::getpid()) + "-" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        host.idleReadsAllowed = 20000;
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    void writeFile(const std::string& name, const std::string& text) {
+        std::ofstream(dir / name, std::ios::binary) << text;
+    }
+
+    // A program whose own files are the ones the build put next to the binary.
+    std::unique_ptr<Program> makeProgram(const std::string& programDir = ZIB_RUNTIME_DIR) {
+        auto p = std::make_unique<Program>(host, dos::Dos({{'C', dir}}, 'C'));
+        p->location.programPath = programDir + "/zib";
+        p->location.programDirectory = programDir;
+        p->memoryPool = DEFAULT_MEMORY_POOL;
+        return p;
+    }
+
+    // Runs start-up until the script is used up (the host then throws).
+    void run(Program& p) {
+        try {
+            runProgram(p);
+        } catch (const zibtest::ScriptExhausted&) {
+        }
+    }
+
+    fs::path dir;
+    zibtest::TestHost host;
+};
+
+TEST_F(StartupTest, DefaultsWithoutSettingsFile) {
+    auto p = makeProgram();
+    run(*p);
+    EXPECT_EQ(p->settings.displayType, "VGA");
+    EXPECT_FALSE(p->settings.settingsFileFound);
+    for (const auto& b : p->boards) {
+        EXPECT_EQ(b.viewTop, 0);
+        EXPECT_EQ(b.viewLeft, 0);
+        EXPECT_EQ(b.lineLimit, 1499);
+        EXPECT_EQ(b.specialLimit, 999);
+        EXPECT_EQ(b.lines.size(), 1500u);
+        EXPECT_EQ(b.specials.size(), 999u);
+        EXPECT_EQ(b.screenColours, (ScreenColours{0, 15, 7}));
+    }
+    EXPECT_EQ(p->settings.printDestination, "LPT1");
+    EXPECT_EQ(p->settings.dataDrive, "C");
+    EXPECT_EQ(p->settings.dataPath, "C:\\");
+    EXPECT_EQ(p->settings.startPath, p->settings.dataPath);
+    EXPECT_TRUE(host.console.empty()) << host.console.front();
+    // The VGA layout is in place and graphics are on.
+    EXPECT_EQ(p->kit.width(), 640);
+    EXPECT_EQ(p->kit.height(), 480);
+    EXPECT_EQ(p->layout.gridBottom, 446);
+}
+
+TEST_F(StartupTest, SettingsFileSetsViewOriginsAndDisplay) {
+    writeFile("ZIB.PRM", "CRTTYPE=EGA\r\nPORT=LPT2\r\nVIEW PROJ 1 ROW= 150 \r\nVIEW PROJ 1 COL=7\r\n"
+                         "COLOR PROJ 2 MENU BACK= 3 \r\nLINES2= 100 \r\n");
+    auto p = makeProgram();
+    run(*p);
+    EXPECT_EQ(p->settings.displayType, "EGA");
+    EXPECT_EQ(p->settings.printDestination, "LPT2");
+    EXPECT_EQ(p->boards[0].viewTop, 149);
+    EXPECT_EQ(p->boards[0].viewLeft, 6);
+    // A missing view key counts as 20.
+    EXPECT_EQ(p->boards[1].viewTop, 19);
+    EXPECT_EQ(p->boards[1].screenColours.menuBack, 3);
+    EXPECT_EQ(p->boards[1].lineLimit, 100);
+    EXPECT_EQ(p->kit.height(), 350);
+    EXPECT_EQ(p->layout.gridBottom, 322);
+}
+
+TEST_F(StartupTest, McgaForcesScreenColoursOnBothBoards) {
+    writeFile("ZIB.PRM", "CRTTYPE=MCGA\r\nCOLOR PROJ 1 MENU FORE= 4 \r\nCOLOR PROJ 2 LINE     = 9 \r\n");
+    auto p = makeProgram();
+    run(*p);
+    EXPECT_EQ(p->settings.displayType, "MCGA");
+    EXPECT_EQ(p->boards[0].screenColours, (ScreenColours{0, 1, 1}));
+    EXPECT_EQ(p->boards[1].screenColours, (ScreenColours{0, 1, 1}));
+    EXPECT_EQ(p->kit.height(), 200);
+    EXPECT_EQ(p->layout.visibleCols, 21);
+    EXPECT_EQ(p->layout.visibleRows, 14);
+}
+
+TEST_F(StartupTest, UnknownDisplayTypeBecomesVga) {
+    writeFile("ZIB.PRM", "CRTTYPE=CGA\r\n");
+    auto p = makeProgram();
+    run(*p);
+    EXPECT_EQ(p->settings.displayType, "VGA");
+}
+
+TEST_F(StartupTest, LimitsTooHighAreLoweredAndReported) {
+    auto p = makeProgram();
+    // Thirty bytes short of the default arrays: one lowering step of 50 bytes is enough.
+    p->memoryPool = GRAPHICS_RESERVE + FIXED_RESERVE + 11L * 2996 + 14L * 1996 - 30;
+    host.key('x').key(13);  // only Enter continues
+    run(*p);
+    ASSERT_GE(host.console.size(), 3u);
+    EXPECT_EQ(host.console[0], "Blackboard line limits are set too high.");
+    EXPECT_EQ(host.console[1], "They are adjusted to: lines 1498  and 1498  other stitches 998  and 998 ");
+    EXPECT_EQ(host.console[2], "Press Enter to continue");
+    EXPECT_EQ(p->boards[0].lineLimit, 1498);
+    EXPECT_EQ(p->boards[1].specialLimit, 998);
+    EXPECT_EQ(p->boards[0].lines.size(), 1499u);
+    EXPECT_EQ(p->settings.lines[0], 1498) << "save settings writes the lowered limits";
+}
+
+TEST_F(StartupTest, PoolSmallerThanTheGraphicsReserveEndsAtOnce) {
+    auto p = makeProgram();
+    p->memoryPool = 4000;
+    host.key('q');
+    EXPECT_EQ(runProgram(*p), 0);
+    ASSERT_EQ(host.console.size(), 1u);
+    EXPECT_EQ(host.console[0], "Not enough memory available. Hit any key to continue.");
+    EXPECT_TRUE(host.scriptDone());
+    EXPECT_FALSE(p->kit.graphicsMode());
+}
+
+TEST_F(StartupTest, MissingFontIsReportedAndTheProgramEnds) {
+    // Only the menu texts are there: the fonts are found nowhere.
+    fs::copy_file(fs::path(ZIB_RUNTIME_DIR) / "ZIB.DAT", dir / "ZIB.DAT");
+    const fs::path empty = dir / "empty";
+    fs::create_directories(empty);
+    auto p = makeProgram(empty.string());
+    host.key(13);
+    EXPECT_EQ(runProgram(*p), 0);
+    ASSERT_EQ(host.console.size(), 2u);
+    EXPECT_EQ(host.console[0], "Font file trm014S.FON cannot be found. Hit any key to continue.");
+    EXPECT_EQ(host.console[1], "gxSetMode error: -1");
+    EXPECT_FALSE(p->kit.graphicsMode());
+}
+
+TEST_F(StartupTest, MissingMenuFileIsReportedAndStartUpGoesOn) {
+    const fs::path empty = dir / "empty";
+    fs::create_directories(empty);
+    // Settings are skipped with the menu file, so the view stays at the origin.
+    writeFile("ZIB.PRM", "VIEW PROJ 1 ROW= 50 \r\n");
+    auto p = makeProgram(empty.string());
+    loadSettings(*p);
+    ASSERT_EQ(host.console.size(), 1u);
+    EXPECT_EQ(host.console[0], "Error reading file ");
+    EXPECT_EQ(p->boards[0].viewTop, 0);
+    EXPECT_EQ(p->settings.dataDrive, "C");
+}
+
+TEST_F(StartupTest, BannerWaitsTwoSecondsUnlessAKeyIsPressed) {
+    // The same start-up twice, once with a key during the banner: the program's
+    // clock at the end differs by about the two seconds the key cut short.
+    std::uint32_t withKey = 0, withoutKey = 0;
+    {
+        auto p = makeProgram();
+        host.key('a');
+        run(*p);
+        withKey = host.millis();
+    }
+    {
+        zibtest::TestHost quiet;
+        quiet.idleReadsAllowed = host.idleReadsAllowed;
+        auto p = std::make_unique<Program>(quiet, dos::Dos({{'C', dir}}, 'C'));
+        p->location.programPath = std::string(ZIB_RUNTIME_DIR) + "/zib";
+        p->location.programDirectory = ZIB_RUNTIME_DIR;
+        p->memoryPool = DEFAULT_MEMORY_POOL;
+        run(*p);
+        withoutKey = quiet.millis();
+    }
+    EXPECT_GT(withoutKey, withKey + 1900);
+    EXPECT_LT(withoutKey, withKey + 2100);
+}
+
+}  // namespace
+}  // namespace zib

@@ -1,0 +1,196 @@
+// Writing files: read-only directories, a write that fails part-way, and the
+// printer ports mapped to host destinations.
+#include <csignal>
+#include <fcntl.h>
+#include <functional>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+#include "dos/dos_fixture.h"
+
+namespace dostest {
+namespace {
+
+std::vector<std::uint8_t> bytesOf(const std::string& s) { return {s.begin(), s.end()}; }
+
+// What the operations on a read-only directory report, in order.
+std::vector<int> readOnlyOutcomes(const fs::path& dir) {
+    dos::Dos d({{'C', dir}}, 'C');
+    int createErr = 0;
+    d.createFile("NEW.SPL", createErr);
+    return {createErr, d.writeFileSafely("OLD.SPL", bytesOf("changed")), d.removeFile("OLD.SPL"),
+            d.renameFile("OLD.SPL", "OLD.BKS")};
+}
+
+bool writesRefused(const fs::path& dir) {
+    const int fd = ::open((dir / "PROBE").c_str(), O_WRONLY | O_CREAT, 0666);
+    if (fd < 0) return true;
+    ::close(fd);
+    fs::remove(dir / "PROBE");
+    return false;
+}
+
+// Runs readOnlyOutcomes on `dir` made read-only.  Permission bits do it for an
+// ordinary user; root ignores them, so for root the directory is bind-mounted
+// read-only in a private mount namespace of a child process, which leaves the
+// rest of the system untouched.  Empty when neither way is possible here.
+std::vector<int> outcomesInReadOnlyDirectory(const fs::path& dir) {
+    fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                             fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+    if (writesRefused(dir)) return readOnlyOutcomes(dir);
+    fs::permissions(dir, fs::perms::owner_all, fs::perm_options::add);
+
+    int fds[2];
+    if (::pipe(fds) != 0) return {};
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(fds[0]);
+        const bool isolated = ::unshare(CLONE_NEWNS) == 0 || ::unshare(CLONE_NEWUSER | CLONE_NEWNS) == 0;
+        if (!isolated || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            ::mount(dir.c_str(), dir.c_str(), nullptr, MS_BIND, nullptr) != 0 ||
+            ::mount(nullptr, dir.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) != 0 ||
+            !writesRefused(dir))
+            ::_exit(77);
+        const std::vector<int> out = readOnlyOutcomes(dir);
+        const ssize_t n = ::write(fds[1], out.data(), out.size() * sizeof(int));
+        ::_exit(n == static_cast<ssize_t>(out.size() * sizeof(int)) ? 0 : 1);
+    }
+    ::close(fds[1]);
+    std::vector<int> out(4);
+    const ssize_t n = ::read(fds[0], out.data(), out.size() * sizeof(int));
+    ::close(fds[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || n != static_cast<ssize_t>(out.size() * sizeof(int)))
+        return {};
+    return out;
+}
+
+TEST_F(DosTest, ReadOnlyDirectoryIsWriteProtected) {
+    const fs::path dir = root / "RO";
+    putFile(dir / "OLD.SPL", "old");
+    const std::vector<int> outcomes = outcomesInReadOnlyDirectory(dir);
+    if (outcomes.empty()) GTEST_SKIP() << "no way to make a directory read-only for this user here";
+    EXPECT_EQ(outcomes, (std::vector<int>{dos::ERR_PERMISSION, dos::ERR_PERMISSION, dos::ERR_PERMISSION,
+                                          dos::ERR_PERMISSION}));
+    EXPECT_EQ(fileText(dir / "OLD.SPL"), "old");
+}
+
+// Lowers the file-size limit for the scope, so that writes past it fail with
+// "file too large" as a full disk would fail them.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        ::getrlimit(RLIMIT_FSIZE, &saved_);
+        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit lower = saved_;
+        lower.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &lower);
+    }
+    ~FileSizeLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, oldHandler_);
+    }
+
+private:
+    rlimit saved_{};
+    void (*oldHandler_)(int) = nullptr;
+};
+
+TEST_F(DosTest, FailedSafeWriteKeepsTheOldFile) {
+    putFile(root / "FLOWER.SPL", "the old graph");
+    const std::vector<std::uint8_t> big(200000, 0x55);
+    int err = 0;
+    {
+        FileSizeLimit limit(4096);
+        err = dos.writeFileSafely("FLOWER.SPL", big);
+    }
+    EXPECT_EQ(err, dos::ERR_DISK_FULL);
+    EXPECT_EQ(fileText(root / "FLOWER.SPL"), "the old graph");
+    // No temporary file is left behind.
+    std::size_t entries = 0;
+    for ([[maybe_unused]] const auto& e : fs::directory_iterator(root)) ++entries;
+    EXPECT_EQ(entries, 1u);
+
+    EXPECT_EQ(dos.writeFileSafely("FLOWER.SPL", big), dos::ERR_OK);
+    EXPECT_EQ(fs::file_size(root / "FLOWER.SPL"), big.size());
+}
+
+TEST_F(DosTest, CreatedFileReportsWriteFailures) {
+    int err = -1;
+    auto out = dos.createFile("CHART.PRN", err);
+    ASSERT_NE(out, nullptr);
+    EXPECT_EQ(err, dos::ERR_OK);
+    EXPECT_EQ(out->write(std::string("ab")), dos::ERR_OK);
+    EXPECT_EQ(out->close(), dos::ERR_OK);
+    EXPECT_EQ(fileText(root / "CHART.PRN"), "ab");
+    {
+        FileSizeLimit limit(1000);
+        out = dos.createFile("CHART.PRN", err);
+        ASSERT_NE(out, nullptr);
+        int writeErr = dos::ERR_OK;
+        for (int i = 0; i < 100 && writeErr == dos::ERR_OK; ++i) writeErr = out->write(std::vector<std::uint8_t>(1000, 1));
+        const int closeErr = out->close();
+        EXPECT_EQ(writeErr != dos::ERR_OK ? writeErr : closeErr, dos::ERR_DISK_FULL);
+    }
+}
+
+class PrinterTest : public DosTest {
+protected:
+    ~PrinterTest() override {
+        for (const char* v : {"ZIB_LPT1", "ZIB_LPT2", "ZIB_LPT3", "ZIB_COM1", "ZIB_COM2"}) ::unsetenv(v);
+    }
+    static std::string send(dos::Dos& d, const std::string& port, const std::string& bytes, int& openErr) {
+        auto out = d.openPrinter(port, openErr);
+        if (!out) return "open failed";
+        const int w = out->write(bytes);
+        const int c = out->close();
+        return "write " + std::to_string(w) + " close " + std::to_string(c);
+    }
+};
+
+TEST_F(PrinterTest, PortsWriteToTheirMappedFile) {
+    const fs::path target = root / "printer.out";
+    putFile(target, "an earlier, longer job");
+    ::setenv("ZIB_LPT2", target.c_str(), 1);
+    int err = -1;
+    EXPECT_EQ(send(dos, "lpt2:", "\x1b" "E", err), "write 0 close 0");
+    EXPECT_EQ(err, dos::ERR_OK);
+    EXPECT_EQ(fileText(target), "\x1b" "E");  // truncated, not appended
+}
+
+TEST_F(PrinterTest, PortsPipeIntoACommand) {
+    const fs::path target = root / "spooled.out";
+    ::setenv("ZIB_COM1", ("|cat > '" + target.string() + "'").c_str(), 1);
+    int err = -1;
+    EXPECT_EQ(send(dos, "COM1", "bytes", err), "write 0 close 0");
+    EXPECT_EQ(fileText(target), "bytes");
+    ::setenv("ZIB_COM2", "|exit 3", 1);
+    EXPECT_EQ(send(dos, "COM2", "x", err), "write 0 close " + std::to_string(dos::ERR_DEVICE_FAULT));
+}
+
+TEST_F(PrinterTest, UnmappedOrMissingPortIsUnavailable) {
+    int err = 0;
+    EXPECT_EQ(dos.openPrinter("LPT3", err), nullptr);
+    EXPECT_EQ(err, dos::ERR_DEVICE_UNAVAILABLE);
+    ::setenv("ZIB_LPT1", (root / "no" / "such" / "device").c_str(), 1);
+    EXPECT_EQ(dos.openPrinter("LPT1", err), nullptr);
+    EXPECT_EQ(err, dos::ERR_DEVICE_UNAVAILABLE);
+    ::setenv("ZIB_LPT1", "/dev/full", 1);
+    EXPECT_EQ(send(dos, "LPT1", "x", err), "write 0 close " + std::to_string(dos::ERR_DISK_FULL));
+}
+
+TEST_F(PrinterTest, OtherDestinationsAreDiskFiles) {
+    EXPECT_TRUE(dos::Dos::isPrinterPort("com2"));
+    EXPECT_FALSE(dos::Dos::isPrinterPort("LPT4"));
+    int err = -1;
+    EXPECT_EQ(send(dos, "CHART.PRN", "page", err), "write 0 close 0");
+    EXPECT_EQ(fileText(root / "CHART.PRN"), "page");
+    EXPECT_EQ(dos.openPrinter("BAD+NAME.PRN", err), nullptr);
+    EXPECT_EQ(err, dos::ERR_BAD_NAME);
+}
+
+}  // namespace
+}  // namespace dostest

@@ -1,0 +1,192 @@
+// Drive mapping, current directories, and the rule that no typed path reaches
+// outside a mapped directory.
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+
+#include "dos/dos_fixture.h"
+
+namespace dostest {
+namespace {
+
+TEST(DosPaths, DotDotNeverLeavesTheDrive) {
+    const fs::path parent = freshDir("dotdot");
+    const fs::path root = parent / "C";
+    putFile(root / "GRAPHS" / "A.SPL", "a");
+    putFile(parent / "SECRET.SPL", "secret");
+    dos::Dos dos({{'C', root}}, 'C');
+
+    int err = -1;
+    EXPECT_EQ(dos.resolve("..\\..\\..\\X.SPL", err), fs::canonical(root) / "X.SPL");
+    EXPECT_EQ(err, dos::ERR_OK);
+    // The file beside the drive's directory is not reachable by climbing.
+    std::vector<std::uint8_t> bytes;
+    EXPECT_EQ(dos.readFile("..\\SECRET.SPL", bytes), dos::ERR_FILE_NOT_FOUND);
+    EXPECT_EQ(dos.readFile("GRAPHS\\..\\..\\SECRET.SPL", bytes), dos::ERR_FILE_NOT_FOUND);
+    EXPECT_EQ(dos.writeFileSafely("..\\SECRET.SPL", {1}), dos::ERR_OK);
+    EXPECT_EQ(fileText(parent / "SECRET.SPL"), "secret");
+    EXPECT_TRUE(fs::exists(root / "SECRET.SPL"));
+
+    ASSERT_EQ(dos.changeDirectory("GRAPHS"), 0);
+    EXPECT_EQ(dos.changeDirectory("..\\..\\.."), 0);
+    std::string drive;
+    EXPECT_EQ(dos.currentDirectory(drive), "C:\\");
+    EXPECT_EQ(drive, "C");
+    fs::remove_all(parent);
+}
+
+TEST_F(DosTest, SymbolicLinksOutOfTheDriveAreRefused) {
+    const fs::path outside = freshDir("outside");
+    putFile(outside / "SECRET.SPL", "secret");
+    fs::create_directory_symlink(outside, root / "OUT");
+    fs::create_symlink(outside / "SECRET.SPL", root / "LINK.SPL");
+    fs::create_symlink(outside / "NEW.SPL", root / "DANGLE.SPL");
+    fs::create_directory(root / "INSIDE");
+    fs::create_directory_symlink(root / "INSIDE", root / "ALIAS");
+
+    std::vector<std::uint8_t> bytes;
+    EXPECT_EQ(dos.readFile("OUT\\SECRET.SPL", bytes), dos::ERR_PATH_NOT_FOUND);
+    EXPECT_EQ(dos.readFile("LINK.SPL", bytes), dos::ERR_PERMISSION);
+    EXPECT_EQ(dos.changeDirectory("OUT"), 1);
+    int err = 0;
+    EXPECT_EQ(dos.createFile("DANGLE.SPL", err), nullptr);
+    EXPECT_EQ(err, dos::ERR_PERMISSION);
+    EXPECT_FALSE(fs::exists(outside / "NEW.SPL"));
+    EXPECT_EQ(dos.writeFileSafely("LINK.SPL", {1, 2}), dos::ERR_PERMISSION);
+    EXPECT_EQ(fileText(outside / "SECRET.SPL"), "secret");
+    EXPECT_TRUE(dos.findFiles("*.SPL", err).empty());
+    // A link that stays inside the drive is followed.
+    EXPECT_EQ(dos.changeDirectory("ALIAS"), 0);
+    fs::remove_all(outside);
+}
+
+TEST_F(DosTest, MissingDirectoryIsPathNotFound) {
+    int err = 0;
+    EXPECT_EQ(dos.createFile("NODIR\\A.SPL", err), nullptr);
+    EXPECT_EQ(err, dos::ERR_PATH_NOT_FOUND);
+    EXPECT_EQ(dos.writeFileSafely("\\NODIR\\A.SPL", {1}), dos::ERR_PATH_NOT_FOUND);
+    dos.findFiles("NODIR\\*.SPL", err);
+    EXPECT_EQ(err, dos::ERR_PATH_NOT_FOUND);
+    std::vector<std::uint8_t> bytes;
+    EXPECT_EQ(dos.readFile("NODIR\\A.SPL", bytes), dos::ERR_PATH_NOT_FOUND);
+    // A failed change leaves the current directory as it was.
+    fs::create_directory(root / "WORK");
+    ASSERT_EQ(dos.changeDirectory("\\WORK"), 0);
+    EXPECT_EQ(dos.changeDirectory("\\NODIR"), 1);
+    std::string drive;
+    EXPECT_EQ(dos.currentDirectory(drive), "C:\\WORK");
+}
+
+TEST_F(DosTest, NamesAreFoundIgnoringCaseAndCreatedAsTyped) {
+    putFile(root / "graphs" / "flower.spl", "petals");
+    ASSERT_EQ(dos.changeDirectory("C:\\GRAPHS"), 0);
+    std::string drive = "c:";
+    EXPECT_EQ(dos.currentDirectory(drive), "C:\\GRAPHS");
+    EXPECT_EQ(drive, "C");
+    EXPECT_TRUE(dos.exists("FLOWER.SPL"));
+    EXPECT_TRUE(dos.exists("Flower.Spl"));
+    std::vector<std::uint8_t> bytes;
+    ASSERT_EQ(dos.readFile("FLOWER.SPL", bytes), dos::ERR_OK);
+    EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "petals");
+
+    // Replacing an existing file keeps its name on disk; a new one is named as typed.
+    ASSERT_EQ(dos.writeFileSafely("FLOWER.SPL", {'n', 'e', 'w'}), dos::ERR_OK);
+    EXPECT_EQ(fileText(root / "graphs" / "flower.spl"), "new");
+    ASSERT_EQ(dos.writeFileSafely("BIRD.SPL", {'b'}), dos::ERR_OK);
+    EXPECT_TRUE(fs::exists(root / "graphs" / "BIRD.SPL"));
+    int err = 0;
+    EXPECT_EQ(dos.findFiles("*.SPL", err).size(), 2u);
+
+    // Rename, including a change of spelling only.
+    EXPECT_EQ(dos.renameFile("FLOWER.SPL", "FLOWER.BKS"), dos::ERR_OK);
+    EXPECT_TRUE(fs::exists(root / "graphs" / "FLOWER.BKS"));
+    EXPECT_EQ(dos.renameFile("FLOWER.SPL", "X.SPL"), dos::ERR_FILE_NOT_FOUND);
+    EXPECT_EQ(dos.renameFile("BIRD.SPL", "flower.bks"), dos::ERR_FILE_EXISTS);
+    EXPECT_EQ(dos.removeFile("flower.BKS"), dos::ERR_OK);
+    EXPECT_EQ(dos.removeFile("FLOWER.BKS"), dos::ERR_FILE_NOT_FOUND);
+}
+
+TEST_F(DosTest, BadNamesAreRefused) {
+    for (const char* name : {"A+B.SPL", "A,B.SPL", "A;B", "A=B", "[A].SPL", "A\"B", "A*.SPL", "A?.SPL", "A<B",
+                             "A>B", "A|B", "ABCDEFGHI.SPL", "ABC.SPLX", "A.B.C", "A B.SPL", ".SPL"}) {
+        SCOPED_TRACE(name);
+        int err = 0;
+        EXPECT_EQ(dos.createFile(name, err), nullptr);
+        EXPECT_EQ(err, dos::ERR_BAD_NAME);
+        EXPECT_EQ(dos.writeFileSafely(name, {1}), dos::ERR_BAD_NAME);
+    }
+    for (const char* name : {"ABCDEFGH.TXT", "CHART.PRN", "PRINTOUT", "A_B-C!.$$$", "NAME."}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(dos.writeFileSafely(name, {1}), dos::ERR_OK);
+    }
+}
+
+TEST_F(DosTest, FindFilesMatchesTheExtensionPattern) {
+    for (const char* n : {"A.SPL", "b.spl", "C.BKS", "D", "longfilename.spl", "E.SPLX"}) putFile(root / n, "x");
+    fs::create_directory(root / "DIR.SPL");
+    putFile(root / "SUB" / "F.SPL", "x");
+    int err = -1;
+    std::vector<std::string> spl = dos.findFiles("*.SPL", err);
+    EXPECT_EQ(err, dos::ERR_OK);
+    std::sort(spl.begin(), spl.end());
+    EXPECT_EQ(spl, (std::vector<std::string>{"A.SPL", "B.SPL"}));
+    std::vector<std::string> all = dos.findFiles("*.*", err);
+    std::sort(all.begin(), all.end());
+    EXPECT_EQ(all, (std::vector<std::string>{"A.SPL", "B.SPL", "C.BKS", "D"}));
+    EXPECT_TRUE(dos.findFiles("*.VPL", err).empty());
+    EXPECT_EQ(err, dos::ERR_OK);
+    EXPECT_EQ(dos.findFiles("SUB\\*.SPL", err), std::vector<std::string>{"F.SPL"});
+}
+
+TEST(DosDrives, LettersMapToDirectoriesFromTheEnvironment) {
+    const fs::path c = freshDir("envc"), d = freshDir("envd");
+    fs::create_directory(d / "work");
+    ::setenv("ZIB_DRIVE_C", c.c_str(), 1);
+    ::setenv("ZIB_DRIVE_D", d.c_str(), 1);
+    dos::Dos dos = dos::Dos::fromEnvironment();
+    ::unsetenv("ZIB_DRIVE_C");
+    ::unsetenv("ZIB_DRIVE_D");
+
+    EXPECT_EQ(dos.currentDrive(), "C");
+    EXPECT_EQ(dos.currentHostDirectory(), fs::canonical(c));
+    std::string drive = "d";
+    dos.changeDrive(drive);
+    EXPECT_EQ(dos.currentDrive(), "D");
+    // DOS keeps one current directory per drive; changing another drive's
+    // directory does not change the current drive.
+    ASSERT_EQ(dos.changeDirectory("WORK"), 0);
+    ASSERT_EQ(dos.changeDirectory("C:\\"), 0);
+    EXPECT_EQ(dos.currentDrive(), "D");
+    std::string empty;
+    EXPECT_EQ(dos.currentDirectory(empty), "D:\\WORK");
+    EXPECT_EQ(empty, "D");
+
+    std::string unmapped = "Q";
+    dos.changeDrive(unmapped);
+    EXPECT_EQ(unmapped, "");
+    EXPECT_EQ(dos.currentDrive(), "D");
+    int err = 0;
+    EXPECT_EQ(dos.createFile("Q:\\A.SPL", err), nullptr);
+    EXPECT_EQ(err, dos::ERR_DEVICE_UNAVAILABLE);
+    std::string q = "Q";
+    EXPECT_EQ(dos.currentDirectory(q), "");
+    fs::remove_all(c);
+    fs::remove_all(d);
+}
+
+TEST(DosErrors, HostFailuresMapToDosNumbers) {
+    const std::pair<int, int> table[] = {
+        {ENOSPC, 61}, {EDQUOT, 61}, {EFBIG, 61}, {EROFS, 70}, {EACCES, 70}, {EPERM, 70},
+        {ENOENT, 53}, {ENOTDIR, 76}, {ENAMETOOLONG, 64}, {ENXIO, 68}, {ENODEV, 68}, {EIO, 57},
+        {0, 0},
+    };
+    for (const auto& [host, dosNumber] : table) EXPECT_EQ(dos::errorFromErrno(host), dosNumber) << host;
+    // An unmapped host number keeps its own value unless it would read as a keyed one.
+    EXPECT_EQ(dos::errorFromErrno(EHOSTUNREACH), EHOSTUNREACH);
+#ifdef __linux__
+    EXPECT_EQ(dos::errorFromErrno(ENODATA), 1061);  // 61 would read as "disk full"
+#endif
+}
+
+}  // namespace
+}  // namespace dostest

@@ -1,0 +1,224 @@
+// The special-stitch commands and grid-line deletion through scripted clicks and
+// keys: forced positions, refusals, the number of pairs, the panel style choice,
+// capacity, and the three ways of the grid-line command.
+#include <string>
+#include <vector>
+
+#include "editing/tools.h"
+#include "screen/figures.h"
+#include "editing_fixture.h"
+
+namespace editingtest {
+namespace {
+
+using zib::SpecialRecord;
+
+class SpecialStitchTest : public EditingFixture {
+protected:
+    std::vector<SpecialRecord> specials() {
+        return {board().specials.begin(), board().specials.begin() + board().lastSpecial + 1};
+    }
+    SpecialRecord record(int kind, int pair, zib::GridPoint from, zib::GridPoint to, int style) {
+        SpecialRecord r;
+        r.kind = static_cast<std::int16_t>(kind);
+        r.pairIndex = static_cast<std::uint8_t>(pair);
+        r.from = from;
+        r.to = to;
+        r.style = static_cast<std::uint8_t>(style);
+        return r;
+    }
+    gx::Point crossing(int c, int r) const {
+        return gx::Point{layout().gridLeft + c * layout().sqW, layout().gridTop + r * layout().sqH};
+    }
+};
+
+TEST_F(SpecialStitchTest, FrenchKnotsGoToTheSquareCentreOncePerSquare) {
+    const int beeps = host.beeps;
+    click(on(3, 4, 1));
+    click(on(3, 4, 9));  // same square: refused
+    click(on(6, 4, 3));
+    host.key(gx::KEY_ESCAPE);
+    zib::specialStitchCommand(prog(), zib::KIND_FRENCH_KNOT);
+    EXPECT_EQ(host.beeps, beeps + 1);
+    EXPECT_EQ(specials(), (std::vector<SpecialRecord>{record(4, 1, abs(3, 4), abs(3, 4), 15),
+                                                      record(4, 1, abs(6, 4), abs(6, 4), 15)}));
+    EXPECT_EQ(board().extentLeft, 3 + VIEW);
+    EXPECT_EQ(board().extentRight, 6 + VIEW);
+    EXPECT_TRUE(host.scriptDone());
+}
+
+TEST_F(SpecialStitchTest, PicotStitchesOnlyOnTheMiddlesOfTheSides) {
+    const int beeps = host.beeps;
+    click(on(3, 4, 5));  // centre: refused
+    click(on(3, 4, 1));  // corner: refused
+    click(on(3, 4, 2));
+    click(on(3, 4, 2));  // taken: refused
+    click(on(3, 4, 6));
+    host.key(gx::KEY_ESCAPE);
+    zib::specialStitchCommand(prog(), zib::KIND_PICOT);
+    EXPECT_EQ(host.beeps, beeps + 3);
+    EXPECT_EQ(specials(), (std::vector<SpecialRecord>{record(5, 1, abs(3, 4, 2), abs(3, 4, 2), 27),
+                                                      record(5, 1, abs(3, 4, 6), abs(3, 4, 6), 27)}));
+}
+
+TEST_F(SpecialStitchTest, FullRecordsStopTheCommand) {
+    board().specialLimit = 1;
+    zib::allocateBoard(board());
+    const int beeps = host.beeps;
+    click(on(3, 4));
+    host.key(' ');  // dismisses "Maximum number of special stitches reached."
+    zib::specialStitchCommand(prog(), zib::KIND_FRENCH_KNOT);
+    EXPECT_EQ(board().lastSpecial, 0);
+    EXPECT_EQ(host.beeps, beeps + 1);
+    EXPECT_TRUE(host.scriptDone());
+}
+
+TEST_F(SpecialStitchTest, ThreePairsWithThreeStylesMakeNestedOvals) {
+    const auto before = gridPixels();
+    host.type("0").key(gx::KEY_ENTER);  // asked again
+    host.type("5").key(gx::KEY_ENTER);  // asked again
+    host.type("3").key(gx::KEY_ENTER);
+    click(on(2, 6));
+    click(on(6, 6));  // four columns apart in one row
+    click(entry(4));
+    click(entry(9));
+    click(entry(27));  // the Delete box gives style 27
+    host.key(gx::KEY_ESCAPE);
+    zib::stitchCommand(prog(), zib::KIND_STITCH_PAIR);
+    EXPECT_EQ(specials(), (std::vector<SpecialRecord>{record(1, 1, abs(2, 6, 6), abs(6, 6, 4), 4),
+                                                      record(1, 2, abs(2, 6, 6), abs(6, 6, 4), 9),
+                                                      record(1, 3, abs(2, 6, 6), abs(6, 6, 4), 27)}));
+    EXPECT_NE(gridPixels(), before);
+    // The pairs widen the extent by pairIndex rows: 3 rows each side of row 6.
+    EXPECT_EQ(board().extentTop, 3 + VIEW);
+    EXPECT_EQ(board().extentBottom, 9 + VIEW);
+    EXPECT_TRUE(host.scriptDone());
+    // Drawing the three figures again removes them.
+    prog().kit.setWriteOp(gx::WRITE_XOR);
+    prog().kit.setColour(layout().stitchColour);
+    prog().kit.setGraphicsClipping(true);
+    for (const SpecialRecord& r : specials()) zib::drawFigure(prog(), r);
+    prog().kit.setGraphicsClipping(false);
+    EXPECT_EQ(gridPixels(), before);
+}
+
+TEST_F(SpecialStitchTest, PairsMustBeStraightAndAnOddNumberOfSquaresLong) {
+    const int beeps = host.beeps;
+    host.type("1").key(gx::KEY_ENTER);
+    click(on(2, 6));
+    click(on(5, 6));  // three columns apart: refused
+    host.key(' ');
+    click(on(4, 8));  // neither row nor column: refused
+    host.key(' ');
+    click(on(2, 10));  // four rows apart in one column: accepted
+    click(entry(2));
+    host.key(gx::KEY_ESCAPE);
+    zib::stitchCommand(prog(), zib::KIND_STITCH_PAIR);
+    EXPECT_EQ(host.beeps, beeps + 2);
+    EXPECT_EQ(specials(), (std::vector<SpecialRecord>{record(1, 1, abs(2, 6, 8), abs(2, 10, 2), 2)}));
+}
+
+TEST_F(SpecialStitchTest, AStitchDrawnRightToLeftKeepsItsClickOrder) {
+    click(on(8, 4));
+    click(on(3, 6, 4));
+    click(entry(5));
+    host.key(gx::KEY_ESCAPE);
+    zib::stitchCommand(prog(), zib::KIND_STITCH);
+    EXPECT_EQ(specials(), (std::vector<SpecialRecord>{record(3, 1, abs(8, 4), abs(3, 6, 4), 5)}));
+}
+
+TEST_F(SpecialStitchTest, ACancelledStyleChoiceAddsNothing) {
+    const int beeps = host.beeps;
+    click(on(8, 4));
+    click(on(3, 6));
+    host.key(gx::KEY_ESCAPE);  // the style choice
+    host.key(gx::KEY_ESCAPE);  // the next start point
+    const auto before = pixels();
+    zib::stitchCommand(prog(), zib::KIND_STITCH);
+    EXPECT_EQ(board().lastSpecial, -1);
+    EXPECT_EQ(host.beeps, beeps + 1);
+    EXPECT_EQ(pixels(), before);
+}
+
+TEST_F(SpecialStitchTest, NoRoomForThePairsAsked) {
+    board().specialLimit = 2;
+    zib::allocateBoard(board());
+    const int beeps = host.beeps;
+    host.type("3").key(gx::KEY_ENTER);
+    host.key(' ');
+    zib::stitchCommand(prog(), zib::KIND_STITCH_PAIR);
+    EXPECT_EQ(host.beeps, beeps + 1);
+    EXPECT_EQ(board().lastSpecial, -1);
+    EXPECT_TRUE(host.scriptDone());
+}
+
+// Grid-line deletion: the chooser's items are on text rows 6, 7, 8.
+TEST_F(SpecialStitchTest, DeleteRectangleLeavesOneCell) {
+    click(cell(7, 24));
+    click(on(2, 2, 1));  // first corner: crossing (2, 2)
+    click(on(3, 4, 9));  // second corner: crossing (4, 5)
+    zib::gridDeletionCommand(prog());
+    const auto cross = [](int c, int r) { return abs(c, r, 9); };
+    EXPECT_EQ(specials(), (std::vector<SpecialRecord>{zib::makeDeletedGridLine(cross(3, 2), cross(3, 5)),
+                                                      zib::makeDeletedGridLine(cross(2, 3), cross(4, 3)),
+                                                      zib::makeDeletedGridLine(cross(2, 4), cross(4, 4))}));
+    // The grid line inside is gone; the border stays.
+    const gx::Point inner{crossing(3, 3).x, crossing(3, 3).y + 9};
+    const gx::Point border{crossing(2, 3).x, crossing(2, 3).y + 9};
+    EXPECT_EQ(pixel(inner.x, inner.y), 0);
+    EXPECT_NE(pixel(border.x, border.y), 0);
+    EXPECT_TRUE(host.scriptDone());
+}
+
+TEST_F(SpecialStitchTest, DeleteLinesBetweenTwoCrossingsThenUndelete) {
+    click(cell(6, 24));
+    click(gx::Point{crossing(3, 2).x, crossing(3, 2).y + 3});  // on the vertical line through (3, 2)
+    click(gx::Point{crossing(3, 6).x + 1, crossing(3, 6).y});
+    click(gx::Point{crossing(3, 8).x, crossing(3, 8).y + 2});  // touches: merged
+    click(gx::Point{crossing(3, 9).x, crossing(3, 9).y});
+    host.key(gx::KEY_ESCAPE);
+    zib::gridDeletionCommand(prog());
+    const auto cross = [](int c, int r) { return abs(c, r, 9); };
+    EXPECT_EQ(specials(), (std::vector<SpecialRecord>{zib::makeDeletedGridLine(cross(3, 2), cross(3, 6)),
+                                                      zib::makeDeletedGridLine(cross(3, 8), cross(3, 9))}));
+    // Undelete on a crossing inside the long run removes all of it.
+    click(cell(8, 24));
+    click(gx::Point{crossing(3, 4).x, crossing(3, 4).y + 4});
+    host.key(gx::KEY_ESCAPE);
+    zib::gridDeletionCommand(prog());
+    EXPECT_EQ(specials(), (std::vector<SpecialRecord>{zib::makeDeletedGridLine(cross(3, 8), cross(3, 9))}));
+    EXPECT_TRUE(host.scriptDone());
+}
+
+TEST_F(SpecialStitchTest, SecondCrossingOffTheLineStaysOnTheFirstLine) {
+    click(cell(6, 24));
+    click(gx::Point{crossing(3, 2).x + 4, crossing(3, 2).y});  // nearer the horizontal line of row 2
+    click(gx::Point{crossing(7, 6).x, crossing(7, 6).y});
+    host.key(gx::KEY_ESCAPE);
+    zib::gridDeletionCommand(prog());
+    EXPECT_EQ(specials(), (std::vector<SpecialRecord>{zib::makeDeletedGridLine(abs(3, 2, 9), abs(7, 2, 9))}));
+}
+
+TEST_F(SpecialStitchTest, UndeleteOnAnEmptyBoardSaysSo) {
+    const int beeps = host.beeps;
+    click(cell(8, 24));
+    host.key(' ');
+    zib::gridDeletionCommand(prog());
+    EXPECT_EQ(host.beeps, beeps + 1);
+    EXPECT_TRUE(host.scriptDone());
+}
+
+TEST_F(SpecialStitchTest, DeleteLinesOnFullRecordsSaysSo) {
+    board().specialLimit = 1;
+    zib::allocateBoard(board());
+    zib::appendSpecial(board(), zib::makeSymbol(12, 12, 1));
+    const int beeps = host.beeps;
+    click(cell(6, 24));
+    host.key(' ');
+    zib::gridDeletionCommand(prog());
+    EXPECT_EQ(host.beeps, beeps + 1);
+    EXPECT_TRUE(host.scriptDone());
+}
+
+}  // namespace
+}  // namespace editingtest

@@ -1,0 +1,302 @@
+// The graph file: byte layouts of version 102, reading the older versions,
+// refusing damaged files, and save-then-read giving back the same board.
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "areas/area_section.h"
+#include "colours/colour_section.h"
+#include "files/byte_io.h"
+#include "files/graph_format.h"
+#include "files/graph_merge.h"
+
+namespace {
+
+using namespace zib;
+
+constexpr int SQ = 18;
+
+GridPoint pt(int col, int row, int pos = 5) {
+    return GridPoint{static_cast<std::int16_t>(col), static_cast<std::int16_t>(row), static_cast<std::uint8_t>(pos)};
+}
+LineRecord line(GridPoint a, GridPoint b, int style) { return LineRecord{a, b, static_cast<std::uint8_t>(style)}; }
+
+struct Board {
+    Blackboard board;
+    ColourTable colours;
+    AreaList areas;
+    Board() {
+        allocateBoard(board);
+        resetColourAssignments(colours);
+    }
+    std::vector<std::uint8_t> save() {
+        recomputeExtent(board, SQ, SQ);
+        return writeGraphFile(board, colours, areas);
+    }
+};
+
+int i16At(const std::vector<std::uint8_t>& b, std::size_t at) {
+    return static_cast<std::int16_t>(b[at] | (b[at + 1] << 8));
+}
+
+TEST(GraphFile, OneLineNoColoursNoAreasIs239BytesRelativeToTheExtent) {
+    Board b;
+    appendLine(b.board, line(pt(12, 30, 1), pt(14, 30, 3), 5));
+    const auto bytes = b.save();
+    ASSERT_EQ(bytes.size(), 239u);
+    EXPECT_EQ(i16At(bytes, 0), 102);
+    EXPECT_EQ(i16At(bytes, 2), 0);    // L
+    EXPECT_EQ(i16At(bytes, 4), -1);   // S
+    EXPECT_EQ(i16At(bytes, 6), 27);   // colour section count
+    EXPECT_EQ(i16At(bytes, 6 + 2 + 4 * 5), 5);    // pair index of style 5
+    EXPECT_EQ(i16At(bytes, 6 + 2 + 4 * 5 + 2), -1);
+    EXPECT_EQ(i16At(bytes, 6 + 218), -1);  // lastColour
+    EXPECT_EQ(i16At(bytes, 226), 0);       // area count
+    const std::vector<std::uint8_t> lineBytes(bytes.begin() + 228, bytes.end());
+    EXPECT_EQ(lineBytes, (std::vector<std::uint8_t>{0, 0, 0, 0, 1, 2, 0, 0, 0, 3, 5}));
+}
+
+TEST(GraphFile, LinesAreStoredRelativeToTheTopLeftSquare) {
+    Board b;
+    appendLine(b.board, line(pt(12, 30), pt(14, 30), 0));
+    appendLine(b.board, line(pt(12, 31), pt(12, 33), 0));
+    GraphData data;
+    ASSERT_EQ(readGraphFile(b.save(), data), GraphStatus::Ok);
+    ASSERT_EQ(data.lines.size(), 2u);
+    EXPECT_EQ(data.lines[0], line(pt(0, 0), pt(2, 0), 0));
+    EXPECT_EQ(data.lines[1], line(pt(0, 1), pt(0, 3), 0));
+}
+
+TEST(GraphFile, SpecialRecordLayoutsWithFillBytes) {
+    Board b;
+    appendLine(b.board, line(pt(10, 10), pt(11, 10), 0));
+    SpecialRecord symbol = makeSymbol(11, 12, 7);
+    symbol.pairIndex = 0x55;  // bytes a symbol does not use are written as spaces
+    symbol.to = pt(99, 99, 2);
+    appendSpecial(b.board, symbol);
+    appendSpecial(b.board, makeDeletedGridLine(pt(12, 10), pt(12, 14)));
+    SpecialRecord stitch;
+    stitch.kind = KIND_STITCH_PAIR;
+    stitch.pairIndex = 2;
+    stitch.from = pt(13, 11, 4);
+    stitch.to = pt(13, 12, 6);
+    stitch.style = 9;
+    appendSpecial(b.board, stitch);
+    const auto bytes = b.save();
+    ASSERT_EQ(bytes.size(), 228u + 3 * 14 + 11);
+    const int left = b.board.extentLeft, top = b.board.extentTop;
+    ASSERT_EQ(left, 10);  // the symbol at crossing (11, 12) reaches into column 10
+    const std::size_t s0 = 228;
+    const std::vector<std::uint8_t> sym(bytes.begin() + s0, bytes.begin() + s0 + 14);
+    EXPECT_EQ(sym, (std::vector<std::uint8_t>{6, 0, std::uint8_t(11 - left), 0, std::uint8_t(12 - top), 0, 5, 7, 0x20, 0x20,
+                                              0x20, 0x20, 0x20, 0x20}));
+    const std::vector<std::uint8_t> grid(bytes.begin() + s0 + 14, bytes.begin() + s0 + 28);
+    EXPECT_EQ(grid, (std::vector<std::uint8_t>{7, 0, std::uint8_t(12 - left), 0, std::uint8_t(10 - top), 0, 9,
+                                               std::uint8_t(12 - left), 0, std::uint8_t(14 - top), 0, 9, 0x20, 0x20}));
+    const std::vector<std::uint8_t> pair(bytes.begin() + s0 + 28, bytes.begin() + s0 + 42);
+    EXPECT_EQ(pair, (std::vector<std::uint8_t>{1, 0, 2, std::uint8_t(13 - left), 0, std::uint8_t(11 - top), 0, 4,
+                                               std::uint8_t(13 - left), 0, std::uint8_t(12 - top), 0, 6, 9}));
+}
+
+TEST(GraphFile, ColourAndAreaSectionSizes) {
+    ColourTable t;
+    resetColourAssignments(t);
+    std::vector<std::uint8_t> out;
+    writeColourSection(t, out);
+    EXPECT_EQ(out.size(), EMPTY_COLOUR_SECTION_SIZE);
+    t.lastColour = 1;
+    t.colourName[0] = "RED";
+    t.colourName[1] = "DARK BLUE";
+    t.screenColour[1] = 200;
+    t.styleColour[4] = 1;
+    out.clear();
+    writeColourSection(t, out);
+    ASSERT_EQ(out.size(), EMPTY_COLOUR_SECTION_SIZE + 2 * COLOUR_ENTRY_SIZE);
+    EXPECT_EQ(std::string(out.begin() + 220 + 22 + 2, out.begin() + 220 + 44), "DARK BLUE           ");
+
+    AreaList areas;
+    areas.areas.push_back(Area{"ROSE", pt(20, 30, 1), pt(25, 36, 9)});
+    out.clear();
+    writeAreaSection(areas, 10, 20, out);
+    EXPECT_EQ(out, (std::vector<std::uint8_t>{1, 0, 'R', 'O', 'S', 'E', 0x20, 0x20, 0x20, 0x20, 0x20, 0x20, 0x20, 0x20, 0x20,
+                                              0x20, 0x20, 0x20, 0x20, 0x20, 0x20, 0x20, 10, 0, 10, 0, 1, 15, 0, 16, 0, 9}));
+}
+
+// A full board: every kind of element, colours, areas.
+Board sampleBoard(std::uint32_t seed, int lines, int specials) {
+    Board b;
+    std::mt19937 rng(seed);
+    auto r = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
+    for (int i = 0; i < lines; ++i)
+        appendLine(b.board, line(pt(20 + r(300), 20 + r(300), 1 + r(9)), pt(20 + r(300), 20 + r(300), 1 + r(9)), r(27)));
+    for (int i = 0; i < specials; ++i) {
+        switch (i % 4) {
+            case 0: appendSpecial(b.board, makeSymbol(20 + r(300), 20 + r(300), r(27))); break;
+            case 1: {
+                const int c = 20 + r(300), rw = 20 + r(300);
+                appendSpecial(b.board, makeDeletedGridLine(pt(c, rw), pt(c, rw + 1 + r(5))));
+                break;
+            }
+            default: {
+                SpecialRecord s;
+                s.kind = i % 4 == 2 ? KIND_STITCH : KIND_FRENCH_KNOT;
+                s.from = pt(20 + r(300), 20 + r(300), 1 + r(9));
+                s.to = s.kind == KIND_FRENCH_KNOT ? s.from : pt(20 + r(300), 20 + r(300), 1 + r(9));
+                s.style = s.kind == KIND_FRENCH_KNOT ? FRENCH_KNOT_GLYPH : static_cast<std::uint8_t>(r(27));
+                appendSpecial(b.board, s);
+            }
+        }
+    }
+    b.colours.lastColour = 2;
+    b.colours.colourName[0] = "RED";
+    b.colours.colourName[1] = "GREEN";
+    b.colours.colourName[2] = "BLUE SKY";
+    b.colours.screenColour = {};
+    b.colours.screenColour[0] = 4;
+    b.colours.screenColour[1] = 2;
+    b.colours.screenColour[2] = 201;
+    b.colours.styleColour[3] = 2;
+    b.colours.symbolColour[26] = 0;
+    b.areas.areas.push_back(Area{"LEAF", pt(30, 40, 1), pt(60, 80, 9)});
+    b.areas.areas.push_back(Area{"STEM", pt(100, 100, 1), pt(120, 200, 9)});
+    return b;
+}
+
+TEST(GraphFile, SaveThenRecallIntoAnEmptyBoardGivesTheSameBoard) {
+    Board original = sampleBoard(7, 300, 200);
+    const auto bytes = original.save();
+    GraphData data;
+    ASSERT_EQ(readGraphFile(bytes, data), GraphStatus::Ok);
+
+    Board copy;
+    mergeGraph(copy.board, copy.colours, copy.areas, data, original.board.extentLeft, original.board.extentTop,
+               MergePreference::None, SQ, SQ);
+    ASSERT_EQ(copy.board.lastLine, original.board.lastLine);
+    ASSERT_EQ(copy.board.lastSpecial, original.board.lastSpecial);
+    for (int i = 0; i <= original.board.lastLine; ++i)
+        EXPECT_EQ(copy.board.lines[static_cast<std::size_t>(i)], original.board.lines[static_cast<std::size_t>(i)]) << i;
+    for (int i = 0; i <= original.board.lastSpecial; ++i)
+        EXPECT_EQ(copy.board.specials[static_cast<std::size_t>(i)], original.board.specials[static_cast<std::size_t>(i)]) << i;
+    EXPECT_EQ(copy.areas.areas, original.areas.areas);
+    EXPECT_EQ(copy.colours.lastColour, 2);
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(copy.colours.colourName[i], original.colours.colourName[i]);
+        EXPECT_EQ(copy.colours.screenColour[i], original.colours.screenColour[i]);
+    }
+    for (std::size_t i = 0; i < 27; ++i) {
+        EXPECT_EQ(copy.colours.styleColour[i], original.colours.styleColour[i]);
+        EXPECT_EQ(copy.colours.symbolColour[i], original.colours.symbolColour[i]);
+    }
+    EXPECT_EQ(copy.board.extentTop, original.board.extentTop);
+    EXPECT_EQ(copy.board.extentRight, original.board.extentRight);
+    // And saving the copy gives the same bytes.
+    EXPECT_EQ(copy.save(), bytes);
+}
+
+// A version 100/101 file built word by word.
+struct OldFile {
+    std::vector<std::uint8_t> b;
+    void w(int v) { putI16(b, v); }
+};
+
+TEST(GraphFile, OlderVersionsHoldByteFieldsInWords) {
+    for (int version : {100, 101}) {
+        OldFile f;
+        f.w(version);
+        f.w(0);  // L
+        f.w(2);  // S
+        ColourTable empty;
+        resetColourAssignments(empty);
+        writeColourSection(empty, f.b);
+        f.w(1);  // one area
+        putPadded(f.b, "OLD", 20);
+        for (int v : {1, 2, 0x0101, 3, 4, 0x0209}) f.w(v);
+        for (int v : {int{KIND_STITCH}, 0x0101, 1, 2, 3, 4, 5, 6, 0x0308}) f.w(v);
+        for (int v : {int{KIND_SYMBOL}, 7, 8, 5, 0x0112, 0, 0, 0, 0}) f.w(v);
+        for (int v : {int{KIND_DELETED_GRID}, 2, 3, 9, 2, 6, 9, 0x2020, 0x2020}) f.w(v);
+        for (int v : {10, 11, 0x0102, 12, 11, 0x0103, 0x0105}) f.w(v);
+        GraphData data;
+        ASSERT_EQ(readGraphFile(f.b, data), GraphStatus::Ok) << version;
+        ASSERT_EQ(data.areas.size(), 1u);
+        EXPECT_EQ(data.areas[0], (Area{"OLD", pt(1, 2, 1), pt(3, 4, 9)}));
+        ASSERT_EQ(data.specials.size(), 3u);
+        EXPECT_EQ(data.specials[0].kind, KIND_STITCH);
+        EXPECT_EQ(data.specials[0].pairIndex, 1);
+        EXPECT_EQ(data.specials[0].from, pt(1, 2, 3));
+        EXPECT_EQ(data.specials[0].to, pt(4, 5, 6));
+        EXPECT_EQ(data.specials[0].style, 8);
+        EXPECT_EQ(data.specials[1], makeSymbol(7, 8, 0x12));
+        EXPECT_EQ(data.specials[2], makeDeletedGridLine(pt(2, 3), pt(2, 6)));
+        ASSERT_EQ(data.lines.size(), 1u);
+        EXPECT_EQ(data.lines[0], line(pt(10, 11, 2), pt(12, 11, 3), 5));
+    }
+}
+
+TEST(GraphFile, VersionRulesAndDamagedFiles) {
+    Board b;
+    appendLine(b.board, line(pt(1, 1), pt(2, 2), 3));
+    appendSpecial(b.board, makeSymbol(3, 3, 4));
+    const auto good = b.save();
+
+    auto withWord = [&](std::size_t at, int v) {
+        auto copy = good;
+        copy[at] = static_cast<std::uint8_t>(v & 0xFF);
+        copy[at + 1] = static_cast<std::uint8_t>((v >> 8) & 0xFF);
+        return copy;
+    };
+    GraphData data;
+    EXPECT_EQ(readGraphFile(withWord(0, 99), data), GraphStatus::EarlierRelease);
+    EXPECT_EQ(data.version, 99);
+    EXPECT_EQ(readGraphFile(withWord(0, -5), data), GraphStatus::EarlierRelease);
+    EXPECT_EQ(readGraphFile(withWord(0, 250), data), GraphStatus::Ok);  // read as 102
+    EXPECT_EQ(readGraphFile(withWord(2, 3000), data), GraphStatus::Truncated);
+    EXPECT_TRUE(data.headerRead);
+    EXPECT_EQ(data.lastLine, 3000);
+    EXPECT_EQ(readGraphFile(withWord(2, -2), data), GraphStatus::BadCount);
+    EXPECT_EQ(readGraphFile(withWord(4, -30000), data), GraphStatus::BadCount);
+    EXPECT_EQ(readGraphFile(withWord(6, -1), data), GraphStatus::BadCount);       // colour pair count
+    EXPECT_EQ(readGraphFile(withWord(6, 32767), data), GraphStatus::Truncated);
+    EXPECT_EQ(readGraphFile(withWord(224, -7), data), GraphStatus::BadCount);     // lastColour
+    EXPECT_EQ(readGraphFile(withWord(224, 30000), data), GraphStatus::Truncated);
+    EXPECT_EQ(readGraphFile(withWord(226, -1), data), GraphStatus::BadCount);     // area count
+    EXPECT_EQ(readGraphFile(withWord(226, 200), data), GraphStatus::Truncated);
+    // Coordinates far off the board, a bad position, a bad style or symbol number.
+    EXPECT_EQ(readGraphFile(withWord(230, 30000), data), GraphStatus::BadRecord);
+    EXPECT_EQ(readGraphFile(withWord(232, -3), data), GraphStatus::BadRecord);
+    auto badPos = good;
+    badPos[234] = 0;
+    EXPECT_EQ(readGraphFile(badPos, data), GraphStatus::BadRecord);
+    auto badSymbol = good;
+    badSymbol[235] = 27;
+    EXPECT_EQ(readGraphFile(badSymbol, data), GraphStatus::BadRecord);
+    auto badStyle = good;
+    badStyle.back() = 27;
+    EXPECT_EQ(readGraphFile(badStyle, data), GraphStatus::BadRecord);
+    // Every shorter prefix is refused without reading past its end.
+    for (std::size_t n = 0; n < good.size(); ++n) {
+        const std::vector<std::uint8_t> prefix(good.begin(), good.begin() + static_cast<long>(n));
+        EXPECT_EQ(readGraphFile(prefix, data), GraphStatus::Truncated) << n;
+    }
+}
+
+TEST(GraphFile, UnknownKindsAreWrittenAndListed) {
+    Board b;
+    appendLine(b.board, line(pt(1, 1), pt(2, 2), 3));
+    SpecialRecord odd;
+    odd.kind = 2;
+    odd.from = pt(1, 1);
+    odd.to = pt(2, 2);
+    appendSpecial(b.board, odd);
+    recomputeExtent(b.board, SQ, SQ);
+    std::vector<int> invalid;
+    const auto bytes = writeGraphFile(b.board, b.colours, b.areas, &invalid);
+    EXPECT_EQ(invalid, std::vector<int>{2});
+    GraphData data;
+    ASSERT_EQ(readGraphFile(bytes, data), GraphStatus::Ok);
+    Board target;
+    mergeGraph(target.board, target.colours, target.areas, data, 0, 0, MergePreference::None, SQ, SQ);
+    EXPECT_EQ(target.board.lastSpecial, -1);  // skipped
+    EXPECT_EQ(target.board.lastLine, 0);
+}
+
+}  // namespace
