@@ -48,20 +48,17 @@ void displayTypeCommand(Program& program) {
     for (int i = 0; i <= board.lastLine; ++i) {
         const LineRecord line = board.lines[static_cast<std::size_t>(i)];
         if (linePicked(program, line, at, 4))
-            report(program, "Selected line has type" + numberWithSign(line.style + 1), line.style);
+            report(program, lineTypeText(line), line.style);
     }
     for (int i = board.lastSpecial; i >= 0; --i) {
         const SpecialRecord s = board.specials[static_cast<std::size_t>(i)];
         if (isStitchKind(s.kind) && stitchNear(program, s, at, 3)) {
-            report(program,
-                   "Special stitch in position" + numberWithSign(s.pairIndex) + " has type:" +
-                       numberWithSign(s.style + 1),
-                   s.style);
+            report(program, stitchTypeText(s), s.style);
         } else if (s.kind == KIND_SYMBOL) {
             const PixelPos a = symbolAnchor(s.at(), program.layout, viewOrigin(program));
             const long dx = a.x + 5 - at.x, dy = a.y + 7 - at.y;
             if (dx * dx + dy * dy <= 9)
-                report(program, "Symbol has type:" + numberWithSign(s.symbol() + 1), s.symbol());
+                report(program, symbolTypeText(s), s.symbol());
         }
     }
 }

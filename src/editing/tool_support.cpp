@@ -124,4 +124,15 @@ void redrawView(Program& program) {
 
 std::string numberWithSign(int value) { return (value < 0 ? "" : " ") + std::to_string(value); }
 
+std::string lineTypeText(const LineRecord& line) { return "Selected line has type" + numberWithSign(line.style + 1); }
+
+std::string stitchTypeText(const SpecialRecord& stitch) {
+    return "Special stitch in position" + numberWithSign(stitch.pairIndex) + " has type:" +
+           numberWithSign(stitch.style + 1);
+}
+
+std::string symbolTypeText(const SpecialRecord& symbol) {
+    return "Symbol has type:" + numberWithSign(symbol.symbol() + 1);
+}
+
 }  // namespace zib

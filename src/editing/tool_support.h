@@ -49,4 +49,9 @@ void redrawView(Program& program);
 // A number as the number-to-text form writes it: a leading blank or minus sign.
 std::string numberWithSign(int value);
 
+// The messages of display type for a line, a special stitch and a symbol.
+std::string lineTypeText(const LineRecord& line);
+std::string stitchTypeText(const SpecialRecord& stitch);
+std::string symbolTypeText(const SpecialRecord& symbol);
+
 }  // namespace zib

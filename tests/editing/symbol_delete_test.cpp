@@ -141,10 +141,23 @@ TEST_F(SymbolDeleteTest, DisplayTypeReportsALineRunningOffTheView) {
     EXPECT_EQ(host.beeps, beeps + 1);
 }
 
-TEST(NumberText, LeadingBlankOrMinus) {
-    EXPECT_EQ(zib::numberWithSign(5), " 5");
-    EXPECT_EQ(zib::numberWithSign(28), " 28");
+TEST(DisplayTypeTexts, NumbersWithTheirLeadingBlank) {
     EXPECT_EQ(zib::numberWithSign(-3), "-3");
+    EXPECT_EQ(zib::lineTypeText(LineRecord{{}, {}, 4}), "Selected line has type 5");
+    SpecialRecord knot;
+    knot.kind = zib::KIND_FRENCH_KNOT;
+    knot.style = zib::FRENCH_KNOT_GLYPH;
+    EXPECT_EQ(zib::stitchTypeText(knot), "Special stitch in position 1 has type: 16");
+    SpecialRecord picot = knot;
+    picot.kind = zib::KIND_PICOT;
+    picot.style = zib::PICOT_GLYPH;
+    EXPECT_EQ(zib::stitchTypeText(picot), "Special stitch in position 1 has type: 28");
+    SpecialRecord pair = knot;
+    pair.kind = zib::KIND_STITCH_PAIR;
+    pair.pairIndex = 3;
+    pair.style = 26;
+    EXPECT_EQ(zib::stitchTypeText(pair), "Special stitch in position 3 has type: 27");
+    EXPECT_EQ(zib::symbolTypeText(zib::makeSymbol(4, 4, 0)), "Symbol has type: 1");
 }
 
 }  // namespace

@@ -191,6 +191,33 @@ TEST_F(DialogTest, PromptIsCentredAndClears) {
         for (int x = 0; x < 640; ++x) ASSERT_EQ(at(x, (row - 1) * 14 + y), 0);
 }
 
+class McgaDialogTest : public ScreenFixture {
+protected:
+    McgaDialogTest() : ScreenFixture(DisplayKind::MCGA) {}
+};
+
+TEST_F(McgaDialogTest, PromptKeepsTheFirstNineColumns) {
+    prog().kit.setBackground(1);
+    prog().kit.clearRect(0, 0, 639, 199);
+    const int row = layout().promptRow;
+    ASSERT_EQ(row, 23);
+    showPrompt(prog(), std::string(70, 'W'));  // centred it would start at column 4
+    EXPECT_EQ(cellBackground(row, 9), 1);
+    EXPECT_EQ(cellBackground(row, 10), 0);
+    EXPECT_EQ(cellBackground(row, 80), 0);
+    // The text's first dots are in column 10, none in column 9.
+    auto dotsIn = [&](int col) {
+        int n = 0;
+        for (int y = 0; y < 8; ++y)
+            for (int x = 0; x < 8; ++x) n += at((col - 1) * 8 + x, (row - 1) * 8 + y) == 1;
+        return n;
+    };
+    EXPECT_GT(dotsIn(10), 0);
+    showPrompt(prog(), "");
+    EXPECT_EQ(dotsIn(10), 0);
+    EXPECT_EQ(cellBackground(row, 9), 1);
+}
+
 class ChooserTest : public DialogTest {
 protected:
     std::vector<std::string> numbered(int n) {
@@ -290,7 +317,8 @@ TEST_F(ChooserTest, SortsWhenTheFlagIsZeroAndStopsAtAnEmptyItem) {
 
 TEST_F(ChooserTest, HighlightFollowsThePointer) {
     const auto items = numbered(5);
-    host.move(cellX(12), cellY(rowOf(3, 1))).move(cellX(12), cellY(rowOf(3, 1))).key(gx::KEY_ESCAPE);
+    for (int i = 0; i < 4; ++i) host.move(cellX(12), cellY(rowOf(3, 1)));
+    host.key(gx::KEY_ESCAPE);
     int selection = 1;
     chooseFromList(prog(), 3, 10, selection, 1, items);
     const auto& f = host.lastFrame;

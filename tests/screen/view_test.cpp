@@ -233,11 +233,13 @@ TEST_F(ViewTest, StatusRowShowsBoardNumberAndFields) {
     prog().board().graphName = "ROSE";
     prog().board().viewTop = board().viewTop;
     drawStatusRow(prog());
+    const auto row2 = pixels();
+    EXPECT_NE(row1, row2);
     // Only the board number (column 80) differs.
     const int y1 = (layout().statusRow - 1) * layout().ch;
     for (std::size_t i = 0; i < row1.size(); ++i) {
         const int x = static_cast<int>(i % 640), y = static_cast<int>(i / 640);
-        if (row1[i] != pixels()[i]) {
+        if (row1[i] != row2[i]) {
             EXPECT_GE(x, 79 * 8) << x << "," << y;
             EXPECT_GE(y, y1);
         }

@@ -90,7 +90,6 @@ ScriptParseResult parseEventScript(const std::string& text, EventScript& out) {
         const std::vector<std::string> w = words(raw);
         if (w.empty() || w[0][0] == '#') continue;
 
-        const std::size_t before = out.events.size();
         auto add = [&](EventKind kind, int a = 0, int b = 0, std::string name = {}) {
             out.events.push_back(ScriptEvent{kind, a, b, std::move(name), lineNo, false});
         };
@@ -140,7 +139,6 @@ ScriptParseResult parseEventScript(const std::string& text, EventScript& out) {
             return {false, lineNo, "script line " + std::to_string(lineNo) + " cannot be parsed: " + raw};
         }
         out.events.back().lastOfLine = true;
-        (void)before;
         ++out.lineCount;
     }
     return {};

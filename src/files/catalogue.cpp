@@ -1,0 +1,117 @@
+// The catalogue of graph files, the graph chooser, the graph list and deleting a
+// graph.
+#include "files/catalogue.h"
+
+#include "files/commands.h"
+#include "files/error_report.h"
+#include "files/list_input.h"
+#include "screen/dialogs.h"
+#include "screen/display.h"
+
+namespace zib {
+
+namespace {
+
+// The box the graph list is shown in.
+constexpr int LIST_TOP = 5, LIST_LEFT = 39, LIST_BOTTOM = 21, LIST_RIGHT = 48;
+constexpr int CHOOSER_ROW = 9, CHOOSER_COL = 20;
+constexpr int SORTED = 0;
+
+std::vector<std::string> findNames(Program& program, const std::string& ext, int& err) {
+    return program.dos.findFiles("*." + ext, err);
+}
+
+std::string baseName(const std::string& fileName) { return fileName.substr(0, fileName.find('.')); }
+
+// Shows the names sorted in the catalogue box, with the screen under it kept;
+// the picked name, or empty.
+std::string pickFromCatalogue(Program& program, const std::vector<std::string>& names) {
+    gx::Kit& kit = program.kit;
+    const gx::Rect r = textCellRect(program, LIST_TOP, LIST_LEFT, LIST_BOTTOM, LIST_RIGHT);
+    kit.hideCursor();
+    const gx::SavedArea saved = kit.saveArea(r.x1, r.y1, r.x2, r.y2);
+    kit.showCursor();
+    int selection = 0;
+    const int status = chooseFromList(program, LIST_TOP, LIST_LEFT + 1, selection, SORTED, names);
+    kit.hideCursor();
+    kit.restoreArea(saved, r.x1, r.y1);
+    kit.showCursor();
+    if (status != DIALOG_DONE || selection < 1 || selection > static_cast<int>(names.size())) return {};
+    return trimBlanks(names[static_cast<std::size_t>(selection - 1)]);
+}
+
+}  // namespace
+
+int countFiles(Program& program, const std::string& ext) {
+    int err = dos::ERR_OK;
+    const std::vector<std::string> names = findNames(program, ext, err);
+    if (err != dos::ERR_OK) {
+        reportDiskError(program, err);
+        return 0;
+    }
+    return static_cast<int>(names.size());
+}
+
+std::vector<std::string> listFiles(Program& program, const std::string& ext) {
+    int err = dos::ERR_OK;
+    std::vector<std::string> names = findNames(program, ext, err);
+    if (err != dos::ERR_OK) reportDiskError(program, err);
+    for (std::string& n : names) n = baseName(n);
+    // An empty name would end the chooser's list early.
+    std::erase_if(names, [](const std::string& n) { return n.empty(); });
+    return names;
+}
+
+int chooseGraph(Program& program, const std::string& ext, std::string& name) {
+    name.clear();
+    std::string typed;
+    if (inputField(program, CHOOSER_ROW, CHOOSER_COL, "Enter the graph name:", typed, "!!!!!!!!") != DIALOG_DONE)
+        return DIALOG_CANCELLED;
+    typed = trimBlanks(typed);
+    if (!typed.empty()) {
+        name = typed;
+        return DIALOG_DONE;
+    }
+    std::string answer;
+    if (askYesNo(program, CHOOSER_ROW, CHOOSER_COL, "Do you want a graph list?:", answer) != DIALOG_DONE)
+        return DIALOG_CANCELLED;
+    if (answer != "Y") return DIALOG_DONE;
+    if (countFiles(program, ext) == 0) {
+        showMessage(program, "There are no graphs on the disk. Hit any key to return");
+        return DIALOG_DONE;
+    }
+    name = pickFromCatalogue(program, listFiles(program, ext));
+    return name.empty() ? DIALOG_CANCELLED : DIALOG_DONE;
+}
+
+void showGraphListCommand(Program& program) {
+    if (countFiles(program, "SPL") == 0) {
+        showMessage(program, "There are no projects on the disk");
+        return;
+    }
+    pickFromCatalogue(program, listFiles(program, "SPL"));
+}
+
+void deleteGraphCommand(Program& program) {
+    std::string name;
+    chooseGraph(program, "SPL", name);
+    name = trimRight(name);
+    if (name.empty()) return;
+    std::string answer;
+    if (askYesNo(program, 15, 10, "Delete " + name, answer) != DIALOG_DONE || answer != "Y") return;
+    const std::string backup = name + ".BKS";
+    const bool hasBackup = program.dos.exists(backup);
+    std::string deleteBackup = "N";
+    if (hasBackup && askYesNo(program, 15, 10, "Delete backup?", deleteBackup) != DIALOG_DONE) return;
+    // A graph file that is not there ends the command without a message, and its
+    // backup stays.
+    if (const int err = program.dos.removeFile(name + ".SPL"); err != dos::ERR_OK) {
+        reportDiskError(program, err);
+        return;
+    }
+    if (deleteBackup == "Y" && hasBackup) {
+        if (const int err = program.dos.removeFile(backup); err != dos::ERR_OK) reportDiskError(program, err);
+    }
+}
+
+}  // namespace zib

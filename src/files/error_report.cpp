@@ -1,0 +1,19 @@
+// Showing the disk and printer messages.
+#include "files/error_report.h"
+
+#include "files/error_messages.h"
+#include "screen/dialogs.h"
+
+namespace zib {
+
+void reportDiskError(Program& program, int error) {
+    const std::string text = diskErrorMessage(error);
+    if (!text.empty()) showMessage(program, text);
+}
+
+void reportPrinterError(Program& program, int error) {
+    const std::string text = printerErrorMessage(error);
+    if (!text.empty()) showMessage(program, text);
+}
+
+}  // namespace zib

@@ -1,0 +1,75 @@
+// The save-settings and load-palette commands.
+#include <cerrno>
+#include <cstdio>
+
+#include "core/program_files.h"
+#include "files/catalogue.h"
+#include "files/commands.h"
+#include "files/error_report.h"
+#include "files/palette_format.h"
+#include "files/settings_format.h"
+#include "screen/dialogs.h"
+
+namespace zib {
+
+namespace {
+
+// Reads a whole host file; a DOS error number.
+int readHostFile(const std::filesystem::path& path, std::vector<std::uint8_t>& out) {
+    out.clear();
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return dos::errorFromErrno(errno);
+    std::uint8_t buf[4096];
+    std::size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) out.insert(out.end(), buf, buf + n);
+    const int err = std::ferror(f) ? dos::ERR_DEVICE_IO : dos::ERR_OK;
+    std::fclose(f);
+    return err;
+}
+
+}  // namespace
+
+void saveSettingsCommand(Program& program) {
+    const std::array<ScreenColours, 2> colours{program.boards[0].screenColours, program.boards[1].screenColours};
+    // Written whole beside the old file and then put in its place, so a failure
+    // never leaves a half-written ZIB.PRM.
+    if (const int err = program.dos.writeFileSafely("ZIB.PRM", writeSettingsFile(program.settings, colours));
+        err != dos::ERR_OK) {
+        reportDiskError(program, err);
+        return;
+    }
+    discardKeys(program);
+}
+
+void loadPaletteCommand(Program& program) {
+    Settings& s = program.settings;
+    if (s.displayType != "MCGA" && s.displayType != "VGA") {
+        showMessage(program, "This command can not be used with the current display type");
+        return;
+    }
+    s.paletteName.clear();
+    std::string name;
+    chooseGraph(program, "VPL", name);
+    if (name.empty()) return;
+    const std::filesystem::path path = findProgramFile(program.dos, program.location, name + ".VPL");
+    if (path.empty()) {
+        showMessage(program, "Palette file could not be found");
+        return;
+    }
+    std::vector<std::uint8_t> bytes;
+    if (const int err = readHostFile(path, bytes); err != dos::ERR_OK) {
+        reportDiskError(program, err);
+        return;
+    }
+    Palette palette;
+    // A file that ends before the colours its header announces is a read past
+    // the end of the file.
+    if (!readPaletteFile(bytes, palette)) {
+        reportDiskError(program, dos::ERR_READ_PAST_END);
+        return;
+    }
+    s.palette = palette;
+    s.paletteName = name;
+}
+
+}  // namespace zib

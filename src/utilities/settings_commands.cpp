@@ -1,0 +1,256 @@
+// The settings commands: data drive and path, printer type, view start, printer
+// port or print file, display type and the capacities of the blackboards.
+#include "utilities/settings_commands.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+
+#include "core/budget.h"
+#include "core/program_files.h"
+#include "files/error_report.h"
+#include "files/list_input.h"
+#include "files/settings_format.h"
+#include "screen/dialogs.h"
+#include "screen/display.h"
+#include "screen/grid_coords.h"
+#include "screen/view.h"
+
+namespace zib {
+
+namespace {
+
+constexpr int NOT_SORTED = 1;
+
+// A chooser list in a box whose screen is kept and put back; the item number
+// picked, 0 when none.
+int chooseInBox(Program& program, int top, int left, int bottom, int right, int& selection,
+                const std::vector<std::string>& items) {
+    gx::Kit& kit = program.kit;
+    const gx::Rect r = textCellRect(program, top, left, bottom, right);
+    kit.hideCursor();
+    const gx::SavedArea saved = kit.saveArea(r.x1, r.y1, r.x2, r.y2);
+    kit.showCursor();
+    const int status = chooseFromList(program, top, left + 1, selection, NOT_SORTED, items);
+    kit.hideCursor();
+    kit.restoreArea(saved, r.x1, r.y1);
+    kit.showCursor();
+    return status == DIALOG_DONE ? selection : 0;
+}
+
+// The typed number rounded to an integer (halves to even), within 16 bits.
+int typedNumber(const std::string& text) { return numberAfterKey(text); }
+
+std::string cutOrPad(std::string text, std::size_t width) {
+    text.resize(width, ' ');
+    return text;
+}
+
+int maxViewTop(const Program& p) { return std::max(0, BOARD_ROWS - p.layout.visibleRows); }
+int maxViewLeft(const Program& p) { return std::max(0, BOARD_COLS - p.layout.visibleCols); }
+
+constexpr std::array<const char*, 5> PRINTER_PORTS = {"LPT1", "LPT2", "LPT3", "COM1", "COM2"};
+
+}  // namespace
+
+bool validPrintFileName(const std::string& name) {
+    if (name.find_first_of("/\\:") != std::string::npos) return false;
+    const std::size_t dot = name.find('.');
+    if (dot == std::string::npos) return name.size() <= 8;
+    return dot <= 8 && name.size() - dot - 1 <= 3;
+}
+
+int dataDriveCommand(Program& program) {
+    Settings& s = program.settings;
+    dos::Dos& d = program.dos;
+    std::string typed;
+    if (inputField(program, 15, 19, "Current drive is " + s.dataDrive + ". Enter new drive letter:", typed, "!") !=
+        DIALOG_DONE)
+        return DIALOG_CANCELLED;
+    const std::string old = s.dataDrive;
+    std::string drive = typed;
+    if (!drive.empty()) d.changeDrive(drive);
+    if (drive.empty()) {
+        std::string back = old;
+        d.changeDrive(back);
+    }
+    const std::string current = d.currentDrive();
+    if (!current.empty()) {
+        s.dataDrive = current;
+    } else {
+        std::string back = old;
+        d.changeDrive(back);
+    }
+    std::string letter = s.dataDrive;
+    s.dataPath = d.currentDirectory(letter);
+    return DIALOG_DONE;
+}
+
+void dataPathCommand(Program& program) {
+    Settings& s = program.settings;
+    dos::Dos& d = program.dos;
+    std::string path = s.dataPath;
+    if (inputField(program, 12, 5, "Enter new path:", path, std::string(34, '!')) != DIALOG_DONE || path.empty() ||
+        path == s.dataPath)
+        return;
+    std::string drive = path.substr(0, 1);
+    d.changeDrive(drive);
+    if (!drive.empty() && d.changeDirectory(path) == 0) {
+        const std::string current = d.currentDrive();
+        std::string letter = current;
+        const std::string directory = current.empty() ? std::string() : d.currentDirectory(letter);
+        if (!current.empty() && !directory.empty()) {
+            s.dataDrive = current;
+            s.dataPath = directory;
+            drawStatusRow(program);
+            return;
+        }
+    }
+    std::string back = s.dataDrive;
+    d.changeDrive(back);
+    showMessage(program, " Previous path retained. ");
+    drawStatusRow(program);
+}
+
+void printerTypeCommand(Program& program) {
+    Settings& s = program.settings;
+    int selection = s.printerDriver;
+    const int picked =
+        chooseInBox(program, 5, 9, 9, 28, selection, {"9 pin dot matrix ", "24 pin dot matrix", "LaserJet II      "});
+    if (picked == 1 || picked == 2) {
+        std::string answer;
+        if (askYesNo(program, 15, 2, "Do you have a wide carriage printer?", answer) != DIALOG_DONE) return;
+        s.printWidth = answer == "Y" ? 13 : 8;
+        s.printerDriver = picked;
+    } else if (picked == 3) {
+        s.printerDriver = 3;
+    }
+}
+
+void viewStartCommand(Program& program) {
+    Settings& s = program.settings;
+    for (;;) {
+        const std::array<int*, 4> values = {&s.viewStartRow[0], &s.viewStartCol[0], &s.viewStartRow[1],
+                                            &s.viewStartCol[1]};
+        const std::array<const char*, 4> labels = {"Blackboard 1, Row", "Blackboard 1, Col", "Blackboard 2, Row",
+                                                   "Blackboard 2, Col"};
+        std::vector<std::string> items;
+        for (std::size_t i = 0; i < 4; ++i) items.push_back(cutOrPad(labels[i], 21) + numberText(*values[i]));
+        int selection = 0;
+        const int picked = chooseInBox(program, 5, 29, 10, 57, selection, items);
+        if (picked < 1 || picked > 4) return;
+        std::string typed;
+        if (inputField(program, 15, 30, "Enter new value:", typed, "999") != DIALOG_DONE || typed.empty()) continue;
+        const int value = typedNumber(typed);
+        if (value < 1) continue;
+        const bool row = picked == 1 || picked == 3;
+        *values[static_cast<std::size_t>(picked - 1)] = std::min(value, row ? maxViewTop(program) : maxViewLeft(program));
+    }
+}
+
+void printerPortCommand(Program& program) {
+    Settings& s = program.settings;
+    std::string answer;
+    if (askYesNo(program, 11, 19, "Print to disk?", answer) != DIALOG_DONE) return;
+    if (answer != "Y") {
+        std::string port = s.printerPort;
+        if (inputField(program, 11, 9, "Enter new port:", port, "!!!!") != DIALOG_DONE || port.empty()) return;
+        if (!port.empty() && port.back() == ':') port.pop_back();
+        if (std::find(PRINTER_PORTS.begin(), PRINTER_PORTS.end(), port) == PRINTER_PORTS.end()) {
+            showMessage(program, "Printer port must be LPT1, LPT2, LPT3, COM1, or COM2");
+            return;
+        }
+        s.printerPort = port;
+        s.printDestination = port;
+        return;
+    }
+    std::string name = s.printerPort;
+    if (inputField(program, 11, 9, "Enter the file name:", name, std::string(12, '!')) != DIALOG_DONE) return;
+    name = trimBlanks(name);
+    if (name.empty() || name == s.printDestination) return;
+    if (!validPrintFileName(name)) {
+        showMessage(program, "Invalid file name");
+        return;
+    }
+    // The test open: a file that does not exist yet is created when printing starts.
+    std::vector<std::uint8_t> ignored;
+    const int err = program.dos.readFile(name, ignored);
+    if (err != dos::ERR_OK && err != dos::ERR_FILE_NOT_FOUND) {
+        reportDiskError(program, err);
+        return;
+    }
+    s.printDestination = name;
+}
+
+int displayModeCommand(Program& program) {
+    Settings& s = program.settings;
+    const std::vector<std::string> items = {"EGA ", "VGA ", "MCGA"};
+    int selection = s.displayType == "VGA" ? 2 : (s.displayType == "MCGA" ? 3 : 0);
+    const int picked = chooseInBox(program, 5, 30, 9, 35, selection, items);
+    if (picked < 1 || picked > 3) return DIALOG_CANCELLED;
+    const std::string type = trimRight(items[static_cast<std::size_t>(picked - 1)]);
+    if (!verifyDisplayType(program, type)) {
+        showMessage(program, "This display mode is not available on your computer");
+        return DIALOG_CANCELLED;
+    }
+    std::vector<std::string> fonts;
+    if (type == "VGA") fonts = {"trm014S.FON", "zibvga.FON"};
+    if (type == "EGA") fonts = {"trm010S.FON", "zibega.FON"};
+    if (type == "MCGA") fonts = {"zibega.FON"};
+    for (const std::string& font : fonts) {
+        if (findProgramFile(program.dos, program.location, font).empty()) {
+            showMessage(program, "Font file " + font + " cannot be found.");
+            return DIALOG_CANCELLED;
+        }
+    }
+    const std::string oldType = s.displayType;
+    s.displayType = type;
+    program.kit.hideCursor();
+    program.kit.resetMouse();
+    freeFonts(program);
+    int mouseStatus = 0;
+    if (setUpDisplay(program, mouseStatus) != 0) {
+        // The new type could not be set up after all: go back to the old one.
+        s.displayType = oldType;
+        freeFonts(program);
+        setUpDisplay(program, mouseStatus);
+    }
+    // Another display shows another number of rows and columns; both views must
+    // stay on the board.
+    for (Blackboard& b : program.boards) {
+        b.viewTop = static_cast<std::int16_t>(std::clamp<int>(b.viewTop, 0, maxViewTop(program)));
+        b.viewLeft = static_cast<std::int16_t>(std::clamp<int>(b.viewLeft, 0, maxViewLeft(program)));
+    }
+    return DIALOG_DONE;
+}
+
+void capacitiesCommand(Program& program) {
+    Settings& s = program.settings;
+    std::array<int, 2> lines = s.lines;
+    std::array<int, 2> specials = s.combine;
+    for (std::size_t n = 0; n < 2; ++n) {
+        const std::string board = numberText(static_cast<long>(n) + 1);
+        std::string typed = std::to_string(lines[n]);
+        if (inputField(program, 15, 30, "New line maximum for blackboard" + board + ":", typed, "99999") != DIALOG_DONE)
+            return;
+        if (!typed.empty()) lines[n] = std::clamp(typedNumber(typed), 0, MAX_LINE_CAPACITY);
+        typed = std::to_string(specials[n]);
+        if (inputField(program, 15, 30, "New special maximum for blackboard" + board + ":", typed, "99999") !=
+            DIALOG_DONE)
+            return;
+        if (!typed.empty()) specials[n] = std::clamp(typedNumber(typed), 0, MAX_SPECIAL_CAPACITY);
+    }
+    const long remaining = budgetRemaining(memoryBudget(program.memoryPool), lines, specials);
+    if (remaining < 0) {
+        showMessage(program, "Limits entered are too high by about" + numberText(-remaining / 11));
+        return;
+    }
+    if (lines == s.lines && specials == s.combine) return;
+    s.lines = lines;
+    s.combine = specials;
+    showMessage(program, "New limits: blackboard 1= Lines:" + numberText(lines[0]) + " Special:" + numberText(specials[0]));
+    showMessage(program, "blackboard 2= Lines:" + numberText(lines[1]) + " Special:" + numberText(specials[1]));
+    showMessage(program, "To use these, run Save Settings and exit and reenter the program.");
+}
+
+}  // namespace zib

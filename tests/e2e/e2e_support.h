@@ -1,0 +1,136 @@
+// Helpers for end-to-end tests: run the built zib binary headless with an event
+// script in a fresh working directory (optionally with a ZIB.PRM), and read the
+// PNG screenshots it writes back as RGB pixels.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <png.h>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+#include <utility>
+#include <vector>
+
+namespace e2e {
+
+namespace fs = std::filesystem;
+
+struct ZibRun {
+    int status = -1;      // the exit status; 128 + signal when killed; -1 when it could not run
+    std::string out;      // what it wrote on standard output
+    std::string err;      // and on standard error
+    fs::path workDir;     // the working directory (drive C:) it ran in
+    fs::path shotsDir;    // where `shot` lines wrote their PNG files
+};
+
+struct RunOptions {
+    std::string prmText;  // written as ZIB.PRM in the working directory when not empty
+    // Extra environment for the run (ZIB_LPT1=..., ZIB_DRIVE_D=...).
+    std::vector<std::pair<std::string, std::string>> env;
+    fs::path workDir;     // a fresh directory when empty; kept as it is otherwise
+    int timeoutSeconds = 120;
+};
+
+inline fs::path freshRunDirectory() {
+    static int counter = 0;
+    const fs::path base = fs::temp_directory_path() /
+                          ("zib_e2e_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
+    fs::remove_all(base);
+    fs::create_directories(base);
+    return base;
+}
+
+inline std::string readText(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+inline void writeText(const fs::path& p, const std::string& text) {
+    std::ofstream(p, std::ios::binary) << text;
+}
+
+// Runs `zib --script SCRIPT --shots SHOTS` with the working directory as drive C:.
+// The script and the captured output live beside the working directory, not in it.
+inline ZibRun runZib(const std::string& scriptText, const RunOptions& options = {}) {
+    ZibRun run;
+    const fs::path base = freshRunDirectory();
+    run.workDir = options.workDir.empty() ? base / "work" : options.workDir;
+    run.shotsDir = base / "shots";
+    fs::create_directories(run.workDir);
+    fs::create_directories(run.shotsDir);
+    const fs::path script = base / "script.txt", out = base / "stdout.txt", err = base / "stderr.txt";
+    writeText(script, scriptText);
+    if (!options.prmText.empty()) writeText(run.workDir / "ZIB.PRM", options.prmText);
+
+    const pid_t child = ::fork();
+    if (child < 0) return run;
+    if (child == 0) {
+        if (::chdir(run.workDir.c_str()) != 0) ::_exit(126);
+        if (!std::freopen(out.c_str(), "w", stdout) || !std::freopen(err.c_str(), "w", stderr)) ::_exit(126);
+        // A run sees only the drives and ports it is given.
+        for (char c = 'A'; c <= 'Z'; ++c) ::unsetenv((std::string("ZIB_DRIVE_") + c).c_str());
+        for (const char* v : {"ZIB", "ZIB_LPT1", "ZIB_LPT2", "ZIB_LPT3", "ZIB_COM1", "ZIB_COM2"}) ::unsetenv(v);
+        for (const auto& [name, value] : options.env) ::setenv(name.c_str(), value.c_str(), 1);
+        ::execl(ZIB_BINARY, ZIB_BINARY, "--script", script.c_str(), "--shots", run.shotsDir.c_str(),
+                static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    int status = 0;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(options.timeoutSeconds);
+    for (;;) {
+        const pid_t done = ::waitpid(child, &status, WNOHANG);
+        if (done == child) break;
+        if (done < 0) return run;
+        if (std::chrono::steady_clock::now() > deadline) {
+            ::kill(child, SIGKILL);
+            ::waitpid(child, &status, 0);
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    run.out = readText(out);
+    run.err = readText(err);
+    return run;
+}
+
+struct Rgb {
+    std::uint8_t r = 0, g = 0, b = 0;
+    bool operator==(const Rgb&) const = default;
+};
+
+struct PngImage {
+    int width = 0;
+    int height = 0;
+    std::vector<Rgb> pixels;  // row by row
+    Rgb at(int x, int y) const { return pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)]; }
+};
+
+// Reads a PNG as RGB pixels; false when the file is missing or not a PNG.
+inline bool readPng(const fs::path& file, PngImage& out) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (png_image_begin_read_from_file(&image, file.c_str()) == 0) return false;
+    image.format = PNG_FORMAT_RGB;
+    std::vector<png_byte> rgb(PNG_IMAGE_SIZE(image));
+    if (png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr) == 0) {
+        png_image_free(&image);
+        return false;
+    }
+    out.width = static_cast<int>(image.width);
+    out.height = static_cast<int>(image.height);
+    out.pixels.resize(static_cast<std::size_t>(out.width) * static_cast<std::size_t>(out.height));
+    for (std::size_t i = 0; i < out.pixels.size(); ++i) out.pixels[i] = {rgb[3 * i], rgb[3 * i + 1], rgb[3 * i + 2]};
+    return true;
+}
+
+}  // namespace e2e

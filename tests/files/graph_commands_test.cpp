@@ -1,0 +1,380 @@
+// The save and recall commands, the graph chooser and list, deleting a graph,
+// saving the settings and loading a palette, on a temporary drive C:.
+#include <gtest/gtest.h>
+
+#include <sys/mount.h>
+#include <unistd.h>
+
+#include "colours/colour_section.h"
+#include "files/catalogue.h"
+#include "files/commands.h"
+#include "files/error_messages.h"
+#include "files/graph_format.h"
+#include "files/graph_store.h"
+#include "files/palette_format.h"
+#include "files/settings_format.h"
+#include "files/command_fixture.h"
+
+namespace {
+
+using namespace zib;
+using zibtest::readBytes;
+using zibtest::writeBytes;
+
+GridPoint pt(int col, int row, int pos = 5) {
+    return GridPoint{static_cast<std::int16_t>(col), static_cast<std::int16_t>(row), static_cast<std::uint8_t>(pos)};
+}
+
+class FileCommands : public zibtest::CommandFixture {
+protected:
+    // The bytes a save of the active board must write.
+    std::vector<std::uint8_t> expectedFile() {
+        Blackboard copy = board();
+        recomputeExtent(copy, prog().layout.sqW, prog().layout.sqH);
+        return writeGraphFile(copy, prog().colourTable(), prog().areaList());
+    }
+    void saveAs(const std::string& name) {
+        typeLine(name);
+        host.key('Y');
+        run([&] { saveGraphCommand(prog()); });
+    }
+    // A graph file with one line from (0,0) to (2,0) style 4 and a symbol at (1,1).
+    std::vector<std::uint8_t> smallGraph(int version = GRAPH_VERSION) {
+        Blackboard b;
+        b.lineLimit = 10;
+        b.specialLimit = 10;
+        allocateBoard(b);
+        appendLine(b, LineRecord{pt(10, 10, 1), pt(12, 10, 3), 4});
+        appendSpecial(b, makeSymbol(11, 11, 3));
+        recomputeExtent(b, 18, 18);
+        ColourTable t;
+        resetColourAssignments(t);
+        AreaList areas;
+        auto bytes = writeGraphFile(b, t, areas);
+        bytes[0] = static_cast<std::uint8_t>(version & 0xFF);
+        bytes[1] = static_cast<std::uint8_t>((version >> 8) & 0xFF);
+        return bytes;
+    }
+};
+
+TEST_F(FileCommands, SavingTwiceKeepsTheFirstAsBackup) {
+    appendLine(board(), LineRecord{pt(12, 30), pt(14, 30), 0});
+    const auto first = expectedFile();
+    saveAs("flower");
+    EXPECT_EQ(readBytes(dir / "FLOWER.SPL"), first);
+    EXPECT_FALSE(std::filesystem::exists(dir / "FLOWER.BKS"));
+
+    appendLine(board(), LineRecord{pt(12, 31), pt(12, 33), 2});
+    const auto second = expectedFile();
+    saveAs("FLOWER");
+    EXPECT_EQ(readBytes(dir / "FLOWER.SPL"), second);
+    EXPECT_EQ(readBytes(dir / "FLOWER.BKS"), first);
+
+    appendSpecial(board(), makeSymbol(20, 20, 1));
+    const auto third = expectedFile();
+    saveAs("FLOWER");
+    EXPECT_EQ(readBytes(dir / "FLOWER.SPL"), third);
+    EXPECT_EQ(readBytes(dir / "FLOWER.BKS"), second);
+    EXPECT_FALSE(std::filesystem::exists(dir / "FLOWER.$$$"));
+    EXPECT_EQ(board().graphName, "");  // saving names no board
+}
+
+TEST_F(FileCommands, SaveUsesTheBoardNameAndALongDataPath) {
+    std::filesystem::create_directory(dir / "GRAPHS");
+    prog().settings.dataPath = "C:\\GRAPHS";
+    board().graphName = "ROSE";
+    appendLine(board(), LineRecord{pt(1, 1), pt(2, 2), 0});
+    enter();
+    host.key('Y');
+    run([&] { saveGraphCommand(prog()); });
+    EXPECT_TRUE(std::filesystem::exists(dir / "GRAPHS" / "ROSE.SPL"));
+}
+
+TEST_F(FileCommands, SaveStopsWithoutAGraphOrConfirmation) {
+    typeLine("EMPTY");
+    dismiss();
+    run([&] { saveGraphCommand(prog()); });
+    EXPECT_EQ(host.beeps, 1);  // "There is no graph to save"
+
+    appendLine(board(), LineRecord{pt(1, 1), pt(2, 2), 0});
+    typeLine("NOTSAVED");
+    host.key('N');
+    run([&] { saveGraphCommand(prog()); });
+    escape();
+    run([&] { saveGraphCommand(prog()); });
+    EXPECT_TRUE(std::filesystem::is_empty(dir));
+}
+
+TEST_F(FileCommands, ANameDosForbidsIsReported) {
+    appendLine(board(), LineRecord{pt(1, 1), pt(2, 2), 0});
+    typeLine("A+B");
+    host.key('Y');
+    dismiss();
+    run([&] { saveGraphCommand(prog()); });
+    EXPECT_EQ(host.beeps, 1);
+    EXPECT_TRUE(std::filesystem::is_empty(dir));
+    EXPECT_EQ(storeGraphFile(prog().dos, "C:\\A+B", {1, 2}), dos::ERR_BAD_NAME);
+    EXPECT_EQ(diskErrorMessage(dos::ERR_BAD_NAME), "The graph name is not a valid DOS file name. Correct and try again.");
+}
+
+TEST_F(FileCommands, AMissingPathIsReported) {
+    appendLine(board(), LineRecord{pt(1, 1), pt(2, 2), 0});
+    prog().settings.dataPath = "C:\\NOWHERE";
+    typeLine("X");
+    host.key('Y');
+    dismiss();
+    run([&] { saveGraphCommand(prog()); });
+    EXPECT_EQ(host.beeps, 1);
+    EXPECT_EQ(storeGraphFile(prog().dos, "C:\\NOWHERE\\X", {1}), dos::ERR_PATH_NOT_FOUND);
+}
+
+// A small file system of its own, mounted over a directory (root only).
+class SmallMount {
+public:
+    SmallMount(const std::filesystem::path& at, const char* options) : at_(at) {
+        if (::geteuid() != 0) return;
+        std::filesystem::create_directories(at);
+        mounted_ = ::mount("tmpfs", at.c_str(), "tmpfs", 0, options) == 0;
+    }
+    bool remountReadOnly() {
+        return mounted_ && ::mount("tmpfs", at_.c_str(), "tmpfs", MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+    }
+    ~SmallMount() {
+        if (mounted_) ::umount(at_.c_str());
+    }
+    bool mounted() const { return mounted_; }
+
+private:
+    std::filesystem::path at_;
+    bool mounted_ = false;
+};
+
+TEST_F(FileCommands, AFullDiskKeepsTheOldGraphAndBackup) {
+    SmallMount disk(dir / "SMALL", "size=16k");
+    if (!disk.mounted()) GTEST_SKIP() << "needs root to mount a small file system";
+    writeBytes(dir / "SMALL" / "FLOWER.SPL", {1, 2, 3});
+    writeBytes(dir / "SMALL" / "FLOWER.BKS", {4, 5});
+    const std::vector<std::uint8_t> big(64 * 1024, 7);
+    EXPECT_EQ(storeGraphFile(prog().dos, "C:\\SMALL\\FLOWER", big), dos::ERR_DISK_FULL);
+    EXPECT_EQ(readBytes(dir / "SMALL" / "FLOWER.SPL"), (std::vector<std::uint8_t>{1, 2, 3}));
+    EXPECT_EQ(readBytes(dir / "SMALL" / "FLOWER.BKS"), (std::vector<std::uint8_t>{4, 5}));
+    EXPECT_FALSE(std::filesystem::exists(dir / "SMALL" / "FLOWER.$$$"));
+    EXPECT_EQ(diskErrorMessage(dos::ERR_DISK_FULL), "The disk is full. Correct and try again.");
+
+    // Through the command: a board too large for the disk.
+    prog().settings.dataPath = "C:\\SMALL";
+    for (int i = 0; i < 60; ++i) appendLine(board(), LineRecord{pt(i, 1), pt(i, 3), 0});
+    ColourTable& t = prog().colourTable();
+    t.lastColour = 54;
+    for (auto& n : t.colourName) n = "COLOUR";
+    for (int i = 0; i < 99; ++i) prog().areaList().areas.push_back(Area{"A", pt(0, 0), pt(1, 1)});
+    std::vector<std::uint8_t> filler(12 * 1024, 1);
+    writeBytes(dir / "SMALL" / "FILL.DAT", filler);
+    typeLine("FLOWER");
+    host.key('Y');
+    dismiss();
+    run([&] { saveGraphCommand(prog()); });
+    EXPECT_EQ(host.beeps, 1);
+    EXPECT_EQ(readBytes(dir / "SMALL" / "FLOWER.SPL"), (std::vector<std::uint8_t>{1, 2, 3}));
+}
+
+TEST_F(FileCommands, AReadOnlyDirectoryIsReportedAsWriteProtected) {
+    SmallMount disk(dir / "RO", "size=64k");
+    if (disk.mounted()) {
+        writeBytes(dir / "RO" / "OLD.SPL", {9});
+        ASSERT_TRUE(disk.remountReadOnly());
+    } else {
+        std::filesystem::create_directory(dir / "RO");
+        writeBytes(dir / "RO" / "OLD.SPL", {9});
+        std::filesystem::permissions(dir / "RO", std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    }
+    EXPECT_EQ(storeGraphFile(prog().dos, "C:\\RO\\OLD", {1, 2}), dos::ERR_PERMISSION);
+    EXPECT_EQ(readBytes(dir / "RO" / "OLD.SPL"), std::vector<std::uint8_t>{9});
+    if (!disk.mounted()) std::filesystem::permissions(dir / "RO", std::filesystem::perms::owner_all);
+}
+
+TEST_F(FileCommands, RecallIntoAnEmptyBoardPlacesTheGraphAtTheClickedSquare) {
+    writeBytes(dir / "FLOWER.SPL", smallGraph());
+    board().viewTop = 19;
+    board().viewLeft = 9;
+    typeLine("FLOWER");
+    clickSquare(3, 4);
+    run([&] { recallGraphCommand(prog(), "SPL"); });
+    ASSERT_EQ(board().lastLine, 0);
+    EXPECT_EQ(board().lines[0], (LineRecord{pt(12, 23, 1), pt(14, 23, 3), 4}));
+    ASSERT_EQ(board().lastSpecial, 0);
+    EXPECT_EQ(board().specials[0], makeSymbol(13, 24, 3));
+    EXPECT_EQ(board().graphName, "FLOWER");
+    EXPECT_EQ(host.beeps, 0);
+}
+
+TEST_F(FileCommands, RecallOfTheBackupNamesNoBoard) {
+    writeBytes(dir / "FLOWER.BKS", smallGraph());
+    typeLine("FLOWER");
+    clickSquare(0, 0);
+    run([&] { recallGraphCommand(prog(), "BKS"); });
+    EXPECT_EQ(board().lastLine, 0);
+    EXPECT_EQ(board().graphName, "");
+}
+
+TEST_F(FileCommands, RecallAsksNewOrOldUntilAnsweredAndMerges) {
+    writeBytes(dir / "FLOWER.SPL", smallGraph());
+    appendSpecial(board(), makeSymbol(1, 1, 20));
+    board().graphName = "OLD";
+    for (const char* answer : {"O", "N"}) {
+        typeLine("FLOWER");
+        clickSquare(0, 0);
+        typeLine("X");
+        typeLine(answer);
+        run([&] { recallGraphCommand(prog(), "SPL"); });
+    }
+    // The first recall kept the old symbol, the second replaced it.
+    ASSERT_EQ(board().lastSpecial, 0);
+    EXPECT_EQ(board().specials[0].symbol(), 3);
+    EXPECT_EQ(board().lastLine, 0);  // the same line twice merges into one
+    EXPECT_EQ(board().graphName, "OLD");
+}
+
+TEST_F(FileCommands, RecallRefusals) {
+    struct Case {
+        const char* why;
+        std::vector<std::uint8_t> bytes;
+        int lastLine;  // lines already on the board
+    };
+    auto truncated = smallGraph();
+    truncated.resize(truncated.size() - 3);
+    const Case cases[] = {
+        {"earlier release", smallGraph(99), -1},
+        {"too many lines", smallGraph(), 59},
+        {"damaged", truncated, -1},
+    };
+    for (const Case& c : cases) {
+        board().lastLine = -1;
+        for (int i = 0; i <= c.lastLine; ++i) appendLine(board(), LineRecord{pt(i, 50), pt(i, 52), 0});
+        writeBytes(dir / "G.SPL", c.bytes);
+        host.beeps = 0;
+        typeLine("G");
+        clickSquare(0, 0);
+        if (c.lastLine >= 0) typeLine("N");
+        dismiss();
+        run([&] { recallGraphCommand(prog(), "SPL"); });
+        EXPECT_EQ(host.beeps, 1) << c.why;
+        EXPECT_EQ(board().lastLine, c.lastLine) << c.why;
+        EXPECT_EQ(board().lastSpecial, -1) << c.why;
+        EXPECT_EQ(board().graphName, "") << c.why;
+    }
+}
+
+TEST_F(FileCommands, RecallOfAMissingGraphOrACancelledClickChangesNothing) {
+    typeLine("NOSUCH");
+    dismiss();
+    run([&] { recallGraphCommand(prog(), "SPL"); });
+    EXPECT_EQ(host.beeps, 1);
+
+    writeBytes(dir / "FLOWER.SPL", smallGraph());
+    typeLine("FLOWER");
+    escape();
+    run([&] { recallGraphCommand(prog(), "SPL"); });
+    EXPECT_EQ(board().lastLine, -1);
+}
+
+TEST_F(FileCommands, TheChooserListsNamesSortedWithoutExtension) {
+    writeBytes(dir / "FLOWER.SPL", {});
+    writeBytes(dir / "BIRD.SPL", {});
+    writeBytes(dir / "OTHER.BKS", {});
+    EXPECT_EQ(countFiles(prog(), "SPL"), 2);
+    std::vector<std::string> names = listFiles(prog(), "SPL");
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"BIRD", "FLOWER"}));
+    EXPECT_EQ(listFiles(prog(), "BKS"), std::vector<std::string>{"OTHER"});
+
+    // Empty name, "Y" for the list, then a click on the first entry.
+    enter();
+    host.key('Y');
+    clickAt((40 - 1) * 8 + 4, 5 * 14 + 7);
+    std::string name;
+    run([&] { EXPECT_EQ(chooseGraph(prog(), "SPL", name), 3); });
+    EXPECT_EQ(name, "BIRD");
+
+    // A typed name is taken as it is; no list without "Y".
+    typeLine("  ANY ");
+    run([&] { chooseGraph(prog(), "SPL", name); });
+    EXPECT_EQ(name, "ANY");
+    enter();
+    host.key('N');
+    run([&] { chooseGraph(prog(), "SPL", name); });
+    EXPECT_EQ(name, "");
+}
+
+TEST_F(FileCommands, NoGraphsGiveTheirMessages) {
+    enter();
+    host.key('Y');
+    dismiss();
+    std::string name = "X";
+    run([&] { chooseGraph(prog(), "SPL", name); });
+    EXPECT_EQ(name, "");
+    dismiss();
+    run([&] { showGraphListCommand(prog()); });
+    EXPECT_EQ(host.beeps, 2);
+}
+
+TEST_F(FileCommands, DeleteWithAndWithoutTheBackup) {
+    for (const char* answer : {"N", "Y"}) {
+        writeBytes(dir / "FLOWER.SPL", {1});
+        writeBytes(dir / "FLOWER.BKS", {2});
+        typeLine("FLOWER");
+        host.key('Y');
+        host.key(answer[0]);
+        run([&] { deleteGraphCommand(prog()); });
+        EXPECT_FALSE(std::filesystem::exists(dir / "FLOWER.SPL"));
+        EXPECT_EQ(std::filesystem::exists(dir / "FLOWER.BKS"), std::string(answer) == "N");
+    }
+    // Not confirmed: nothing deleted.  No graph file: no message, backup kept.
+    writeBytes(dir / "ROSE.SPL", {1});
+    typeLine("ROSE");
+    host.key('N');
+    run([&] { deleteGraphCommand(prog()); });
+    EXPECT_TRUE(std::filesystem::exists(dir / "ROSE.SPL"));
+    writeBytes(dir / "LILY.BKS", {1});
+    typeLine("LILY");
+    host.key('Y');
+    host.key('Y');
+    run([&] { deleteGraphCommand(prog()); });
+    EXPECT_TRUE(std::filesystem::exists(dir / "LILY.BKS"));
+    EXPECT_EQ(host.beeps, 0);
+}
+
+TEST_F(FileCommands, SaveSettingsWritesZibPrm) {
+    prog().settings.viewStartRow[0] = 150;
+    prog().boards[1].screenColours.line = 3;
+    run([&] { saveSettingsCommand(prog()); });
+    const std::array<ScreenColours, 2> colours{prog().boards[0].screenColours, prog().boards[1].screenColours};
+    EXPECT_EQ(readBytes(dir / "ZIB.PRM"), writeSettingsFile(prog().settings, colours));
+}
+
+TEST_F(FileCommands, LoadPalette) {
+    std::vector<std::uint8_t> file(PALETTE_FILE_SIZE, 0);
+    file[0] = 11;
+    file[2 + 4] = 0x3F;  // colour 1 blue
+    writeBytes(dir / "SUNSET.VPL", file);
+    typeLine("SUNSET");
+    run([&] { loadPaletteCommand(prog()); });
+    EXPECT_EQ(prog().settings.paletteName, "SUNSET");
+    EXPECT_EQ(prog().settings.palette[5], 0x3F);
+
+    // Cancelling leaves no palette applied; a missing file is reported.
+    escape();
+    run([&] { loadPaletteCommand(prog()); });
+    EXPECT_EQ(prog().settings.paletteName, "");
+    typeLine("NONE");
+    dismiss();
+    run([&] { loadPaletteCommand(prog()); });
+    EXPECT_EQ(host.beeps, 1);
+
+    prog().settings.displayType = "EGA";
+    dismiss();
+    run([&] { loadPaletteCommand(prog()); });
+    EXPECT_EQ(host.beeps, 2);
+}
+
+}  // namespace
