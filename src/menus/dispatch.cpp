@@ -7,36 +7,96 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "editing/tools.h"
+#include "files/commands.h"
 #include "menus/menu_commands.h"
 #include "menus/pending_commands.h"
 #include "platform/dos/dos.h"
 #include "screen/dialogs.h"
+#include "screen/screen_colours.h"
+#include "screen/view.h"
+#include "utilities/settings_commands.h"
 
 namespace zib {
 
 namespace {
 
 using E = PullDownEffect;
+
+// Adapters that give the commands of the other subsystems the table's signature.
+// Commands without a result count as completed.
+template <void (*F)(Program&)>
+int completed(Program& program, PullDown&) {
+    F(program);
+    return DIALOG_DONE;
+}
+
+template <int (*F)(Program&)>
+int withResult(Program& program, PullDown&) {
+    return F(program);
+}
+
+int loadGraph(Program& program, PullDown&) {
+    recallGraphCommand(program, "SPL");
+    redrawWholeScreen(program);
+    return DIALOG_DONE;
+}
+
+int loadBackup(Program& program, PullDown&) {
+    recallGraphCommand(program, "BKS");
+    redrawWholeScreen(program);
+    return DIALOG_DONE;
+}
+
+int viewByClick(Program& program, PullDown&) {
+    viewByClickCommand(program);
+    program.kit.hideCursor();
+    drawGrid(program);
+    drawBoardContents(program);
+    drawViewField(program);
+    program.kit.showCursor();
+    return DIALOG_DONE;
+}
+
+int stitch(Program& program, PullDown&) {
+    stitchCommand(program, 3);
+    return DIALOG_DONE;
+}
+
+int stitchPairs(Program& program, PullDown&) {
+    stitchCommand(program, 1);
+    return DIALOG_DONE;
+}
+
+int frenchKnots(Program& program, PullDown&) {
+    specialStitchCommand(program, KIND_FRENCH_KNOT);
+    return DIALOG_DONE;
+}
+
+int picotStitches(Program& program, PullDown&) {
+    specialStitchCommand(program, KIND_PICOT);
+    return DIALOG_DONE;
+}
 constexpr bool LINES = true;
 
 // The rows of the table, in menu and item order.
 const MenuEntry TABLE[] = {
     // 1: graph files and the blackboards.
-    {1, 1, notYetAvailable, E::Stays, false},              // save the graph
-    {1, 2, notYetAvailable, E::Closed, false},             // load a graph, redraw the whole screen
-    {1, 3, notYetAvailable, E::Stays, false},              // list the graphs on disk
+    {1, 1, completed<saveGraphCommand>, E::Stays, false},              // save the graph
+    {1, 2, loadGraph, E::Closed, false},             // load a graph, redraw the whole screen
+    {1, 3, completed<showGraphListCommand>, E::Stays, false},              // list the graphs on disk
     {1, 4, switchBlackboardCommand, E::Closed, false},
     {1, 5, renameGraphCommand, E::Stays, false},
     {1, 6, recomputeExtentCommand, E::Stays, false},
-    {1, 7, notYetAvailable, E::Closed, false},             // load a backup copy
-    {1, 8, notYetAvailable, E::Stays, false},              // delete a graph's files
-    {1, 9, notYetAvailable, E::Stays, false},              // save the settings
+    {1, 7, loadBackup, E::Closed, false},             // load a backup copy
+    {1, 8, completed<deleteGraphCommand>, E::Stays, false},              // delete a graph's files
+    {1, 9, completed<saveSettingsCommand>, E::Stays, false},              // save the settings
     {1, 10, exitCommand, E::Stays, false},
     // 2: line styles, symbols and colours.
     {2, 1, notYetAvailable, E::Closed, false},             // change line style / symbol
     {2, 2, notYetAvailable, E::Closed, false},             // delete line style / symbol
     {2, 3, notYetAvailable, E::Stays, false},              // change style / symbol colour
-    {2, 4, notYetAvailable, E::Closed, false},             // display line style / symbol type
+    {2, 4, completed<displayTypeCommand>, E::Closed, false},             // display line style / symbol type
     {2, 5, notYetAvailable, E::RedrawnIfCompleted, false}, // add a colour
     {2, 6, notYetAvailable, E::RedrawnIfCompleted, false}, // change a colour
     {2, 7, notYetAvailable, E::Stays, false},              // delete colours
@@ -46,11 +106,11 @@ const MenuEntry TABLE[] = {
     {3, 3, notYetAvailable, E::Closed, false},             // rotate
     {3, 4, clearBlackboardCommand, E::Stays, false},       // closes the pull-down itself when confirmed
     {3, 5, notYetAvailable, E::Stays, false},              // transfer to the other blackboard
-    {3, 6, notYetAvailable, E::Closed, LINES},             // edit a line
+    {3, 6, completed<editLineCommand>, E::Closed, LINES},             // edit a line
     // 4: moving the view.
     {4, 1, viewToDesignCommand, E::Stays, false},          // closes the pull-down itself unless empty
-    {4, 2, notYetAvailable, E::Closed, false},             // typed row and column
-    {4, 3, notYetAvailable, E::Closed, false},             // clicked square
+    {4, 2, completed<viewByRowColCommand>, E::Closed, false},             // typed row and column
+    {4, 3, viewByClick, E::Closed, false},             // clicked square
     {4, 4, viewToAreaCommand, E::Stays, false},            // closes the pull-down itself once chosen
     // 5: printing and reports.
     {5, 1, notYetAvailable, E::Stays, false},              // print the chart
@@ -58,7 +118,7 @@ const MenuEntry TABLE[] = {
     {5, 3, notYetAvailable, E::Closed, false},             // list the areas
     {5, 4, notYetAvailable, E::Redrawn, false},            // whole-chart overview
     {5, 5, notYetAvailable, E::Closed, false},             // design-area report
-    {5, 6, notYetAvailable, E::Stays, false},              // load a palette file
+    {5, 6, completed<loadPaletteCommand>, E::Stays, false},              // load a palette file
     // 6: the clipboard.
     {6, 1, notYetAvailable, E::Closed, false},             // cut
     {6, 2, notYetAvailable, E::Closed, false},             // copy
@@ -72,21 +132,21 @@ const MenuEntry TABLE[] = {
     {7, 6, notYetAvailable, E::Stays, false},              // transfer an area
     {7, 7, notYetAvailable, E::Closed, false},             // recall an area
     // 8: stitches and the drawing mode.
-    {8, 1, notYetAvailable, E::Closed, false},             // grid-line deletion
-    {8, 2, notYetAvailable, E::Closed, LINES},             // stitch
-    {8, 3, notYetAvailable, E::Closed, LINES},             // stitch pairs
-    {8, 4, notYetAvailable, E::Closed, false},             // French knots
-    {8, 5, notYetAvailable, E::Closed, false},             // Picot stitches
+    {8, 1, completed<gridDeletionCommand>, E::Closed, false},             // grid-line deletion
+    {8, 2, stitch, E::Closed, LINES},             // stitch
+    {8, 3, stitchPairs, E::Closed, LINES},             // stitch pairs
+    {8, 4, frenchKnots, E::Closed, false},             // French knots
+    {8, 5, picotStitches, E::Closed, false},             // Picot stitches
     {8, 6, switchDrawModeCommand, E::Closed, false},
     // 9: settings.
-    {9, 1, notYetAvailable, E::Redrawn, false},            // screen colours
-    {9, 2, notYetAvailable, E::RedrawnIfCompleted, false}, // data drive
-    {9, 3, notYetAvailable, E::Stays, false},              // data path
-    {9, 4, notYetAvailable, E::Stays, false},              // printer type
-    {9, 5, notYetAvailable, E::Stays, false},              // view start
-    {9, 6, notYetAvailable, E::Stays, false},              // printer port or disk
-    {9, 7, notYetAvailable, E::RedrawnIfCompleted, false}, // display mode
-    {9, 8, notYetAvailable, E::Stays, false},              // element limits
+    {9, 1, completed<editScreenColours>, E::Redrawn, false},            // screen colours
+    {9, 2, withResult<dataDriveCommand>, E::RedrawnIfCompleted, false}, // data drive
+    {9, 3, completed<dataPathCommand>, E::Stays, false},              // data path
+    {9, 4, completed<printerTypeCommand>, E::Stays, false},              // printer type
+    {9, 5, completed<viewStartCommand>, E::Stays, false},              // view start
+    {9, 6, completed<printerPortCommand>, E::Stays, false},              // printer port or disk
+    {9, 7, withResult<displayModeCommand>, E::RedrawnIfCompleted, false}, // display mode
+    {9, 8, completed<capacitiesCommand>, E::Stays, false},              // element limits
 };
 
 std::span<const MenuEntry> rows() { return TABLE; }

@@ -120,7 +120,7 @@ TEST_F(MainLoopTest, SlidingToAnotherArrowChangesTheDirection) {
 }
 
 TEST_F(MainLoopTest, TheRightButtonOnAnArrowMovesAWholeView) {
-    host.move(DOWN_ARROW_X, 7).press(2).move(DOWN_ARROW_X, 7).release(2).move(DOWN_ARROW_X, 7);
+    host.move(DOWN_ARROW_X, 7).press(2).move(DOWN_ARROW_X, 7).release(2);
     runUntilScriptEnds();
     EXPECT_EQ(prog().board().viewTop, 19 + prog().layout.visibleRows);
 }

@@ -40,9 +40,7 @@ TEST(Model, CapacitiesCountLinesAsLimitPlusOneAndSpecialsExactly) {
         appendSpecial(b, makeSymbol(1, 1, 0));
         ++specials;
     }
-    // The check leaves one record spare; appending stops at the array's end.
-    EXPECT_EQ(specials, 998);
-    appendSpecial(b, makeSymbol(2, 2, 0));
+    EXPECT_EQ(specials, 999);
     EXPECT_EQ(b.specialCount(), 999);
     appendSpecial(b, makeSymbol(3, 3, 0));
     EXPECT_EQ(b.specialCount(), 999) << "an append past the array must never write";

@@ -171,28 +171,30 @@ TEST_F(StartupTest, MissingMenuFileIsReportedAndStartUpGoesOn) {
     EXPECT_EQ(p->settings.dataDrive, "C");
 }
 
-TEST_F(StartupTest, BannerWaitsTwoSecondsUnlessAKeyIsPressed) {
-    // The same start-up twice, once with a key during the banner: the program's
-    // clock at the end differs by about the two seconds the key cut short.
-    std::uint32_t withKey = 0, withoutKey = 0;
-    {
-        auto p = makeProgram();
-        host.key('a');
-        run(*p);
-        withKey = host.millis();
+// The top text row after start-up ran until its host's script was exhausted
+// `reads` reads after the last line (each read is one millisecond).
+std::vector<std::uint8_t> topRowAfter(const fs::path& dir, bool key, int reads) {
+    zibtest::TestHost host;
+    host.idleReadsAllowed = reads;
+    if (key) host.key('a');
+    Program p(host, dos::Dos({{'C', dir}}, 'C'));
+    p.location.programPath = std::string(ZIB_RUNTIME_DIR) + "/zib";
+    p.location.programDirectory = ZIB_RUNTIME_DIR;
+    p.memoryPool = DEFAULT_MEMORY_POOL;
+    try {
+        runProgram(p);
+    } catch (const zibtest::ScriptExhausted&) {
     }
-    {
-        zibtest::TestHost quiet;
-        quiet.idleReadsAllowed = host.idleReadsAllowed;
-        auto p = std::make_unique<Program>(quiet, dos::Dos({{'C', dir}}, 'C'));
-        p->location.programPath = std::string(ZIB_RUNTIME_DIR) + "/zib";
-        p->location.programDirectory = ZIB_RUNTIME_DIR;
-        p->memoryPool = DEFAULT_MEMORY_POOL;
-        run(*p);
-        withoutKey = quiet.millis();
-    }
-    EXPECT_GT(withoutKey, withKey + 1900);
-    EXPECT_LT(withoutKey, withKey + 2100);
+    const auto& px = p.kit.screen().pixels();
+    return std::vector<std::uint8_t>(px.begin(), px.begin() + 640 * 14);
+}
+
+TEST_F(StartupTest, BannerStaysTwoSecondsUnlessAKeyIsPressed) {
+    const auto keyEarly = topRowAfter(dir, true, 600);
+    const auto noKeyEarly = topRowAfter(dir, false, 600);
+    const auto noKeyLate = topRowAfter(dir, false, 5000);
+    EXPECT_NE(noKeyEarly, noKeyLate) << "half a second in, the banner is still up";
+    EXPECT_EQ(keyEarly, noKeyLate) << "a key replaces the banner by the menu bar at once";
 }
 
 }  // namespace

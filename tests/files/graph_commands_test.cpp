@@ -245,7 +245,7 @@ TEST_F(FileCommands, RecallRefusals) {
     truncated.resize(truncated.size() - 3);
     const Case cases[] = {
         {"earlier release", smallGraph(99), -1},
-        {"too many lines", smallGraph(), 59},
+        {"too many lines", smallGraph(), 60},  // the board is full: 61 lines
         {"damaged", truncated, -1},
     };
     for (const Case& c : cases) {

@@ -96,32 +96,65 @@ TEST_F(DispatchTest, TheTableHoldsEachItemOnceAndOnlyItemsThatExist) {
     EXPECT_EQ(zib::findMenuEntry(6, 4), nullptr);
 }
 
-// Every row of the table leads to its command; each is then cancelled with Escape
-// or the right button, or left waiting when the script runs out.
-TEST_F(DispatchTest, EveryRowReachesItsCommand) {
+// A person who cancels whatever is asked: Escape at every key read, the right
+// button going down and up in turn, the pointer resting on the grid.  After a
+// number of reads the run ends with ScriptExhausted.
+class CancellingHost : public gx::Host {
+public:
+    explicit CancellingHost(int reads) : limit_(reads) {}
+    int buttons() override {
+        tick();
+        right_ = !right_;
+        return right_ ? 2 : 0;
+    }
+    gx::Point pointer() override {
+        tick();
+        return {300, 200};
+    }
+    int pollKey() override {
+        tick();
+        return gx::KEY_ESCAPE;
+    }
+    void discardKeys() override {}
+    std::uint32_t millis() override {
+        tick();
+        return static_cast<std::uint32_t>(reads_);
+    }
+    void present(const gx::Screen&, bool) override {}
+    void beep() override {}
+    void consoleLine(const std::string&) override {}
+
+private:
+    void tick() {
+        if (++reads_ > limit_) throw ScriptExhausted();
+    }
+    int limit_;
+    int reads_ = 0;
+    bool right_ = false;
+};
+
+// Every row of the table leads to its command, which the cancelling person ends
+// (or leaves waiting when the reads run out); none of them ends the program.
+TEST(DispatchTable, EveryRowReachesItsCommand) {
+    const auto dir = freshDirectory("zib_rows");
     for (const zib::MenuEntry& e : zib::dispatchTable()) {
         SCOPED_TRACE(::testing::Message() << "menu " << e.menu << " item " << e.item);
-        if (e.menu == 1 && e.item == 10) continue;  // Exit is tested on its own
-        zib::PullDown pd = openPullDown(e.menu, e.item);
-        for (int i = 0; i < 4; ++i) {
-            host.key(gx::KEY_ESCAPE);
-            host.move(300, 200).press(2).move(300, 200).release(2).move(300, 200);
-        }
-        host.idleReadsAllowed = 2000;
+        CancellingHost host(5000);
+        zib::Program program(host, dos::Dos({{'C', dir}}, 'C'));
+        prepareProgram(program);
+        zib::PullDown pd;
+        pd.currentMenu = e.menu;
+        zib::savePullDownArea(program, pd);
+        pd.currentItem = e.item;
+        zib::drawPullDown(program, pd);
+        pd.onScreen = true;
         try {
-            zib::dispatchMenuItem(prog(), pd);
+            zib::dispatchMenuItem(program, pd);
         } catch (const ScriptExhausted&) {
         }
         EXPECT_FALSE(pd.exitConfirmed);
-        // Leave the program as it was for the next row.
-        host = TestHost();
-        prog().activeBoard = 0;
-        if (prog().drawMode != zib::DrawMode::Lines) {
-            prog().drawMode = zib::DrawMode::Lines;
-            zib::applyDrawModeTexts(prog().menus, zib::DrawMode::Lines);
-        }
-        zib::redrawWholeScreen(prog());
     }
+    std::filesystem::remove_all(dir);
 }
 
 TEST_F(DispatchTest, AnItemWithoutARowDoesNothing) {

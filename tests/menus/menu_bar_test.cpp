@@ -55,7 +55,7 @@ TEST_P(EveryMenu, TheRightButtonCancelsToo) {
     const int menu = GetParam();
     const auto before = pixels();
     openTitle(menu);
-    host.move(itemX(menu), itemY(1)).press(2).move(itemX(menu), itemY(1)).release(2).move(itemX(menu), itemY(1));
+    host.move(itemX(menu), itemY(1)).press(2).move(itemX(menu), itemY(1)).release(2);
     runUntilScriptEnds();
     EXPECT_EQ(pixels(), before);
 }
@@ -74,7 +74,7 @@ TEST_F(MenuBarTest, TheOpenPullDownCoversTheScreenUntilCancelled) {
 
 TEST_F(MenuBarTest, AReleaseOffThePressedTitleDoesNotOpenTheMenu) {
     const auto before = pixels();
-    host.move(titleX(1), titleY()).press(1).move(titleX(1), titleY()).move(titleX(3), titleY()).release(1).move(titleX(3), titleY());
+    host.move(titleX(1), titleY()).press(1).move(titleX(1), titleY()).move(titleX(3), titleY()).release(1);
     runUntilScriptEnds();
     EXPECT_EQ(pixels(), before);
 }
@@ -92,7 +92,7 @@ TEST_F(MenuBarTest, AChosenItemLeavesThePullDownOpenForTheNext) {
 
 TEST_F(MenuBarTest, PressOnOneItemAndReleaseOnAnotherChoosesNothing) {
     openTitle(1);
-    host.move(itemX(1), itemY(4)).press(1).move(itemX(1), itemY(4)).move(itemX(1), itemY(6)).release(1).move(itemX(1), itemY(6));
+    host.move(itemX(1), itemY(4)).press(1).move(itemX(1), itemY(4)).move(itemX(1), itemY(6)).release(1);
     host.key(gx::KEY_ESCAPE);
     runUntilScriptEnds();
     EXPECT_EQ(prog().activeBoard, 0);       // item 4 would switch the blackboard

@@ -78,34 +78,38 @@ inline std::filesystem::path freshDirectory(const std::string& stem) {
     return dir;
 }
 
+// Sets a program up as start-up leaves it, on a VGA screen with test fonts.
+inline void prepareProgram(zib::Program& p) {
+    p.settings.displayType = "VGA";
+    p.settings.startDrive = "C";
+    p.settings.startPath = "C:\\";
+    p.settings.dataDrive = "C";
+    p.settings.dataPath = "C:\\";
+    p.menus = standardMenuTexts();
+    for (auto& b : p.boards) {
+        b.lineLimit = 40;
+        b.specialLimit = 30;
+        zib::allocateBoard(b);
+        b.viewTop = 19;
+        b.viewLeft = 19;
+    }
+    p.fonts[zib::TEXT_FONT] = font8x14();
+    p.fonts[zib::SYMBOL_FONT] = gx::builtinFont8x8();
+    p.kit.selectDisplay(gx::DisplayType::Vga640x480x16);
+    p.kit.setMode(true);
+    p.layout = zib::computeLayout(zib::DisplayKind::VGA, 8, 14, p.kit.width(), p.kit.height(), 100, false);
+    p.currentFont = zib::TEXT_FONT;
+    p.kit.selectFont(&p.fonts[zib::TEXT_FONT]);
+    p.kit.initMouse();
+    zib::redrawWholeScreen(p);
+    p.kit.showCursor();
+}
+
 class MenuFixture : public ::testing::Test {
 protected:
     MenuFixture()
         : dir(freshDirectory("zib_menus")), program(std::make_unique<zib::Program>(host, dos::Dos({{'C', dir}}, 'C'))) {
-        zib::Program& p = *program;
-        p.settings.displayType = "VGA";
-        p.settings.startDrive = "C";
-        p.settings.startPath = "C:\\";
-        p.settings.dataDrive = "C";
-        p.settings.dataPath = "C:\\";
-        p.menus = standardMenuTexts();
-        for (auto& b : p.boards) {
-            b.lineLimit = 40;
-            b.specialLimit = 30;
-            zib::allocateBoard(b);
-            b.viewTop = 19;
-            b.viewLeft = 19;
-        }
-        p.fonts[zib::TEXT_FONT] = font8x14();
-        p.fonts[zib::SYMBOL_FONT] = gx::builtinFont8x8();
-        p.kit.selectDisplay(gx::DisplayType::Vga640x480x16);
-        p.kit.setMode(true);
-        p.layout = zib::computeLayout(zib::DisplayKind::VGA, 8, 14, p.kit.width(), p.kit.height(), 100, false);
-        p.currentFont = zib::TEXT_FONT;
-        p.kit.selectFont(&p.fonts[zib::TEXT_FONT]);
-        p.kit.initMouse();
-        zib::redrawWholeScreen(p);
-        p.kit.showCursor();
+        prepareProgram(*program);
     }
     ~MenuFixture() override {
         std::error_code ec;
@@ -116,8 +120,8 @@ protected:
     std::vector<std::uint8_t> pixels() const { return program->kit.screen().pixels(); }
 
     // A click the program sees whatever order it reads the pointer and the buttons
-    // in: the press and the release each have a pointer line after them.
-    TestHost& clickAt(int x, int y) { return host.move(x, y).press(1).move(x, y).release(1).move(x, y); }
+    // in: the press has a pointer line after it (a key line after the release must not wait behind one).
+    TestHost& clickAt(int x, int y) { return host.move(x, y).press(1).move(x, y).release(1); }
 
     // Pixel centre of title k's first character, and of item e of menu m.
     static int titleX(int k) { return (zib::MENU_COLUMNS[static_cast<std::size_t>(k)] - 1) * 8 + 4; }

@@ -26,9 +26,3 @@ __attribute__((weak)) void drawSymbol(Program& p, const SpecialRecord& r, int, i
 
 }  // namespace zib
 
-#include "screen_fixture.h"
-
-namespace gx {
-// Stand-in for the adapter's 8x8 set while the kit does not provide it yet.
-__attribute__((weak)) Font builtinFont8x8() { return screentest::testFont(8); }
-}  // namespace gx

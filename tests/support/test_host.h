@@ -44,6 +44,8 @@ public:
 
     bool scriptDone() const { return events_.empty(); }
     std::size_t pending() const { return events_.size(); }
+    // The virtual clock, read without counting as a read.
+    std::uint32_t clock() const { return clock_; }
 
     int beeps = 0;
     std::vector<std::string> console;

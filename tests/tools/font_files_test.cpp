@@ -4,8 +4,10 @@
 // the grid and the panel.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -71,9 +73,7 @@ struct TextFontCase {
     const char* label;
     std::function<gx::Font()> make;
     int height;
-    int ascent;         // the cell row text aligned to a baseline stands on
-    int panelEntry;     // panel box height on the display that uses the font (0: none fits)
-    int panelBaseline;  // the panel's baseline, counted from the box's top edge
+    int ascent;  // the cell row text aligned to a baseline stands on
 };
 
 std::ostream& operator<<(std::ostream& os, const TextFontCase& c) { return os << c.label; }
@@ -105,17 +105,6 @@ TEST_P(TextFont, DrawsEveryCodePage437CharacterAndLeavesTheBlanksBlank) {
 TEST_P(TextFont, PrintableAsciiCharactersAreAllDifferent) {
     for (int a = 33; a < 127; ++a)
         for (int b = a + 1; b < 127; ++b) EXPECT_FALSE(sameGlyph(font, a, b)) << a << " and " << b;
-}
-
-TEST_P(TextFont, PanelNumberCellsStayInsideTheirBox) {
-    // The panel writes its numbers standing on a baseline inside each box and paints
-    // the whole cell; the cell must not cover the box's outline.  (MCGA's 6-dot boxes
-    // are lower than any 8-dot cell, so there is nothing to check for it.)
-    const TextFontCase& p = GetParam();
-    if (p.panelEntry == 0) GTEST_SKIP() << "no panel box fits this cell";
-    const int cellTop = p.panelBaseline - font.ascent;
-    EXPECT_GE(cellTop, 1);
-    EXPECT_LE(cellTop + font.cellHeight() - 1, p.panelEntry - 1);
 }
 
 // Box-drawing characters with the cell edges their lines reach.
@@ -162,10 +151,27 @@ TEST_P(TextFont, BoxLinesReachTheCellEdgesSoNeighboursJoin) {
 
 INSTANTIATE_TEST_SUITE_P(
     Fonts, TextFont,
-    ::testing::Values(TextFontCase{"trm010S", [] { return loadRuntimeFont("trm010S.FON"); }, 10, 8, 11, 9},
-                      TextFontCase{"trm014S", [] { return loadRuntimeFont("trm014S.FON"); }, 14, 11, 15, 12},
-                      TextFontCase{"builtin8x8", [] { return gx::builtinFont8x8(); }, 8, 6, 0, 0}),
+    ::testing::Values(TextFontCase{"trm010S", [] { return loadRuntimeFont("trm010S.FON"); }, 10, 8},
+                      TextFontCase{"trm014S", [] { return loadRuntimeFont("trm014S.FON"); }, 14, 11},
+                      TextFontCase{"builtin8x8", [] { return gx::builtinFont8x8(); }, 8, 6}),
     [](const ::testing::TestParamInfo<TextFontCase>& info) { return std::string(info.param.label); });
+
+TEST(TextFontPanel, NumberCellsStayInsideTheirBox) {
+    // The panel writes its numbers standing on a baseline inside each box and paints
+    // the whole cell, which must not cover the box's outline.  VGA: 15-dot boxes,
+    // baseline 12 below the box top; EGA: 11-dot boxes, baseline 9 below.  (MCGA's
+    // 6-dot boxes are lower than any 8-dot cell.)
+    struct Case {
+        const char* file;
+        int entry, baseline;
+    };
+    for (const Case& c : {Case{"trm014S.FON", 15, 12}, Case{"trm010S.FON", 11, 9}}) {
+        const gx::Font font = loadRuntimeFont(c.file);
+        const int cellTop = c.baseline - font.ascent;
+        EXPECT_GE(cellTop, 1) << c.file;
+        EXPECT_LE(cellTop + font.cellHeight() - 1, c.entry - 1) << c.file;
+    }
+}
 
 // ---------------------------------------------------------------------------
 // Symbol fonts

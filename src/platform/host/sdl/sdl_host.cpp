@@ -19,6 +19,10 @@ namespace {
 constexpr std::uint32_t FRAME_MS = 16;
 constexpr std::uint32_t IDLE_WAIT_MS = 10;
 constexpr int IDLE_POLLS_BEFORE_WAIT = 2;
+// After this many idle polls in a row (a second or so) the waits grow longer; an
+// event still ends them at once, so input is not slowed.
+constexpr int LONG_IDLE_POLLS = 100;
+constexpr std::uint32_t LONG_IDLE_WAIT_MS = 40;
 constexpr std::size_t KEY_BUFFER = 15;  // the PC's type-ahead buffer
 constexpr std::size_t MOUSE_QUEUE = 64;
 constexpr int CONSOLE_ROWS = 25;
@@ -131,11 +135,14 @@ void SdlHost::handle(const SDL_Event& e) {
     while (mouseEvents_.size() > MOUSE_QUEUE) mouseEvents_.pop_front();
 }
 
-// Applies queued mouse events up to and including one button change, so a press
-// and its release that arrive together are seen by two reads, not lost.
-void SdlHost::applyMouseEvents() {
+// Applies queued motions and, for a button read, one button change: a press and
+// its release that arrive together are then seen by two button reads, not lost.
+// A pointer read stops before a button change, so the press stays for the button
+// read that follows it.
+void SdlHost::applyMouseEvents(bool buttonRead) {
     while (!mouseEvents_.empty()) {
         const MouseEvent m = mouseEvents_.front();
+        if (m.button && !buttonRead) return;
         mouseEvents_.pop_front();
         pointer_ = toFrameBuffer(m.x, m.y);
         if (m.button) {
@@ -146,12 +153,12 @@ void SdlHost::applyMouseEvents() {
 }
 
 int SdlHost::buttons() {
-    applyMouseEvents();
+    applyMouseEvents(true);
     return buttons_;
 }
 
 gx::Point SdlHost::pointer() {
-    applyMouseEvents();
+    applyMouseEvents(false);
     return pointer_;
 }
 
@@ -223,7 +230,7 @@ bool SdlHost::noteChanges(const gx::Screen& screen, bool cursorVisible) {
 
 void SdlHost::present(const gx::Screen& screen, bool cursorVisible) {
     pumpEvents();
-    applyMouseEvents();
+    applyMouseEvents(false);
     if (noteChanges(screen, cursorVisible)) {
         dirty_ = true;
         idlePolls_ = 0;
@@ -239,7 +246,7 @@ void SdlHost::present(const gx::Screen& screen, bool cursorVisible) {
     } else if (idlePolls_ >= IDLE_POLLS_BEFORE_WAIT) {
         // Nothing is happening: sleep until an event, or until the frame that is
         // due, instead of spinning.
-        waitForEvent(dirty_ ? FRAME_MS - since : IDLE_WAIT_MS);
+        waitForEvent(dirty_ ? FRAME_MS - since : idlePolls_ > LONG_IDLE_POLLS ? LONG_IDLE_WAIT_MS : IDLE_WAIT_MS);
     }
 }
 

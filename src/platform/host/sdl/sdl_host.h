@@ -64,7 +64,7 @@ private:
 
     void pumpEvents();
     void handle(const SDL_Event& e);
-    void applyMouseEvents();
+    void applyMouseEvents(bool buttonRead);
     gx::Point toFrameBuffer(int wx, int wy) const;
     Picture pictureIn(int width, int height) const;
     bool noteChanges(const gx::Screen& screen, bool cursorVisible);

@@ -1,0 +1,42 @@
+// Fuzz target: any bytes as a graph file, parsed and, when accepted, merged into
+// small boards with each preference and written back.
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "files/graph_format.h"
+#include "files/graph_merge.h"
+
+namespace {
+
+zib::Blackboard smallBoard() {
+    zib::Blackboard b;
+    b.lineLimit = 40;
+    b.specialLimit = 30;
+    zib::allocateBoard(b);
+    zib::appendLine(b, zib::LineRecord{{3, 3, 5}, {6, 3, 5}, 1});
+    zib::appendSpecial(b, zib::makeSymbol(4, 4, 2));
+    zib::appendSpecial(b, zib::makeDeletedGridLine({5, 1, 9}, {5, 4, 9}));
+    return b;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::vector<std::uint8_t> bytes(data, data + size);
+    zib::GraphData graph;
+    const zib::GraphStatus status = zib::readGraphFile(bytes, graph);
+    if (status != zib::GraphStatus::Ok) return 0;
+    for (auto pref : {zib::MergePreference::None, zib::MergePreference::New, zib::MergePreference::Old}) {
+        zib::Blackboard board = smallBoard();
+        zib::ColourTable colours;
+        zib::resetColourAssignments(colours);
+        zib::AreaList areas;
+        if (zib::checkRecallCapacity(board, graph.lastLine, graph.lastSpecial) != zib::RecallCapacity::Fits) continue;
+        zib::mergeGraph(board, colours, areas, graph, 390, 395, pref, 18, 18);
+        const std::vector<std::uint8_t> again = zib::writeGraphFile(board, colours, areas);
+        zib::GraphData reread;
+        if (zib::readGraphFile(again, reread) == zib::GraphStatus::Truncated) __builtin_trap();
+    }
+    return 0;
+}

@@ -1,0 +1,297 @@
+// The settings and view commands and the screen-colours dialog, driven by
+// scripted keys and clicks on an in-memory screen.
+#include <gtest/gtest.h>
+
+#include "core/budget.h"
+#include "files/command_fixture.h"
+#include "screen/screen_colours.h"
+#include "utilities/settings_commands.h"
+
+namespace {
+
+using namespace zib;
+
+class SettingsCommands : public zibtest::CommandFixture {
+protected:
+    // A click on entry `item` of a chooser list whose box starts at (top, listCol - 1).
+    zibtest::TestHost& pickItem(int top, int listCol, int item) {
+        return clickAt((listCol - 1) * 8 + 4, (top + item - 1) * 14 + 7);
+    }
+    // Clears an input field's starting text before typing.
+    zibtest::TestHost& clearField(int chars) {
+        for (int i = 0; i < chars; ++i) host.key(gx::KEY_DELETE);
+        return host;
+    }
+    int maxTop() const { return BOARD_ROWS - program->layout.visibleRows; }
+    int maxLeft() const { return BOARD_COLS - program->layout.visibleCols; }
+};
+
+TEST(PrintFileName, Rule) {
+    for (const char* ok : {"CHART.PRN", "PRINTOUT", "ABCDEFGH.TXT", "A", "A.B"}) EXPECT_TRUE(validPrintFileName(ok)) << ok;
+    for (const char* bad : {"ABCDEFGHI", "CHART.PRNX", "A:CHART.PRN", "DIR\\X", "DIR/X", "ABCDEFGHI.TXT"})
+        EXPECT_FALSE(validPrintFileName(bad)) << bad;
+}
+
+TEST_F(SettingsCommands, DataDrive) {
+    const auto other = zibtest::freshTestDirectory("zib_drive_d");
+    makeProgram({{'C', dir}, {'D', other}});
+    typeLine("d");
+    run([&] { EXPECT_EQ(dataDriveCommand(prog()), 3); });
+    EXPECT_EQ(prog().settings.dataDrive, "D");
+    EXPECT_EQ(prog().settings.dataPath, "D:\\");
+    EXPECT_EQ(prog().dos.currentDrive(), "D");
+
+    // A drive that is not there keeps the old one; so does an empty entry.
+    for (const char* typed : {"Q", ""}) {
+        typeLine(typed);
+        run([&] { dataDriveCommand(prog()); });
+        EXPECT_EQ(prog().settings.dataDrive, "D");
+        EXPECT_EQ(prog().dos.currentDrive(), "D");
+    }
+    escape();
+    run([&] { EXPECT_EQ(dataDriveCommand(prog()), 1); });
+    std::filesystem::remove_all(other);
+}
+
+TEST_F(SettingsCommands, DataPath) {
+    std::filesystem::create_directory(dir / "GRAPHS");
+    typeLine("C:\\GRAPHS");
+    run([&] { dataPathCommand(prog()); });
+    EXPECT_EQ(prog().settings.dataPath, "C:\\GRAPHS");
+    EXPECT_EQ(prog().dos.currentHostDirectory(), dir / "GRAPHS");
+
+    // A directory that does not exist: the old path stays, with the message.
+    clearField(12);
+    typeLine("C:\\NONE");
+    dismiss();
+    run([&] { dataPathCommand(prog()); });
+    EXPECT_EQ(prog().settings.dataPath, "C:\\GRAPHS");
+    EXPECT_EQ(host.beeps, 1);
+    // On a drive that is not there.
+    clearField(12);
+    typeLine("E:\\X");
+    dismiss();
+    run([&] { dataPathCommand(prog()); });
+    EXPECT_EQ(prog().settings.dataDrive, "C");
+    EXPECT_EQ(prog().dos.currentDrive(), "C");
+    EXPECT_EQ(host.beeps, 2);
+}
+
+TEST_F(SettingsCommands, PrinterType) {
+    Settings& s = prog().settings;
+    s.printWidth = 13;
+    pickItem(5, 10, 3);
+    run([&] { printerTypeCommand(prog()); });
+    EXPECT_EQ(s.printerDriver, 3);
+    EXPECT_EQ(s.printWidth, 13);
+    pickItem(5, 10, 2);
+    host.key('N');
+    run([&] { printerTypeCommand(prog()); });
+    EXPECT_EQ(s.printerDriver, 2);
+    EXPECT_EQ(s.printWidth, 8);
+    pickItem(5, 10, 1);
+    host.key('Y');
+    run([&] { printerTypeCommand(prog()); });
+    EXPECT_EQ(s.printerDriver, 1);
+    EXPECT_EQ(s.printWidth, 13);
+    // The carriage question cancelled changes nothing.
+    pickItem(5, 10, 2);
+    escape();
+    run([&] { printerTypeCommand(prog()); });
+    EXPECT_EQ(s.printerDriver, 1);
+}
+
+TEST_F(SettingsCommands, ViewStartValuesAreLimitedToTheBoard) {
+    Settings& s = prog().settings;
+    pickItem(5, 30, 1);
+    typeLine("500");
+    pickItem(5, 30, 4);
+    typeLine("7");
+    pickItem(5, 30, 2);
+    typeLine("0");  // below 1: ignored
+    escape();
+    run([&] { viewStartCommand(prog()); });
+    EXPECT_EQ(s.viewStartRow[0], maxTop());
+    EXPECT_EQ(s.viewStartCol[1], 7);
+    EXPECT_EQ(s.viewStartCol[0], 20);
+    EXPECT_EQ(board().viewTop, 0);  // the current view does not move
+}
+
+TEST_F(SettingsCommands, PrinterPort) {
+    Settings& s = prog().settings;
+    host.key('N');
+    typeLine("lpt2");
+    run([&] { printerPortCommand(prog()); });
+    EXPECT_EQ(s.printerPort, "LPT2");
+    EXPECT_EQ(s.printDestination, "LPT2");
+    host.key('N');
+    typeLine("LPT:");
+    dismiss();
+    run([&] { printerPortCommand(prog()); });
+    EXPECT_EQ(s.printerPort, "LPT2");
+    EXPECT_EQ(host.beeps, 1);
+}
+
+TEST_F(SettingsCommands, PrintToDisk) {
+    Settings& s = prog().settings;
+    struct Case {
+        const char* name;
+        bool accepted;
+    };
+    const Case cases[] = {{"CHART.PRN", true}, {"ABCDEFGHI", false}, {"CHART.PRNX", false}, {"A:CHART.PRN", false},
+                          {"PRINTOUT", true}};
+    for (const Case& c : cases) {
+        s.printDestination = "LPT1";
+        host.beeps = 0;
+        host.key('Y');
+        clearField(4);
+        typeLine(c.name);
+        if (!c.accepted) dismiss();
+        run([&] { printerPortCommand(prog()); });
+        EXPECT_EQ(s.printDestination, c.accepted ? c.name : "LPT1") << c.name;
+        EXPECT_EQ(host.beeps, c.accepted ? 0 : 1) << c.name;
+        EXPECT_EQ(s.printerPort, "LPT1");
+    }
+    // An existing file is fine too; a directory of that name is reported.
+    zibtest::writeBytes(dir / "OLD.PRN", {1});
+    std::filesystem::create_directory(dir / "SUB.PRN");
+    s.printDestination = "LPT1";
+    host.key('Y');
+    clearField(4);
+    typeLine("OLD.PRN");
+    host.key('Y');
+    clearField(4);
+    typeLine("SUB.PRN");
+    dismiss();
+    host.beeps = 0;
+    run([&] {
+        printerPortCommand(prog());
+        EXPECT_EQ(s.printDestination, "OLD.PRN");
+        printerPortCommand(prog());
+    });
+    EXPECT_EQ(s.printDestination, "OLD.PRN");
+    EXPECT_EQ(host.beeps, 1);
+}
+
+TEST_F(SettingsCommands, Capacities) {
+    Settings& s = prog().settings;
+    // Unchanged values: nothing shown.
+    for (int i = 0; i < 4; ++i) enter();
+    run([&] { capacitiesCommand(prog()); });
+    EXPECT_EQ(host.beeps, 0);
+
+    // Beyond the budget: refused with the message.
+    prog().memoryPool = 300000 + FIXED_RESERVE;
+    for (int i = 0; i < 2; ++i) {
+        clearField(5);
+        typeLine("11900");
+        clearField(5);
+        typeLine("99999");  // limited to 9350
+    }
+    dismiss();
+    run([&] { capacitiesCommand(prog()); });
+    EXPECT_EQ(host.beeps, 1);
+    EXPECT_EQ(s.lines[0], DEFAULT_LINE_LIMIT);
+    EXPECT_EQ(budgetRemaining(300000, {11900, 11900}, {9350, 9350}), -223550);
+    EXPECT_EQ(223550 / 11, 20322);
+
+    // New values within the budget: stored, three messages.
+    host.beeps = 0;
+    clearField(5);
+    typeLine("100");
+    enter();
+    enter();
+    clearField(5);
+    typeLine("5");
+    for (int i = 0; i < 3; ++i) dismiss();
+    run([&] { capacitiesCommand(prog()); });
+    EXPECT_EQ(s.lines, (std::array<int, 2>{100, DEFAULT_LINE_LIMIT}));
+    EXPECT_EQ(s.combine, (std::array<int, 2>{DEFAULT_SPECIAL_LIMIT, 5}));
+    EXPECT_EQ(host.beeps, 3);
+    EXPECT_EQ(board().lineLimit, 60);  // the boards keep their sizes until the next start
+
+    // Escape part-way: no change.
+    clearField(5);
+    typeLine("7");
+    escape();
+    run([&] { capacitiesCommand(prog()); });
+    EXPECT_EQ(s.lines[0], 100);
+}
+
+TEST_F(SettingsCommands, ViewByRowAndColumn) {
+    typeLine("30");
+    typeLine("500");
+    run([&] { viewByRowColCommand(prog()); });
+    EXPECT_EQ(board().viewTop, 29);
+    EXPECT_EQ(board().viewLeft, maxLeft());
+    typeLine("0");
+    run([&] { viewByRowColCommand(prog()); });
+    EXPECT_EQ(board().viewTop, 29);
+    typeLine("1");
+    typeLine("2");
+    run([&] { viewByRowColCommand(prog()); });
+    EXPECT_EQ(board().viewTop, 0);
+    EXPECT_EQ(board().viewLeft, 1);
+}
+
+TEST_F(SettingsCommands, ViewByClick) {
+    board().viewTop = 10;
+    board().viewLeft = 20;
+    clickSquare(3, 5);
+    run([&] { viewByClickCommand(prog()); });
+    EXPECT_EQ(board().viewTop, 15);
+    EXPECT_EQ(board().viewLeft, 23);
+    // Near the edge the view stays on the board; the right button leaves it.
+    board().viewTop = static_cast<std::int16_t>(maxTop());
+    clickSquare(3, 5);
+    run([&] { viewByClickCommand(prog()); });
+    EXPECT_EQ(board().viewTop, maxTop());
+    EXPECT_EQ(board().viewLeft, 26);
+    host.move(100, 100).press(2).move(100, 100).release(2).move(100, 100);
+    run([&] { viewByClickCommand(prog()); });
+    EXPECT_EQ(board().viewLeft, 26);
+    // A press off the grid ends the command without moving the view.
+    clickAt(5, 5);
+    run([&] { viewByClickCommand(prog()); });
+    EXPECT_EQ(board().viewLeft, 26);
+}
+
+TEST_F(SettingsCommands, DisplayTypeRefusals) {
+    // MCGA needs zibega.FON, which this directory does not hold.
+    pickItem(5, 31, 3);
+    dismiss();
+    run([&] { EXPECT_EQ(displayModeCommand(prog()), 1); });
+    EXPECT_EQ(prog().settings.displayType, "VGA");
+    escape();
+    run([&] { EXPECT_EQ(displayModeCommand(prog()), 1); });
+}
+
+TEST_F(SettingsCommands, ScreenColours) {
+    ScreenColours& c = board().screenColours;
+    typeLine("20");
+    typeLine("32");
+    typeLine("3");
+    escape();
+    host.key('Y');
+    run([&] { editScreenColours(prog()); });
+    EXPECT_EQ(c.menuBack, 4);
+    EXPECT_EQ(c.menuFore, 3);
+
+    enter();  // empty: foreground 0
+    escape();
+    host.key('N');
+    run([&] { editScreenColours(prog()); });
+    EXPECT_EQ(c.menuFore, 3);
+    enter();
+    escape();
+    host.key('Y');
+    run([&] { editScreenColours(prog()); });
+    EXPECT_EQ(c.menuFore, 0);
+
+    prog().settings.displayType = "MCGA";
+    dismiss();
+    run([&] { editScreenColours(prog()); });
+    EXPECT_EQ(host.beeps, 1);
+}
+
+}  // namespace
