@@ -65,7 +65,9 @@ LineRecord readLine(ByteReader& in, bool wide) {
 }
 
 bool onBoard(const GridPoint& p) {
-    return p.col >= 0 && p.col <= BOARD_COLS && p.row >= 0 && p.row <= BOARD_ROWS && p.position >= 1 &&
+    // One beyond the last crossing is let through: an extent that reached past a
+    // board edge can leave an element there.
+    return p.col >= 0 && p.col <= BOARD_COLS + 1 && p.row >= 0 && p.row <= BOARD_ROWS + 1 && p.position >= 1 &&
            p.position <= 9;
 }
 

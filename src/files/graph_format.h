@@ -47,7 +47,7 @@ struct GraphData {
 
 // Parses a graph file.  The header fields are filled as far as they could be
 // read even when the status is not Ok.  Relative coordinates of lines and special
-// records must lie on the board (columns 0..BOARD_COLS, rows 0..BOARD_ROWS) and
+// records must lie on the board (columns 0..BOARD_COLS + 1, rows 0..BOARD_ROWS + 1) and
 // positions, styles and symbol numbers within their ranges; anything else is
 // BadRecord.  Special records of unknown kinds are kept (the merge skips them).
 GraphStatus readGraphFile(const std::vector<std::uint8_t>& bytes, GraphData& data);

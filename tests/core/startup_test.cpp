@@ -158,6 +158,19 @@ TEST_F(StartupTest, MissingFontIsReportedAndTheProgramEnds) {
     EXPECT_FALSE(p->kit.graphicsMode());
 }
 
+TEST_F(StartupTest, CorruptFontInTheCurrentDirectoryIsRefused) {
+    // The current directory is searched first, so a damaged copy there is what loads.
+    writeFile("trm014S.FON", std::string(40, '\x7f'));
+    auto p = makeProgram();
+    host.key(13);
+    EXPECT_EQ(runProgram(*p), 0);
+    ASSERT_EQ(host.console.size(), 2u);
+    EXPECT_EQ(host.console[0].rfind("fh1=", 0), 0u) << host.console[0];
+    EXPECT_NE(host.console[0], "fh1= 0");
+    EXPECT_EQ(host.console[1], "gxSetMode error: -1");
+    EXPECT_FALSE(p->kit.graphicsMode());
+}
+
 TEST_F(StartupTest, MissingMenuFileIsReportedAndStartUpGoesOn) {
     const fs::path empty = dir / "empty";
     fs::create_directories(empty);

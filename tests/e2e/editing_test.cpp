@@ -81,6 +81,22 @@ TEST(EditingE2e, MergedLinesLookAndCountLikeOneLine) {
     EXPECT_EQ(two.at(centreX(4), centreY(10)), BLACK);
 }
 
+TEST(EditingE2e, EditLineMovesAnEndAsIfTheLineHadBeenDrawnSo) {
+    // Menu 3 ("Graph") item 6 is Edit Line.
+    const std::string graphMenu = click(116, 5), editLine = click(130, 14 * 6 + 7);
+    const e2e::ZibRun edited = e2e::runZib(START + clickSquare(1, 12) + clickSquare(5, 12) + graphMenu + editLine +
+                                           clickSquare(4, 12) + clickSquare(9, 12) + "key Escape\n" + CLOSE_MENU +
+                                           "move 300 300\nshot edited.png\n");
+    const e2e::ZibRun drawn =
+        e2e::runZib(START + clickSquare(1, 12) + clickSquare(9, 12) + "move 300 300\nshot drawn.png\n");
+    ASSERT_EQ(edited.status, 0) << edited.err;
+    ASSERT_EQ(drawn.status, 0) << drawn.err;
+    const e2e::PngImage a = shot(edited, "edited.png"), b = shot(drawn, "drawn.png");
+    EXPECT_EQ(a.at(centreX(8), centreY(12)), STITCH);
+    EXPECT_TRUE(sameRegion(a, b, GRID_AREA));
+    EXPECT_TRUE(sameRegion(a, b, COUNTS_FIELD));
+}
+
 TEST(EditingE2e, EscapeDuringTheRubberBandLeavesTheScreenAlone) {
     const e2e::ZibRun run = e2e::runZib(START + "shot before.png\n" + clickSquare(2, 4) + "move " +
                                         std::to_string(centreX(9)) + " " + std::to_string(centreY(7)) +

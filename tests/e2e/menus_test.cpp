@@ -1,0 +1,134 @@
+// The menu bar through the real program: every pull-down opened and cancelled, a
+// held scroll arrow, the blackboard switch, the drawing-mode texts, and Exit.
+#include <array>
+#include <string>
+
+#include "e2e/e2e_support.h"
+
+namespace {
+
+// VGA: 8 x 14 text cells; the titles start at these text columns.
+constexpr std::array<int, 10> TITLE_COLUMN = {0, 2, 8, 15, 21, 27, 34, 45, 51, 60};
+constexpr int DOWN_ARROW_X = 628;
+const e2e::Rgb WHITE{255, 255, 255};  // menu background of blackboard 1
+const e2e::Rgb BLACK{0, 0, 0};        // menu foreground
+
+// A click every reading order sees; nothing follows the release, so a key line
+// after it is not held up behind a pointer line.
+std::string click(int x, int y, const char* button = "left") {
+    const std::string at = std::to_string(x) + " " + std::to_string(y) + "\n";
+    return "move " + at + "press " + button + "\nmove " + at + "release " + button + "\n";
+}
+std::string openMenu(int k) { return click((TITLE_COLUMN[static_cast<std::size_t>(k)] - 1) * 8 + 4, 7); }
+std::string chooseItem(int menu, int item) {
+    return click(TITLE_COLUMN[static_cast<std::size_t>(menu)] * 8 + 4, item * 14 + 7);
+}
+const std::string START = "wait 3000\n";
+
+struct Region {
+    int x1, y1, x2, y2;
+};
+const Region WHOLE{0, 0, 639, 479};
+const Region STATUS_ROW{0, 33 * 14, 639, 479};
+
+bool sameRegion(const e2e::PngImage& a, const e2e::PngImage& b, Region r) {
+    if (a.width != b.width || a.height != b.height || a.width == 0) return false;
+    for (int y = r.y1; y <= r.y2; ++y)
+        for (int x = r.x1; x <= r.x2; ++x)
+            if (!(a.at(x, y) == b.at(x, y))) return false;
+    return true;
+}
+
+e2e::PngImage shot(const e2e::ZibRun& run, const std::string& name) {
+    e2e::PngImage img;
+    EXPECT_TRUE(e2e::readPng(run.shotsDir / name, img)) << name << ": " << run.err;
+    return img;
+}
+
+// The cell background at the last text column of item `item` of a pull-down whose
+// items are `width` wide: the menu background when highlighted, else the foreground.
+e2e::Rgb itemBackground(const e2e::PngImage& img, int menu, int item, int width) {
+    const int col = TITLE_COLUMN[static_cast<std::size_t>(menu)] + width - 1;
+    return img.at((col - 1) * 8 + 7, item * 14 + 13);
+}
+
+TEST(MenusE2e, EveryMenuOpensAndCancelsLeavingTheScreenAsItWas) {
+    std::string script = START + "shot before.png\n";
+    for (int k = 1; k <= 9; ++k) {
+        const std::string n = std::to_string(k);
+        script += openMenu(k) + "shot open" + n + ".png\nkey Escape\nshot closed" + n + ".png\n";
+    }
+    const e2e::ZibRun run = e2e::runZib(script);
+    ASSERT_EQ(run.status, 0) << run.err;
+    const e2e::PngImage before = shot(run, "before.png");
+    for (int k = 1; k <= 9; ++k) {
+        SCOPED_TRACE("menu " + std::to_string(k));
+        const e2e::PngImage open = shot(run, "open" + std::to_string(k) + ".png");
+        EXPECT_FALSE(sameRegion(open, before, WHOLE));
+        EXPECT_EQ(itemBackground(open, k, 1, 3), WHITE);  // item 1 highlighted
+        EXPECT_TRUE(sameRegion(shot(run, "closed" + std::to_string(k) + ".png"), before, WHOLE));
+    }
+}
+
+TEST(MenusE2e, AHeldDownArrowMovesTheViewThreeRowsInTwoAndAHalfSeconds) {
+    std::string held = "move " + std::to_string(DOWN_ARROW_X) + " 7\npress left\n";
+    for (int i = 0; i < 25; ++i) held += "wait 100\n";
+    held += "release left\nshot held.png\n";
+    // The same view reached by three separate clicks.
+    std::string clicks;
+    for (int i = 0; i < 3; ++i) clicks += click(DOWN_ARROW_X, 7);
+    const e2e::ZibRun a = e2e::runZib(START + "shot start.png\n" + held);
+    const e2e::ZibRun b = e2e::runZib(START + clicks + "shot clicked.png\n");
+    const e2e::ZibRun c = e2e::runZib(START + clicks + click(DOWN_ARROW_X, 7) + "shot four.png\n");
+    ASSERT_EQ(a.status, 0) << a.err;
+    ASSERT_EQ(b.status, 0) << b.err;
+    ASSERT_EQ(c.status, 0) << c.err;
+    const e2e::PngImage heldShot = shot(a, "held.png");
+    EXPECT_FALSE(sameRegion(heldShot, shot(a, "start.png"), STATUS_ROW));
+    EXPECT_TRUE(sameRegion(heldShot, shot(b, "clicked.png"), WHOLE));
+    EXPECT_FALSE(sameRegion(heldShot, shot(c, "four.png"), STATUS_ROW));
+}
+
+TEST(MenusE2e, SwitchingToTheOtherBlackboardAndBack) {
+    const e2e::ZibRun run = e2e::runZib(START + "shot board1.png\n" + openMenu(1) + chooseItem(1, 4) + "key Escape\n" +
+                                        "shot board2.png\n" + openMenu(1) + chooseItem(1, 4) + "key Escape\n" +
+                                        "shot back.png\n");
+    ASSERT_EQ(run.status, 0) << run.err;
+    const e2e::PngImage one = shot(run, "board1.png");
+    EXPECT_FALSE(sameRegion(shot(run, "board2.png"), one, STATUS_ROW));  // the board number
+    EXPECT_TRUE(sameRegion(shot(run, "back.png"), one, WHOLE));
+}
+
+TEST(MenusE2e, SymbolsModeRenamesTheStyleItems) {
+    const Region menu2Item1{TITLE_COLUMN[2] * 8 - 8, 14, (TITLE_COLUMN[2] + 19) * 8 - 1, 27};
+    const Region menu2Item5{TITLE_COLUMN[2] * 8 - 8, 5 * 14, (TITLE_COLUMN[2] + 19) * 8 - 1, 6 * 14 - 1};
+    const e2e::ZibRun lines = e2e::runZib(START + openMenu(2) + "shot lines.png\nkey Escape\n");
+    const e2e::ZibRun symbols = e2e::runZib(START + openMenu(8) + chooseItem(8, 6) + "shot menu8.png\nkey Escape\n" +
+                                            openMenu(2) + "shot symbols.png\nkey Escape\n" + openMenu(8) +
+                                            chooseItem(8, 6) + "key Escape\n" + openMenu(2) + "shot again.png\n");
+    ASSERT_EQ(lines.status, 0) << lines.err;
+    ASSERT_EQ(symbols.status, 0) << symbols.err;
+    const e2e::PngImage a = shot(lines, "lines.png"), b = shot(symbols, "symbols.png");
+    EXPECT_FALSE(sameRegion(a, b, menu2Item1));
+    EXPECT_TRUE(sameRegion(a, b, menu2Item5));
+    // Back in lines mode the first text is back too.
+    EXPECT_TRUE(sameRegion(a, shot(symbols, "again.png"), menu2Item1));
+}
+
+TEST(MenusE2e, ExitAnsweredYesEndsTheProgram) {
+    const e2e::ZibRun run = e2e::runZib(START + openMenu(1) + chooseItem(1, 10) + "key Y\nshot never.png\nwait 10\n");
+    EXPECT_EQ(run.status, 4) << run.err;
+    EXPECT_NE(run.err.find("2 script lines were left"), std::string::npos) << run.err;
+    EXPECT_FALSE(std::filesystem::exists(run.shotsDir / "never.png"));
+}
+
+TEST(MenusE2e, ExitAnsweredNoLeavesItemNineHighlighted) {
+    const e2e::ZibRun run = e2e::runZib(START + openMenu(1) + chooseItem(1, 10) + "key N\nshot no.png\n");
+    ASSERT_EQ(run.status, 0) << run.err;
+    const e2e::PngImage img = shot(run, "no.png");
+    EXPECT_EQ(itemBackground(img, 1, 9, 20), WHITE);
+    EXPECT_EQ(itemBackground(img, 1, 10, 20), BLACK);
+    EXPECT_EQ(itemBackground(img, 1, 1, 20), BLACK);
+}
+
+}  // namespace
