@@ -55,11 +55,12 @@ MouseRead readMouse(gx::Kit& kit) {
     return m;
 }
 
-// Waits until the buttons in `mask` are up; returns where the pointer was then.
-gx::Point waitForRelease(gx::Kit& kit, int mask) {
-    MouseRead m = readMouse(kit);
-    while ((m.buttons & mask) != 0) m = readMouse(kit);
-    return m.at;
+// Waits until the buttons in `mask`, as last read, are up; returns where the
+// pointer was then.  Buttons already up are not read again, so a click that
+// follows at once is left for the next reader.
+gx::Point waitForRelease(gx::Kit& kit, MouseRead last, int mask) {
+    while ((last.buttons & mask) != 0) last = readMouse(kit);
+    return last.at;
 }
 
 void drawItem(Program& program, const PullDown& pd, int item, bool highlighted) {
@@ -82,7 +83,7 @@ bool runPullDown(Program& program, PullDown& pd) {
         if (!firstPass) m = readMouse(kit);
         const int key = kit.pollKey();
         if (key == gx::KEY_ESCAPE || (m.buttons & 2) != 0) {
-            waitForRelease(kit, 3);
+            waitForRelease(kit, m, 3);
             return false;
         }
         const int item = itemUnderPointer(program, pd, m.at.x, m.at.y);
@@ -97,7 +98,7 @@ bool runPullDown(Program& program, PullDown& pd) {
             }
             continue;
         }
-        const gx::Point up = waitForRelease(kit, 1);
+        const gx::Point up = waitForRelease(kit, m, 1);
         const int released = itemUnderPointer(program, pd, up.x, up.y);
         hovered = released;
         if (released == 0) return false;
@@ -205,7 +206,8 @@ void closePullDown(Program& program, PullDown& pd) {
 
 MenuResult openMenu(Program& program, int regionCode) {
     gx::Kit& kit = program.kit;
-    const gx::Point up = waitForRelease(kit, 1);
+    // The main loop saw the press on the title.
+    const gx::Point up = waitForRelease(kit, MouseRead{gx::Point{}, 1}, 1);
     if (regionAtPoint(program, up.x, up.y) != regionCode) return MenuResult::Closed;
 
     PullDown pd;
