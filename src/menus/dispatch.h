@@ -55,9 +55,10 @@ int failureCode(const std::exception& failure);
 // The message shown for an error number.
 std::string failureMessage(int code);
 
-// Runs a command under the error handler: a failure becomes a message and the
-// command's result is DIALOG_CANCELLED.  Failures that end the run itself (a
-// finished event script) are passed on.
+// Runs a command under the error handler: a failure (a std::exception) becomes a
+// message and the command's result is DIALOG_CANCELLED.  Open files are closed by
+// their owners as the failure unwinds.  Anything else (the end of a headless run)
+// passes on.
 int runGuarded(Program& program, PullDown& pullDown, MenuCommandFn command);
 
 }  // namespace zib

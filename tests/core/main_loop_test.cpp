@@ -83,6 +83,26 @@ TEST_F(MainLoopTest, TheSpecialCapacityRefusesAGridClickInSymbolsMode) {
     EXPECT_EQ(pixels(), before);
 }
 
+// Each capacity holds back only its own tool.
+TEST_F(MainLoopTest, FullSpecialsStillLetLinesBeDrawn) {
+    zib::Blackboard& b = prog().board();
+    for (int i = 0; i < b.specialLimit; ++i) zib::appendSpecial(b, zib::makeSymbol(i, 3, 1));
+    clickAt(gridX(), gridY());
+    clickAt(gridX() + 3 * 18, gridY());
+    runUntilScriptEnds();
+    EXPECT_EQ(b.lastLine, 0);
+}
+
+TEST_F(MainLoopTest, FullLinesStillLetSymbolsBePlaced) {
+    prog().drawMode = zib::DrawMode::Symbols;
+    zib::Blackboard& b = prog().board();
+    for (int i = 0; i <= b.lineLimit; ++i)
+        zib::appendLine(b, zib::LineRecord{{static_cast<std::int16_t>(i), 0, 5}, {static_cast<std::int16_t>(i), 1, 5}, 0});
+    clickAt(gridX(), gridY());
+    runUntilScriptEnds();
+    EXPECT_EQ(b.lastSpecial, 0);
+}
+
 TEST_F(MainLoopTest, AClickBetweenTheLastTitleAndTheArrowsDoesNothing) {
     const auto before = pixels();
     clickAt(69 * 8 + 4, 5);

@@ -9,16 +9,22 @@
 
 namespace {
 
+// A click the program sees whatever order it reads the pointer and the buttons
+// in: the press has a pointer line after it.
+std::string click(int x, int y) {
+    const std::string at = std::to_string(x) + " " + std::to_string(y);
+    return "move " + at + "\npress left\nmove " + at + "\nrelease left\nwait 10\n";
+}
+
 // The VGA screen: 18-pixel squares from (67, 14); 8 by 14 text cells.
 constexpr int GRID_LEFT = 67, GRID_TOP = 14, SQ = 18;
 
 std::string clickSquare(int col, int row) {
-    return "click " + std::to_string(GRID_LEFT + col * SQ + SQ / 2) + " " + std::to_string(GRID_TOP + row * SQ + SQ / 2) +
-           "\nwait 10\n";
+    return click(GRID_LEFT + col * SQ + SQ / 2, GRID_TOP + row * SQ + SQ / 2);
 }
 // Menu m's title, and item e of menu 1 (the File menu starts at column 2).
-std::string openFileMenu() { return "click 12 7\nwait 10\n"; }
-std::string fileItem(int e) { return "click 20 " + std::to_string(e * 14 + 7) + "\nwait 10\n"; }
+std::string openFileMenu() { return click(12, 7); }
+std::string fileItem(int e) { return click(20, e * 14 + 7); }
 std::string line(int c1, int r1, int c2, int r2) { return clickSquare(c1, r1) + clickSquare(c2, r2); }
 const std::string START = "wait 3000\n";
 
@@ -62,8 +68,11 @@ std::vector<std::uint8_t> bytesOf(const e2e::fs::path& p) {
     return {s.begin(), s.end()};
 }
 
+// The name field starts with the board's graph name: it is cleared first.
 std::string saveAs(const std::string& name) {
-    return openFileMenu() + fileItem(1) + "type " + name + "\nkey Enter\nkey Y\nwait 10\nkey Escape\nwait 10\n";
+    std::string clear;
+    for (int i = 0; i < 8; ++i) clear += "key Delete\n";
+    return openFileMenu() + fileItem(1) + clear + "type " + name + "\nkey Enter\nkey Y\nwait 10\nkey Escape\nwait 10\n";
 }
 
 TEST(E2eFiles, SavingTwiceKeepsTheBackupAndRecallPlacesAtTheClickedSquare) {

@@ -6,11 +6,18 @@
 
 namespace {
 
+// A click the program sees whatever order it reads the pointer and the buttons
+// in: the press has a pointer line after it.
+std::string click(int x, int y) {
+    const std::string at = std::to_string(x) + " " + std::to_string(y);
+    return "move " + at + "\npress left\nmove " + at + "\nrelease left\nwait 10\n";
+}
+
 const std::string START = "wait 3000\n";
 // The Settings menu (title at column 60) and its items.
-std::string openSettingsMenu() { return "click 476 7\nwait 10\n"; }
-std::string settingsItem(int e) { return "click 484 " + std::to_string(e * 14 + 7) + "\nwait 10\n"; }
-std::string saveSettings() { return "click 12 7\nwait 10\nclick 20 133\nwait 10\nkey Escape\nwait 10\n"; }
+std::string openSettingsMenu() { return click(476, 7); }
+std::string settingsItem(int e) { return click(484, e * 14 + 7); }
+std::string saveSettings() { return click(12, 7) + click(20, 133) + "key Escape\nwait 10\n"; }
 
 std::string lineOf(const std::string& text, const std::string& key) {
     const std::size_t at = text.find(key);
@@ -21,8 +28,8 @@ std::string lineOf(const std::string& text, const std::string& key) {
 TEST(E2eFiles, SettingsSurviveARestart) {
     // Printer type: LaserJet II (entry 3 of the list at column 10, rows 6..8);
     // view start: blackboard 1 row 150 (entry 1 of the list at column 30).
-    std::string script = START + openSettingsMenu() + settingsItem(4) + "click 76 105\nwait 10\n";
-    script += settingsItem(5) + "click 236 77\nwait 10\ntype 150\nkey Enter\nwait 10\nkey Escape\nwait 10\n";
+    std::string script = START + openSettingsMenu() + settingsItem(4) + click(76, 105);
+    script += settingsItem(5) + click(236, 77) + "type 150\nkey Enter\nwait 10\nkey Escape\nwait 10\n";
     script += "key Escape\nwait 10\n" + saveSettings();
     const e2e::ZibRun first = e2e::runZib(script);
     ASSERT_EQ(first.status, 0) << first.err;

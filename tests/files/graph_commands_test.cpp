@@ -193,6 +193,40 @@ TEST_F(FileCommands, AReadOnlyDirectoryIsReportedAsWriteProtected) {
     if (!disk.mounted()) std::filesystem::permissions(dir / "RO", std::filesystem::perms::owner_all);
 }
 
+TEST_F(FileCommands, AnInvalidStitchKindIsReportedAndWritten) {
+    appendLine(board(), LineRecord{pt(1, 1), pt(2, 2), 0});
+    SpecialRecord odd;
+    odd.kind = 2;
+    odd.from = pt(1, 1);
+    odd.to = pt(1, 2);
+    appendSpecial(board(), odd);
+    const auto expected = expectedFile();
+    typeLine("ODD");
+    host.key('Y');
+    dismiss();  // "Invalid stitch type: 2. Program error."
+    run([&] { saveGraphCommand(prog()); });
+    EXPECT_EQ(host.beeps, 1);
+    EXPECT_EQ(readBytes(dir / "ODD.SPL"), expected);
+}
+
+TEST_F(FileCommands, RecallDropsSpecialsBeyondTheRoomWithOneMessage) {
+    Blackboard big;
+    big.lineLimit = 0;
+    big.specialLimit = 50;
+    allocateBoard(big);
+    for (int i = 0; i < 45; ++i) appendSpecial(big, makeSymbol(1 + i, 1, 2));
+    recomputeExtent(big, 18, 18);
+    ColourTable t;
+    resetColourAssignments(t);
+    writeBytes(dir / "MANY.SPL", writeGraphFile(big, t, AreaList{}));
+    typeLine("MANY");
+    clickSquare(0, 0);
+    dismiss();
+    run([&] { recallGraphCommand(prog(), "SPL"); });
+    EXPECT_EQ(board().specialCount(), board().specialLimit);
+    EXPECT_EQ(host.beeps, 1);
+}
+
 TEST_F(FileCommands, RecallIntoAnEmptyBoardPlacesTheGraphAtTheClickedSquare) {
     writeBytes(dir / "FLOWER.SPL", smallGraph());
     board().viewTop = 19;
