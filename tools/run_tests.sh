@@ -1,13 +1,32 @@
 #!/usr/bin/env bash
-# Builds the designer and runs every test: the normal build, then the same tests
-# under AddressSanitizer and UndefinedBehaviorSanitizer.  Exits non-zero on any failure.
+# Builds the designer and runs every test: the file readers' fuzz targets briefly,
+# then the normal build's tests, then the same tests under AddressSanitizer and
+# UndefinedBehaviorSanitizer.  Exits non-zero on any failure.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-tools/install_deps.sh
+ZIB_WITH_FUZZ=1 tools/install_deps.sh
 jobs=$(nproc)
+
+if [ "${ZIB_SKIP_FUZZ:-0}" != 1 ]; then
+  CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZIB_FUZZ=ON \
+    -DZIB_BUILD_TESTS=OFF -DZIB_BUILD_BENCH=OFF >/dev/null
+  cmake --build build-fuzz -j"$jobs" --target graph_fuzz settings_fuzz
+  scratch=$(mktemp -d)
+  for target in graph settings; do
+    mkdir -p "$scratch/$target"
+    echo "fuzzing the $target reader for ${ZIB_FUZZ_SECONDS:-30} s"
+    build-fuzz/bin/${target}_fuzz -max_total_time="${ZIB_FUZZ_SECONDS:-30}" \
+      "$scratch/$target" "tests/fixtures/fuzz/$target" >"$scratch/$target.log" 2>&1 ||
+      { tail -n 40 "$scratch/$target.log"; exit 1; }
+    tail -n 1 "$scratch/$target.log"
+  done
+  rm -rf "$scratch"
+fi
+
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j"$jobs"
 (cd build && ctest --output-on-failure -j"$jobs")
+
 if [ "${ZIB_SKIP_SANITIZE:-0}" != 1 ]; then
   cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DZIB_SANITIZE=ON -DZIB_BUILD_BENCH=OFF >/dev/null
   cmake --build build-asan -j"$jobs"
