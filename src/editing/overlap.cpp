@@ -154,7 +154,10 @@ OverlapOutcome resolveOverlaps(Blackboard& board, int resolveMode, LineRecord& n
         GridPoint& lowField = fromIsLow ? changed.from : changed.to;
         GridPoint& highField = fromIsLow ? changed.to : changed.from;
         if (a < u1 && b > u2) {
-            const int room = (board.lineLimit + 1) - (board.lastLine + 1) - 1 -
+            // A drawn line still needs its own slot; an edited one keeps the
+            // slot of the line it replaces.
+            const int ownSlot = skipIndex < 0 ? 1 : 0;
+            const int room = (board.lineLimit + 1) - (board.lastLine + 1) - ownSlot -
                              static_cast<int>(splits.size()) + firmRemovals;
             if (room < 1) {
                 out.status = RESOLVE_DROPPED;

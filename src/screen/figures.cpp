@@ -116,10 +116,18 @@ void drawFigure(Program& program, const SpecialRecord& record) {
     const std::uint16_t pattern = kit.linePattern();
     const int thickness = kit.lineThickness();
     kit.setLineStyle(0xFFFF, 1);
+    // Always exclusive-or and clipped to the grid: a view redraw of a board without
+    // lines reaches here with the grid's replace mode and no clipping, and a figure
+    // drawn so would neither stay inside the grid nor come off again when erased.
+    const int op = kit.writeOp();
+    kit.setWriteOp(gx::WRITE_XOR);
+    const bool clip = kit.setGraphicsClipping(true);
     kit.hideCursor();
     if (record.kind == KIND_STITCH_PAIR) drawPairFigure(program, record);
     else if (record.kind == KIND_STITCH) drawStitchFigure(program, record);
     kit.showCursor();
+    kit.setGraphicsClipping(clip);
+    kit.setWriteOp(op);
     kit.setLineStyle(pattern, thickness);
 }
 

@@ -14,7 +14,7 @@ namespace zib {
 void drawGlyph(Program& program, const SpecialRecord& record, int fg, int bg);
 
 // Stitch pair or stitch (kinds 1, 3): the figure between `from` and `to` in the
-// current drawing colour.
+// current drawing colour, always with exclusive-or and clipped to the grid.
 void drawFigure(Program& program, const SpecialRecord& record);
 
 // Symbol (kind 6): the glyph of the symbol type at the intersection `at`, with text

@@ -130,6 +130,9 @@ TEST(EditingE2e, EachSpecialStitchIsDrawnAndTheDeleteBoxTakesThemAllAway) {
     script += stitchesItem(3) + "type 2\nkey Enter\n" + clickSquare(12, 6) + clickSquare(16, 6) + clickEntry(0) +
               clickEntry(9) + "key Escape\n";                                                    // two stitch pairs
     script += CLOSE_MENU + "shot stitches.png\n";
+    // Scrolling there and back redraws the view of a board without lines, which
+    // must draw the figures as the Delete tool expects to find them.
+    script += click(595, 5) + "wait 1100\n" + click(580, 5) + "wait 1100\n" + "shot scrolled.png\n";
     script += DELETE_BOX + clickSquare(2, 3) + click(centreX(5), GRID_TOP + 3 * SQ + 4) + clickSquare(2, 8) +
               click(GRID_LEFT + 12 * SQ + 14, centreY(6));
     script += "move 300 300\nshot deleted.png\n";
@@ -137,6 +140,7 @@ TEST(EditingE2e, EachSpecialStitchIsDrawnAndTheDeleteBoxTakesThemAllAway) {
     ASSERT_EQ(run.status, 0) << run.err;
     const e2e::PngImage start = shot(run, "start.png"), all = shot(run, "stitches.png"),
                         gone = shot(run, "deleted.png");
+    EXPECT_TRUE(sameRegion(all, shot(run, "scrolled.png"), GRID_AREA));
     EXPECT_GT(countInSquare(all, 2, 3, STITCH), 0);   // French knot
     EXPECT_GT(countInSquare(all, 5, 3, STITCH) + countInSquare(all, 5, 2, STITCH), 0);  // Picot
     EXPECT_GT(countInSquare(all, 4, 9, STITCH), 0);   // the stitch's loop

@@ -168,6 +168,23 @@ TEST(Resolver, NoRoomForSplitRefusesAndKeepsOldLine) {
     EXPECT_EQ(linesOf(board), std::vector<LineRecord>{old});
 }
 
+TEST(Resolver, AnEditedLineNeedsNoSlotOfItsOwnForASplit) {
+    // lineLimit 2: three lines fit.  The old line and the edited one (index 1) leave
+    // one slot, enough for the split piece since the edit stays in its own place.
+    const LineRecord old = ln(pt(2, 5), pt(9, 5), 3);
+    const LineRecord edited = ln(pt(4, 8), pt(6, 8), 5);
+    Blackboard board = boardWith({old, edited}, 2);
+    LineRecord moved = ln(pt(4, 5), pt(6, 5), 5);
+    const OverlapOutcome out = resolveOverlaps(board, RESOLVE_NEW_WINS, moved, 1, SQ, SQ);
+    EXPECT_EQ(out.status, RESOLVE_ADD);
+    EXPECT_FALSE(out.noRoom);
+    EXPECT_EQ(linesOf(board), (std::vector<LineRecord>{ln(pt(2, 5), pt(4, 5), 3), edited, ln(pt(6, 5), pt(9, 5), 3)}));
+    // Drawn rather than edited, the same line needs a slot as well: refused.
+    Blackboard full = boardWith({old, edited}, 2);
+    LineRecord drawn = ln(pt(4, 5), pt(6, 5), 5);
+    EXPECT_TRUE(resolveOverlaps(full, RESOLVE_NEW_WINS, drawn, -1, SQ, SQ).noRoom);
+}
+
 TEST(Resolver, ModeAskWithoutAskerCountsAsCancelled) {
     Blackboard board = boardWith({ln(pt(4, 5), pt(6, 5), 3)});
     LineRecord added = ln(pt(2, 5), pt(9, 5), 5);

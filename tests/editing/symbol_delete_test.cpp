@@ -105,6 +105,35 @@ TEST_F(SymbolDeleteTest, DeletingWhatWasDrawnLeavesTheScreenAsBefore) {
     EXPECT_EQ(pixels(), empty);
 }
 
+// A board without lines leaves the kit as the grid drawing left it (replace, no
+// clipping): the figures must still be drawn with exclusive-or inside the grid, or
+// the Delete tool cannot take them off again.
+TEST_F(SymbolDeleteTest, FiguresRedrawnWithoutAnyLineStillComeOffCleanly) {
+    const auto empty = pixels();
+    zib::Blackboard& b = board();
+    SpecialRecord stitch;
+    stitch.kind = zib::KIND_STITCH;
+    stitch.from = abs(6, 2, 5);
+    stitch.to = abs(6, 5, 5);
+    stitch.style = 4;
+    zib::appendSpecial(b, stitch);
+    SpecialRecord pair = stitch;
+    pair.kind = zib::KIND_STITCH_PAIR;
+    pair.pairIndex = 3;
+    pair.from = abs(0, 8, 6);  // its outer oval reaches left of the view
+    pair.to = abs(4, 8, 4);
+    zib::appendSpecial(b, pair);
+    prog().kit.setWriteOp(gx::WRITE_REPLACE);
+    prog().kit.setGraphicsClipping(false);
+    zib::redrawView(prog());
+    EXPECT_NE(pixels(), empty);
+    prog().currentEntry = zib::DELETE_ENTRY;
+    clickTool(zib::deleteTool, on(6, 2));
+    clickTool(zib::deleteTool, on(0, 8, 6));
+    EXPECT_EQ(b.lastSpecial, -1);
+    EXPECT_EQ(pixels(), empty);
+}
+
 TEST_F(SymbolDeleteTest, ADraggedPressDeletesNothing) {
     zib::appendLine(board(), LineRecord{abs(1, 5), abs(9, 5), 0});
     prog().currentEntry = zib::DELETE_ENTRY;
@@ -139,6 +168,53 @@ TEST_F(SymbolDeleteTest, DisplayTypeReportsALineRunningOffTheView) {
     host.key(' ');
     zib::displayTypeCommand(prog());
     EXPECT_EQ(host.beeps, beeps + 1);
+}
+
+// The pick tolerances at their edges: a line picked by its truncated distance
+// (delete under 6, edit and display under 4) within its box widened by 3, and a
+// stitch point within a straight-line radius (delete 4, display 3).
+TEST_F(SymbolDeleteTest, PickTolerancesAtTheirEdges) {
+    const LineRecord line{abs(2, 5), abs(8, 5), 0};
+    const LineRecord diagonal{abs(2, 2), abs(8, 8), 0};
+    zib::SpecialRecord stitch;
+    stitch.kind = zib::KIND_FRENCH_KNOT;
+    stitch.from = stitch.to = abs(4, 8);
+    const zib::ViewOrigin v = zib::viewOrigin(prog());
+    const zib::PixelPos a = zib::pointToScreen(line.from, layout(), v);
+    const zib::PixelPos b = zib::pointToScreen(line.to, layout(), v);
+    const zib::PixelPos m = zib::pointToScreen(abs(5, 5), layout(), v);  // on the diagonal
+    const zib::PixelPos k = zib::pointToScreen(stitch.from, layout(), v);
+    struct Pick {
+        const char* name;
+        const LineRecord* line;
+        gx::Point click;
+        int limit;
+        bool hit;
+    };
+    // Off the diagonal by (t, -t): t * 1.41 pixels, truncated.
+    const Pick lineCases[] = {
+        {"DiagonalDeleteAt5", &diagonal, {m.x + 4, m.y - 4}, 6, true},
+        {"DiagonalDeleteAt7", &diagonal, {m.x + 5, m.y - 5}, 6, false},
+        {"DiagonalPickAt2", &diagonal, {m.x - 2, m.y + 2}, 4, true},
+        {"DiagonalPickAt4", &diagonal, {m.x - 3, m.y + 3}, 4, false},
+        {"DiagonalDeleteAt4", &diagonal, {m.x - 3, m.y + 3}, 6, true},
+        {"ThreeAboveALevelLine", &line, {(a.x + b.x) / 2, a.y - 3}, 4, true},
+        {"FourBelowALevelLine", &line, {(a.x + b.x) / 2, a.y + 4}, 6, false},  // outside the box
+        {"ThreeBeyondTheEnd", &line, {b.x + 3, b.y}, 4, true},
+        {"FourBeyondTheEnd", &line, {b.x + 4, b.y}, 6, false},
+        {"ThreeBeforeTheStart", &line, {a.x - 3, a.y + 2}, 6, true},
+    };
+    for (const Pick& p : lineCases)
+        EXPECT_EQ(zib::linePicked(prog(), *p.line, p.click, p.limit), p.hit) << p.name;
+    const Pick stitchCases[] = {
+        {"DeleteStraightAt4", nullptr, {k.x + 4, k.y}, 4, true},
+        {"DeleteDiagonalAt4", nullptr, {k.x - 3, k.y + 3}, 4, false},  // 4.24 pixels away
+        {"DeleteAt5", nullptr, {k.x, k.y - 5}, 4, false},
+        {"DisplayAt3", nullptr, {k.x, k.y + 3}, 3, true},
+        {"DisplayDiagonal", nullptr, {k.x + 2, k.y + 2}, 3, true},
+        {"DisplayAt4", nullptr, {k.x - 4, k.y}, 3, false},
+    };
+    for (const Pick& p : stitchCases) EXPECT_EQ(zib::stitchNear(prog(), stitch, p.click, p.limit), p.hit) << p.name;
 }
 
 TEST(DisplayTypeTexts, NumbersWithTheirLeadingBlank) {
