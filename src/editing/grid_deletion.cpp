@@ -102,7 +102,8 @@ void markRuns(Program& program, bool undelete) {
         if (undelete) {
             if (undeleteAt(board, first.col + board.viewLeft, first.row + board.viewTop, first.horizontal) > 0)
                 redrawAfterChange(program);
-            if (board.lastSpecial < 0) break;
+            // Full records end a pass of either kind; undelete ends on an empty board too.
+            if (board.lastSpecial < 0 || !board.canAddSpecial()) break;
             continue;
         }
         if (first.col == 0 && first.row == 0) continue;

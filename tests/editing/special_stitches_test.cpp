@@ -199,6 +199,27 @@ TEST_F(SpecialStitchTest, SecondCrossingOffTheLineStaysOnTheFirstLine) {
     EXPECT_EQ(specials(), (std::vector<SpecialRecord>{zib::makeDeletedGridLine(abs(3, 2, 9), abs(7, 2, 9))}));
 }
 
+TEST_F(SpecialStitchTest, UndeleteEndsAfterAPassThatLeavesTheRecordsFull) {
+    board().specialLimit = 2;
+    zib::allocateBoard(board());
+    const auto cross = [](int c, int r) { return abs(c, r, 9); };
+    const SpecialRecord run = zib::makeDeletedGridLine(cross(3, 2), cross(3, 6));
+    zib::appendSpecial(board(), run);
+    zib::appendSpecial(board(), zib::makeSymbol(12 + VIEW, 12 + VIEW, 1));
+    click(cell(8, 24));
+    click(gx::Point{crossing(7, 4).x, crossing(7, 4).y + 4});  // no run there: still full, the command ends
+    zib::gridDeletionCommand(prog());
+    EXPECT_EQ(board().lastSpecial, 1);
+    EXPECT_TRUE(host.scriptDone());
+    // A pass that undeletes leaves room, so the command goes on to the next click.
+    click(cell(8, 24));
+    click(gx::Point{crossing(3, 4).x, crossing(3, 4).y + 4});
+    host.key(gx::KEY_ESCAPE);
+    zib::gridDeletionCommand(prog());
+    EXPECT_EQ(board().lastSpecial, 0);
+    EXPECT_TRUE(host.scriptDone());
+}
+
 TEST_F(SpecialStitchTest, UndeleteOnAnEmptyBoardSaysSo) {
     const int beeps = host.beeps;
     click(cell(8, 24));

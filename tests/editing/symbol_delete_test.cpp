@@ -120,8 +120,8 @@ TEST_F(SymbolDeleteTest, FiguresRedrawnWithoutAnyLineStillComeOffCleanly) {
     SpecialRecord pair = stitch;
     pair.kind = zib::KIND_STITCH_PAIR;
     pair.pairIndex = 3;
-    pair.from = abs(0, 8, 6);  // its outer oval reaches left of the view
-    pair.to = abs(4, 8, 4);
+    pair.from = abs(0, 4, 8);  // a vertical group: its outer oval reaches over the panel
+    pair.to = abs(0, 8, 2);
     zib::appendSpecial(b, pair);
     prog().kit.setWriteOp(gx::WRITE_REPLACE);
     prog().kit.setGraphicsClipping(false);
@@ -129,7 +129,7 @@ TEST_F(SymbolDeleteTest, FiguresRedrawnWithoutAnyLineStillComeOffCleanly) {
     EXPECT_NE(pixels(), empty);
     prog().currentEntry = zib::DELETE_ENTRY;
     clickTool(zib::deleteTool, on(6, 2));
-    clickTool(zib::deleteTool, on(0, 8, 6));
+    clickTool(zib::deleteTool, on(0, 4, 8));
     EXPECT_EQ(b.lastSpecial, -1);
     EXPECT_EQ(pixels(), empty);
 }

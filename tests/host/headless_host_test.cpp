@@ -116,6 +116,34 @@ TEST(HeadlessHost, ClickIsTakenOneEventPerRead) {
     EXPECT_EQ(r.host.linesLeft(), 0);
 }
 
+TEST(HeadlessHost, APressTakenByAPointerReadIsSeenByTheNextButtonsRead) {
+    // A loop that reads the pointer, then the buttons, one move out of step with the
+    // script: the pointer read takes the press, and the buttons read must report it
+    // before taking the release.
+    Runner r("move 1 1\nclick 7 8\nclick 9 9\n");
+    std::vector<int> seen;
+    finishStatus([&] {
+        for (int i = 0; i < 20; ++i) {
+            r.host.pointer();
+            seen.push_back(r.host.buttons());
+        }
+    });
+    int presses = 0;
+    for (std::size_t i = 0; i < seen.size(); ++i)
+        if (seen[i] == 1 && (i == 0 || seen[i - 1] == 0)) ++presses;
+    EXPECT_EQ(presses, 2);
+    EXPECT_EQ(r.host.linesLeft(), 0);
+
+    // A buttons read that reports a change takes no line, and the order of the lines
+    // is kept.
+    Runner q("press left\nrelease left\n");
+    EXPECT_EQ(q.host.pointer(), (gx::Point{0, 0}));
+    EXPECT_EQ(q.host.buttons(), 1);
+    EXPECT_EQ(q.host.linesLeft(), 1);
+    EXPECT_EQ(q.host.buttons(), 0);
+    EXPECT_EQ(q.host.linesLeft(), 0);
+}
+
 TEST(HeadlessHost, VirtualClockAdvancesPerReadAndByWaits) {
     Runner r("wait 1000\nkey a\n");
     const std::uint32_t t0 = r.host.millis();

@@ -9,6 +9,12 @@
 
 namespace zib::host {
 
+namespace {
+
+bool isButtonEvent(const ScriptEvent& e) { return e.kind == EventKind::Press || e.kind == EventKind::Release; }
+
+}  // namespace
+
 HeadlessHost::HeadlessHost(EventScript script, std::filesystem::path shotsDir, std::ostream& errors)
     : script_(std::move(script)), shotsDir_(std::move(shotsDir)), errors_(errors) {}
 
@@ -65,12 +71,23 @@ void HeadlessHost::takeShot(const ScriptEvent& e) {
 }
 
 int HeadlessHost::buttons() {
+    // A press or release that a pointer read took is reported by this buttons read
+    // before it takes the next button line: otherwise a press taken by a pointer
+    // read and its release taken by the buttons read that follows would cancel out,
+    // and the program would never see the click.
+    if (buttonChangeUnreported_ && next_ < script_.events.size() && isButtonEvent(script_.events[next_])) {
+        ++clock_;
+        buttonChangeUnreported_ = false;
+        return buttons_;
+    }
     read(Reader::Mouse);
+    buttonChangeUnreported_ = false;
     return buttons_;
 }
 
 gx::Point HeadlessHost::pointer() {
-    read(Reader::Mouse);
+    const ScriptEvent* e = read(Reader::Mouse);
+    if (e != nullptr && isButtonEvent(*e)) buttonChangeUnreported_ = true;
     return pos_;
 }
 

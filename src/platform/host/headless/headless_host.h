@@ -64,6 +64,9 @@ private:
     long idleReads_ = 0;
     std::uint32_t clock_ = 0;
     int buttons_ = 0;
+    // Set when a pointer read took a press or release that no buttons read has
+    // reported yet.
+    bool buttonChangeUnreported_ = false;
     gx::Point pos_{};
     const gx::Screen* screen_ = nullptr;
 };
