@@ -189,12 +189,13 @@ int inputField(Program& program, int row, int col, const std::string& prompt, st
     const SavedCells saved = saveCells(program, row, col, row + 2, col + lp + lm + 1);
     drawBox(program, row, col, prompt + std::string(static_cast<std::size_t>(lm), ' '));
 
-    // The edit field in normal colours, so it stands out of the reversed box.
+    // The kit's input field writes in the text colours the box was written in, so
+    // the field is part of the reversed box and only its cursor marks it.
     value.resize(static_cast<std::size_t>(lm), ' ');
     const gx::Rect cell = textCellRect(program, row + 1, col + lp + 1, row + 1, col + lp + 1);
     selectFont(program, TEXT_FONT);
-    const TextColours n = normalColours(program);
-    kit.setTextColour(n.fg, n.bg);
+    const TextColours rev = reverseColours(program);
+    kit.setTextColour(rev.fg, rev.bg);
     kit.setTextWriteOp(gx::WRITE_REPLACE);
     const bool clip = kit.setTextClipping(false);
     kit.hideCursor();

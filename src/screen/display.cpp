@@ -1,6 +1,7 @@
 // Display set-up, the whole-screen frame, the panel and text at cell positions.
 #include "screen/display.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "core/program_files.h"
@@ -65,6 +66,16 @@ int panelYOffset(DisplayKind kind, int vga, int ega, int mcga) {
 }
 
 }  // namespace
+
+void keepViewsOnTheBoards(Program& program) {
+    const ScreenLayout& l = program.layout;
+    const int rowLimit = std::max(0, BOARD_ROWS - l.visibleRows);
+    const int colLimit = std::max(0, BOARD_COLS - l.visibleCols);
+    for (Blackboard& b : program.boards) {
+        b.viewTop = static_cast<std::int16_t>(std::clamp<int>(b.viewTop, 0, rowLimit));
+        b.viewLeft = static_cast<std::int16_t>(std::clamp<int>(b.viewLeft, 0, colLimit));
+    }
+}
 
 bool verifyDisplayType(Program& program, const std::string& type) {
     DisplayKind kind;
@@ -162,6 +173,7 @@ int setUpDisplay(Program& program, int& mouseStatus) {
     // 6. Layout.
     program.layout = computeLayout(kind, cw, ch, kit.width(), kit.height(), kit.aspect(),
                                    program.drawMode == DrawMode::Symbols);
+    keepViewsOnTheBoards(program);
 
     // 7. The whole screen and the status row.
     redrawScreen(program);

@@ -18,6 +18,12 @@ bool verifyDisplayType(Program& program, const std::string& type);
 // -1 when a font is missing or fails to load; mouseStatus is non-zero without a mouse.
 int setUpDisplay(Program& program, int& mouseStatus);
 
+// Lowers (or raises) each board's view origin into the range the scroll arrows
+// allow for the current layout, so the view never shows squares beyond the board:
+// a hand-made settings file or a switch to a display with more visible rows or
+// columns could otherwise leave it there.
+void keepViewsOnTheBoards(Program& program);
+
 // Releases both font slots.
 void freeFonts(Program& program);
 

@@ -98,6 +98,29 @@ TEST_F(StartupTest, SettingsFileSetsViewOriginsAndDisplay) {
     EXPECT_EQ(p->layout.gridBottom, 322);
 }
 
+TEST_F(StartupTest, ViewStartsPastTheScrollLimitsAreKeptOnTheBoard) {
+    // A hand-made file may name view starts the scroll arrows could never reach; the
+    // view must not show squares beyond row or column 400.
+    struct Case {
+        const char* crt;
+        int top0, left0, top1, left1;
+    };
+    const Case cases[] = {
+        {"VGA", 376, 6, 19, 369},   // 24 x 31 squares visible
+        {"MCGA", 386, 6, 19, 379},  // 14 x 21
+    };
+    for (const Case& c : cases) {
+        writeFile("ZIB.PRM", std::string("CRTTYPE=") + c.crt +
+                                 "\r\nVIEW PROJ 1 ROW= 400 \r\nVIEW PROJ 1 COL= 7 \r\nVIEW PROJ 2 COL= 395 \r\n");
+        auto p = makeProgram();
+        run(*p);
+        EXPECT_EQ(p->boards[0].viewTop, c.top0) << c.crt;
+        EXPECT_EQ(p->boards[0].viewLeft, c.left0) << c.crt;
+        EXPECT_EQ(p->boards[1].viewTop, c.top1) << c.crt;
+        EXPECT_EQ(p->boards[1].viewLeft, c.left1) << c.crt;
+    }
+}
+
 TEST_F(StartupTest, McgaForcesScreenColoursOnBothBoards) {
     writeFile("ZIB.PRM", "CRTTYPE=MCGA\r\nCOLOR PROJ 1 MENU FORE= 4 \r\nCOLOR PROJ 2 LINE     = 9 \r\n");
     auto p = makeProgram();

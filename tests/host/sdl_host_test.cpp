@@ -67,6 +67,31 @@ TEST_F(SdlHostTest, PressAndReleaseArrivingTogetherAreSeenByTwoButtonReads) {
     EXPECT_EQ(host->pointer(), (gx::Point{0, 0}));
 }
 
+TEST_F(SdlHostTest, APressAfterAnUnreadMoveWaitsForThePointerRead) {
+    host->present(screen, true);
+    EXPECT_EQ(host->pointer(), (gx::Point{0, 0}));
+    // The move and the click arrive between the program's pointer read and its
+    // buttons read: that buttons read must not report the press, or the press would
+    // be taken at the old position.
+    motion(600, 30);
+    button(true, SDL_BUTTON_LEFT, 600, 30);
+    button(false, SDL_BUTTON_LEFT, 600, 30);
+    host->present(screen, true);
+    EXPECT_EQ(host->buttons(), 0);
+    EXPECT_EQ(host->pointer(), (gx::Point{400, 20}));
+    EXPECT_EQ(host->buttons(), 1);
+    EXPECT_EQ(host->pointer(), (gx::Point{400, 20}));
+    EXPECT_EQ(host->buttons(), 0);
+
+    // A loop that reads only the buttons still sees the press, one read later.
+    motion(30, 600);
+    button(true, SDL_BUTTON_LEFT, 30, 600);
+    host->present(screen, true);
+    EXPECT_EQ(host->buttons(), 0);
+    EXPECT_EQ(host->buttons(), 1);
+    EXPECT_EQ(host->pointer(), (gx::Point{20, 400}));
+}
+
 TEST_F(SdlHostTest, PointerIsMappedThroughTheFourByThreePicture) {
     // A 640x350 mode is stretched to the same 4:3 picture as 640x480.
     screen.reset(640, 350, 16);

@@ -81,6 +81,21 @@ TEST_F(DialogTest, YesNoBoxShowsTheQuestion) {
     EXPECT_EQ(bg(12, 37), 0);
 }
 
+TEST_F(DialogTest, InputFieldIsWrittenInTheBoxColours) {
+    host.key(gx::KEY_ENTER);
+    std::string value = "AB";
+    ASSERT_EQ(inputField(prog(), 8, 10, "Name: ", value, "!!!!"), DIALOG_DONE);
+    // What the box showed while it waited for the key: the prompt (row 9, from column
+    // 11) and the edit field (columns 17 to 20) both on the reverse background.
+    const auto& f = host.lastFrame;
+    auto background = [&](int row, int col) {
+        return f[static_cast<std::size_t>((row - 1) * layout().ch * 640 + (col - 1) * layout().cw)];
+    };
+    const int reverseBack = reverseColours(prog()).bg;
+    ASSERT_NE(reverseBack, normalColours(prog()).bg);
+    for (int col : {11, 16, 17, 18, 20}) EXPECT_EQ(background(9, col), reverseBack) << "column " << col;
+}
+
 TEST_F(DialogTest, InputFieldResults) {
     struct Case {
         const char* what;

@@ -3,6 +3,9 @@
 // scrolling.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "platform/gx/font.h"
 #include "screen/grid_coords.h"
 #include "screen/view.h"
 #include "screen_fixture.h"
@@ -304,6 +307,64 @@ TEST_F(ViewTest, RepeatWaitEndsOnReleaseOrAfterASecond) {
     const std::uint32_t t1 = host.millis();
     repeatWait(prog());
     EXPECT_LT(host.millis() - t1, 10u);
+}
+
+
+// The status row read back cell by cell with the program's own VGA text font: each
+// cell's dots must be those of the character the row should hold there.
+class StatusRowText : public ScreenFixture {
+protected:
+    StatusRowText() {
+        const int rc = gx::loadFontFile(std::filesystem::path(ZIB_RUNTIME_DIR) / "trm014S.FON", font);
+        EXPECT_EQ(rc, gx::FONT_OK);
+        prog().fonts[TEXT_FONT] = font;
+        prog().kit.selectFont(&prog().fonts[TEXT_FONT]);
+    }
+    // The first column (1-based) whose cell does not show `expected`'s character, or 0.
+    int firstMismatch(const std::string& expected) {
+        const ScreenColours& c = prog().screenColours();
+        const int top = (layout().statusRow - 1) * layout().ch + 3;  // 3 lower on VGA
+        for (int col = 1; col <= 80; ++col) {
+            const int code = static_cast<unsigned char>(expected[static_cast<std::size_t>(col - 1)]);
+            for (int y = 0; y < font.rows; ++y)
+                for (int x = 0; x < 8; ++x) {
+                    const int want = font.dot(code, x, y) ? c.menuFore : c.menuBack;
+                    if (at((col - 1) * 8 + x, top + y) != want) return col;
+                }
+        }
+        return 0;
+    }
+    gx::Font font;
+};
+
+TEST_F(StatusRowText, FieldsSitAtTheirColumnsBehindDoubleBars) {
+    Blackboard& b = board();
+    b.graphName = "ROSE";
+    b.lastLine = 2;
+    b.lastSpecial = 1;
+    b.extentTop = 5, b.extentBottom = 14, b.extentLeft = 3, b.extentRight = 10;
+    drawStatusRow(prog());
+    const std::string bar = "\xBA";
+    auto pad = [](std::string t, std::size_t w) {
+        t.resize(w, ' ');
+        return t;
+    };
+    // Name up to column 41, counts from cols - 38 = 42, view from cols - 22 = 58, size
+    // from cols - 12 = 68, the board number after a bar at cols - 1 = 79.
+    const std::string expected = pad("C:\\GRAPHS\\ROSE", 41) + pad(bar + "l:3", 8) + pad(bar + "s:2", 8) +
+                                 pad(bar + "v:20,20", 10) + pad(bar + "sz:10X8", 11) + bar + "1";
+    ASSERT_EQ(expected.size(), 80u);
+    EXPECT_EQ(firstMismatch(expected), 0);
+
+    // A field redrawn on its own replaces its old text completely.
+    b.lastLine = 1234;
+    b.viewTop = 370;
+    b.viewLeft = 5;
+    drawCountsField(prog());
+    drawViewField(prog());
+    const std::string after = pad("C:\\GRAPHS\\ROSE", 41) + pad(bar + "l:1235", 8) + pad(bar + "s:2", 8) +
+                              pad(bar + "v:371,6", 10) + pad(bar + "sz:10X8", 11) + bar + "1";
+    EXPECT_EQ(firstMismatch(after), 0);
 }
 
 }  // namespace

@@ -139,16 +139,32 @@ void SdlHost::handle(const SDL_Event& e) {
 // its release that arrive together are then seen by two button reads, not lost.
 // A pointer read stops before a button change, so the press stays for the button
 // read that follows it.
+//
+// A button change that follows a motion the program has not read yet is held back
+// for one buttons read: a loop that reads the pointer and then the buttons would
+// otherwise take a press made after a quick move together with the pointer
+// position from before the move, and act on the wrong place.  Its next pointer
+// read sees the move, and the buttons read after that the press.  A loop that
+// reads only the buttons sees the change one read later.
 void SdlHost::applyMouseEvents(bool buttonRead) {
     while (!mouseEvents_.empty()) {
         const MouseEvent m = mouseEvents_.front();
-        if (m.button && !buttonRead) return;
-        mouseEvents_.pop_front();
-        pointer_ = toFrameBuffer(m.x, m.y);
         if (m.button) {
+            if (!buttonRead) return;
+            if (pointerUnread_ && !buttonHeldBack_) {
+                buttonHeldBack_ = true;
+                return;
+            }
+            mouseEvents_.pop_front();
+            buttonHeldBack_ = false;
+            pointer_ = toFrameBuffer(m.x, m.y);
             buttons_ = m.down ? (buttons_ | m.bit) : (buttons_ & ~m.bit);
             return;
         }
+        mouseEvents_.pop_front();
+        const gx::Point moved = toFrameBuffer(m.x, m.y);
+        if (moved != pointer_) pointerUnread_ = true;
+        pointer_ = moved;
     }
 }
 
@@ -159,6 +175,7 @@ int SdlHost::buttons() {
 
 gx::Point SdlHost::pointer() {
     applyMouseEvents(false);
+    pointerUnread_ = false;
     return pointer_;
 }
 

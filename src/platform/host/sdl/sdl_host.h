@@ -97,6 +97,10 @@ private:
     std::deque<int> keys_;
     int buttons_ = 0;
     gx::Point pointer_{};
+    // A motion moved the pointer and no pointer read has reported it yet.
+    bool pointerUnread_ = false;
+    // A buttons read already held a button change back for that motion.
+    bool buttonHeldBack_ = false;
     bool quit_ = false;
 
     bool audioTried_ = false;
