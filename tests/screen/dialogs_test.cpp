@@ -388,6 +388,59 @@ TEST_F(DialogTest, MarkRectangleCancels) {
     EXPECT_TRUE(prog().kit.cursorVisible());
 }
 
+TEST_F(DialogTest, EveryPrimitiveLeavesTheCursorShownAndClippingOff) {
+    // Each primitive, finished or cancelled, hands back the mouse cursor shown and
+    // both clippings off, as the main loop and the next dialog expect.
+    const std::vector<std::string> items = {"ONE", "TWO", "THREE"};
+    struct Case {
+        const char* what;
+        std::function<void()> script;
+        std::function<void()> run;
+    };
+    GridPoint a, b;
+    std::string text, answer;
+    int selection = 0;
+    const Case cases[] = {
+        {"message", [&] { host.key('a'); }, [&] { showMessage(prog(), "Hello"); }},
+        {"input, Enter", [&] { host.key(gx::KEY_ENTER); },
+         [&] { inputField(prog(), 5, 5, "Name:", text, "!!!!"); }},
+        {"yes/no, click No", [&] { clickAt(cellX(5 + 4 + 7), cellY(6)); },
+         [&] { askYesNo(prog(), 5, 5, "Sure", answer); }},
+        {"yes/no, right button", [&] { host.move(300, 300).press(2).move(300, 300).release(2); },
+         [&] { askYesNo(prog(), 5, 5, "Sure", answer); }},
+        {"chooser, click", [&] { clickAt(cellX(11), cellY(4)); },
+         [&] { chooseFromList(prog(), 3, 10, selection, 1, items); }},
+        {"chooser, Escape", [&] { host.move(500, 300).key(gx::KEY_ESCAPE); },
+         [&] { chooseFromList(prog(), 3, 10, selection, 1, items); }},
+        {"rectangle, marked",
+         [&] {
+             clickAt(squareX(3), squareY(3));
+             host.move(squareX(6), squareY(6)).move(squareX(6), squareY(6));
+             clickAt(squareX(6), squareY(6));
+         },
+         [&] { markRectangle(prog(), "", a, b); }},
+        {"rectangle, cancelled",
+         [&] {
+             clickAt(squareX(3), squareY(3));
+             host.move(squareX(6), squareY(6)).press(2).move(squareX(6), squareY(6)).release(2);
+         },
+         [&] { markRectangle(prog(), "", a, b); }},
+        {"click", [&] { clickAt(200, 200); }, [&] { waitForClick(prog()); }},
+    };
+    for (const Case& c : cases) {
+        c.script();
+        c.run();
+        EXPECT_TRUE(host.scriptDone()) << c.what;
+        EXPECT_TRUE(prog().kit.cursorVisible()) << c.what;
+        EXPECT_FALSE(prog().kit.graphicsClipping()) << c.what;
+        EXPECT_FALSE(prog().kit.textClipping()) << c.what;
+        // The cursor nests: one hide must hide it again.
+        prog().kit.hideCursor();
+        EXPECT_FALSE(prog().kit.cursorVisible()) << c.what;
+        prog().kit.showCursor();
+    }
+}
+
 TEST_F(DialogTest, MarkRectangleScrollsWhenThePointerLeavesTheGrid) {
     clickAt(squareX(5), squareY(6));
     const int outside = layout().gridRight + 5;
