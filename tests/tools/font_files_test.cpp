@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "platform/gx/font.h"
+#include "screen/grid_coords.h"
+#include "screen/layout.h"
 
 namespace {
 
@@ -182,7 +184,6 @@ struct SymbolFontCase {
     int ascent;
     int anchorAbove;    // how far above the crossing the symbol anchor lies
     int anchorLeft;     // how far left of the crossing the symbol anchor lies
-    int knotDrop;       // a French knot's baseline lies this far below its point
     int panelEntry;     // panel box height
     int panelBaseline;  // panel baseline, counted from the box's top edge
 };
@@ -230,17 +231,6 @@ TEST_P(SymbolFont, SymbolsSitOnTheCrossingWhenWrittenAtTheAnchor) {
     }
 }
 
-TEST_P(SymbolFont, KnotsAndPicotsAreCentredOnTheirPointWhenStandingOnTheBaseline) {
-    const SymbolFontCase& p = GetParam();
-    for (int c : {FRENCH_KNOT, PICOT}) {
-        const Ink ink = inkOf(font, c);
-        // Centred across: the kit moves the cell left by half its width.
-        EXPECT_NEAR((ink.x1 + ink.x2) / 2.0 - font.glyphWidth(c) / 2, 0.0, 0.5) << "code " << c;
-        // The point lies knotDrop above the baseline, the cell's top ascent above that.
-        EXPECT_NEAR((ink.y1 + ink.y2) / 2.0 - (font.ascent - p.knotDrop), 0.0, 0.5) << "code " << c;
-    }
-}
-
 TEST_P(SymbolFont, PanelSymbolCellsStayInsideTheirBox) {
     // The panel paints each symbol's whole cell; it must not cover the box's outline.
     const SymbolFontCase& p = GetParam();
@@ -261,14 +251,81 @@ TEST_P(SymbolFont, OverviewMarksAreSmallDistinctAndCentredOnTheirPoint) {
     EXPECT_FALSE(sameGlyph(font, OVERVIEW_SYMBOL, OVERVIEW_KNOT));
 }
 
-// VGA: anchor 6 above (round(18 / 3)), 5 left; knots drawn 5 below the point; 15-dot
-// panel boxes with the baseline 12 below the box top.  EGA: anchor round(13 / 3) - 1
-// = 3 above and 4 left; knots 4 below; 11-dot boxes with the baseline 9 below the top.
+// VGA: anchor 6 above (round(18 / 3)), 5 left; 15-dot panel boxes with the baseline
+// 12 below the box top.  EGA: anchor round(13 / 3) - 1 = 3 above and 4 left; 11-dot
+// boxes with the baseline 9 below the top.
 INSTANTIATE_TEST_SUITE_P(Fonts, SymbolFont,
-                         ::testing::Values(SymbolFontCase{"zibvga.FON", 13, 11, 6, 5, 5, 15, 12},
-                                           SymbolFontCase{"zibega.FON", 10, 8, 3, 4, 4, 11, 9}),
+                         ::testing::Values(SymbolFontCase{"zibvga.FON", 13, 11, 6, 5, 15, 12},
+                                           SymbolFontCase{"zibega.FON", 10, 8, 3, 4, 11, 9}),
                          [](const ::testing::TestParamInfo<SymbolFontCase>& info) {
                              return std::string(info.param.file).substr(0, 6);
                          });
+
+// ---------------------------------------------------------------------------
+// French knots and Picots as the screen writes them: centred across and standing
+// on the baseline at their point's drawing position moved by a fixed offset per
+// display.  A knot lies on its point; a Picot lies at the middle of its side of the
+// square, level with its point down the square, and neither touches the grid lines
+// along the square's edges.
+
+struct GlyphOffset {
+    int position;  // 5 for the knot; 2, 4, 6, 8 (middle of a side) for a Picot
+    int dx, dy;
+};
+
+struct StitchGlyphCase {
+    const char* label;
+    zib::DisplayKind display;
+    const char* file;
+    GlyphOffset knot;
+    std::vector<GlyphOffset> picot;
+};
+
+std::ostream& operator<<(std::ostream& os, const StitchGlyphCase& c) { return os << c.label; }
+
+class StitchGlyph : public ::testing::TestWithParam<StitchGlyphCase> {};
+
+TEST_P(StitchGlyph, KnotsAndPicotsAreCentredOnTheirPointInsideTheirSquare) {
+    const StitchGlyphCase& p = GetParam();
+    const gx::Font font = loadRuntimeFont(p.file);
+    ASSERT_TRUE(font.loaded());
+    const zib::DisplayTraits& t = zib::displayTraits(p.display);
+    const zib::ScreenLayout l = zib::computeLayout(p.display, 8, 14, t.width, t.height, 0, false);
+    std::vector<std::pair<int, GlyphOffset>> glyphs{{FRENCH_KNOT, p.knot}};
+    for (const GlyphOffset& o : p.picot) glyphs.emplace_back(PICOT, o);
+    for (const auto& [code, at] : glyphs) {
+        SCOPED_TRACE("code " + std::to_string(code) + " at position " + std::to_string(at.position));
+        // All in the square's own pixels; its grid lines run along x, y = 0 and sqW, sqH.
+        const zib::PixelPos point = zib::drawingOffsetInSquare(at.position, l.sqW, l.sqH);
+        const int cellLeft = point.x + at.dx - font.glyphWidth(code) / 2;
+        const int cellTop = point.y + at.dy - font.ascent;
+        const Ink ink = inkOf(font, code);
+        ASSERT_LE(ink.x1, ink.x2);
+        const double cx = cellLeft + (ink.x1 + ink.x2) / 2.0, cy = cellTop + (ink.y1 + ink.y2) / 2.0;
+        EXPECT_GE(cellLeft + ink.x1, 1);
+        EXPECT_LE(cellLeft + ink.x2, l.sqW - 1);
+        EXPECT_GE(cellTop + ink.y1, 1);
+        EXPECT_LE(cellTop + ink.y2, l.sqH - 1);
+        EXPECT_NEAR(cy, point.y, 1.0);
+        switch (at.position) {
+            case 5: EXPECT_NEAR(cx, point.x, 1.0); break;
+            case 2: EXPECT_NEAR(cx, l.sqW / 2.0, 1.0); EXPECT_LT(cy, l.sqH / 3.0); break;
+            case 8: EXPECT_NEAR(cx, l.sqW / 2.0, 1.0); EXPECT_GT(cy, 2 * l.sqH / 3.0); break;
+            case 4: EXPECT_NEAR(cy, l.sqH / 2.0, 1.0); EXPECT_LT(cx, l.sqW / 3.0); break;
+            case 6: EXPECT_NEAR(cy, l.sqH / 2.0, 1.0); EXPECT_GT(cx, 2 * l.sqW / 3.0); break;
+            default: ADD_FAILURE();
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fonts, StitchGlyph,
+    ::testing::Values(StitchGlyphCase{"VGA", zib::DisplayKind::VGA, "zibvga.FON", {5, 0, 5},
+                                      {{2, 0, 4}, {4, -1, 4}, {6, 1, 4}, {8, 0, 5}}},
+                      StitchGlyphCase{"EGA", zib::DisplayKind::EGA, "zibega.FON", {5, 0, 4},
+                                      {{2, 1, 1}, {4, 0, 1}, {6, 2, 1}, {8, 1, 2}}},
+                      StitchGlyphCase{"MCGA", zib::DisplayKind::MCGA, "zibega.FON", {5, 1, 3},
+                                      {{2, 3, 1}, {4, 1, 1}, {6, 5, 1}, {8, 3, 2}}}),
+    [](const ::testing::TestParamInfo<StitchGlyphCase>& info) { return std::string(info.param.label); });
 
 }  // namespace
