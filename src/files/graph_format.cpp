@@ -24,10 +24,13 @@ void putSpecial(std::vector<std::uint8_t>& out, const SpecialRecord& r, int dCol
         putPoint(out, r.to, dCol, dRow);
         putFill(out, 2);
     } else {
-        // Stitch form, which is also how a record of an unknown kind stands.
+        // Stitch form, which is also how a record of an unknown kind stands.  Only
+        // the stitch kinds are made relative: a record of an unknown kind is
+        // written exactly as it stands in memory.
+        const bool relative = isStitchKind(r.kind);
         putU8(out, r.pairIndex);
-        putPoint(out, r.from, dCol, dRow);
-        putPoint(out, r.to, dCol, dRow);
+        putPoint(out, r.from, relative ? dCol : 0, relative ? dRow : 0);
+        putPoint(out, r.to, relative ? dCol : 0, relative ? dRow : 0);
         putU8(out, r.style);
     }
 }

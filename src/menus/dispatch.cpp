@@ -80,6 +80,9 @@ int picotStitches(Program& program, PullDown&) {
 
 constexpr bool LINES = true;
 
+// More nested hides than any command makes; bounds the loop that undoes them.
+constexpr int CURSOR_HIDE_LIMIT = 64;
+
 // The rows of the table, in menu and item order.
 const MenuEntry TABLE[] = {
     // 1: graph files and the blackboards.
@@ -184,13 +187,18 @@ std::string failureMessage(int code) {
 }
 
 int runGuarded(Program& program, PullDown& pullDown, MenuCommandFn command) {
+    const bool cursorShown = program.kit.cursorVisible();
     try {
         return command(program, pullDown);
     } catch (const std::exception& failure) {
         // Only failures of the program are caught: the end of a headless run
         // (host::ScriptFinished) is no std::exception and passes on to main.
         // Open files are closed by their owners as the failure unwinds; what the
-        // command left of the drawing state must not clip the message.
+        // command left of the drawing state must not clip the message.  A command
+        // that failed between hiding and showing the mouse cursor would leave it
+        // hidden for the rest of the run: it is shown again as it was.
+        for (int i = 0; i < CURSOR_HIDE_LIMIT && cursorShown && !program.kit.cursorVisible(); ++i)
+            program.kit.showCursor();
         program.kit.setGraphicsClipping(false);
         program.kit.setTextClipping(false);
         program.kit.setWriteOp(gx::WRITE_REPLACE);

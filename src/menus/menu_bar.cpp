@@ -163,8 +163,11 @@ int itemUnderPointer(const Program& program, const PullDown& pd, int x, int y) {
 void savePullDownArea(Program& program, PullDown& pd) {
     gx::Kit& kit = program.kit;
     pd.itemCount = menuItemCount(program.menus, pd.currentMenu);
-    pd.width = static_cast<int>(itemText(program, pd.currentMenu, 1).size());
     const int c0 = MENU_COLUMNS[static_cast<std::size_t>(pd.currentMenu)];
+    // The box's right bar stands in column c0 + width; texts too long for the screen
+    // (a damaged ZIB.DAT) are cut so that the whole box stays on it.
+    pd.width = std::min(static_cast<int>(itemText(program, pd.currentMenu, 1).size()),
+                        std::max(program.layout.textCols - c0, 0));
     const int titleLen = titleLength(program, pd.currentMenu);
     const int right = titleLen + 4 < pd.width ? c0 + pd.width : c0 + titleLen + 4;
     gx::Rect r = textCellRect(program, 1, c0 - 1, pd.itemCount + 3, right);
@@ -182,7 +185,11 @@ void savePullDownArea(Program& program, PullDown& pd) {
 void drawPullDown(Program& program, const PullDown& pd) {
     const TextColours rev = reverseColours(program);
     const int c0 = MENU_COLUMNS[static_cast<std::size_t>(pd.currentMenu)];
-    writeTextAt(program, TEXT_FONT, rev.fg, rev.bg, 1, c0, program.menus.title[static_cast<std::size_t>(pd.currentMenu)]);
+    // The title, like on the bar, stops before the scroll arrows.
+    const std::string& title = program.menus.title[static_cast<std::size_t>(pd.currentMenu)];
+    const int room = BAR_BLANKS - c0 + 1;
+    if (room > 0 && !title.empty())
+        writeTextAt(program, TEXT_FONT, rev.fg, rev.bg, 1, c0, title.substr(0, static_cast<std::size_t>(room)));
     for (int e = 1; e <= pd.itemCount; ++e) {
         writeTextAt(program, TEXT_FONT, rev.fg, rev.bg, e + 1, c0 - 1,
                     ch(BOX_VERTICAL) + fitted(itemText(program, pd.currentMenu, e), pd.width) + ch(BOX_VERTICAL));

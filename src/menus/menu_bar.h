@@ -23,7 +23,7 @@ struct PullDown {
     int currentMenu = 1;
     int currentItem = 1;
     int itemCount = 0;
-    int width = 0;         // length of item 1: every item is this wide
+    int width = 0;         // length of item 1 (cut to the screen): every item is this wide
     gx::Rect area{};       // pixel rectangle of the saved text cells
     gx::SavedArea saved;   // what lies under the pull-down
     bool screenChanged = false;

@@ -41,10 +41,7 @@ int chooseInBox(Program& program, int top, int left, int bottom, int right, int&
 // The typed number rounded to an integer (halves to even), within 16 bits.
 int typedNumber(const std::string& text) { return numberAfterKey(text); }
 
-std::string cutOrPad(std::string text, std::size_t width) {
-    text.resize(width, ' ');
-    return text;
-}
+constexpr std::size_t VIEW_START_ENTRY_WIDTH = 21;
 
 int maxViewTop(const Program& p) { return std::max(0, BOARD_ROWS - p.layout.visibleRows); }
 int maxViewLeft(const Program& p) { return std::max(0, BOARD_COLS - p.layout.visibleCols); }
@@ -52,6 +49,12 @@ int maxViewLeft(const Program& p) { return std::max(0, BOARD_COLS - p.layout.vis
 constexpr std::array<const char*, 5> PRINTER_PORTS = {"LPT1", "LPT2", "LPT3", "COM1", "COM2"};
 
 }  // namespace
+
+std::string viewStartEntry(const std::string& label, int value) {
+    std::string entry = label + numberText(value);
+    entry.resize(VIEW_START_ENTRY_WIDTH, ' ');
+    return entry;
+}
 
 bool validPrintFileName(const std::string& name) {
     if (name.find_first_of("/\\:") != std::string::npos) return false;
@@ -135,7 +138,7 @@ void viewStartCommand(Program& program) {
         const std::array<const char*, 4> labels = {"Blackboard 1, Row", "Blackboard 1, Col", "Blackboard 2, Row",
                                                    "Blackboard 2, Col"};
         std::vector<std::string> items;
-        for (std::size_t i = 0; i < 4; ++i) items.push_back(cutOrPad(labels[i], 21) + numberText(*values[i]));
+        for (std::size_t i = 0; i < 4; ++i) items.push_back(viewStartEntry(labels[i], *values[i]));
         int selection = 0;
         const int picked = chooseInBox(program, 5, 29, 10, 57, selection, items);
         if (picked < 1 || picked > 4) return;

@@ -3,6 +3,8 @@
 // square.
 #pragma once
 
+#include <string>
+
 #include "core/program.h"
 
 namespace zib {
@@ -27,6 +29,10 @@ void capacitiesCommand(Program& program);
 void viewByClickCommand(Program& program);
 // Moves the view to a typed row and column and redraws it.
 void viewByRowColCommand(Program& program);
+
+// One entry of the view-start list: the label followed by the value in the
+// number form, the whole cut or padded with blanks to 21 characters.
+std::string viewStartEntry(const std::string& label, int value);
 
 // The print-to-disk file name rule: no "/", "\" or ":", at most 8 characters
 // before the first dot (8 in all without one) and at most 3 after it.

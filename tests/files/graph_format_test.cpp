@@ -281,16 +281,30 @@ TEST(GraphFile, VersionRulesAndDamagedFiles) {
 
 TEST(GraphFile, UnknownKindsAreWrittenAndListed) {
     Board b;
-    appendLine(b.board, line(pt(1, 1), pt(2, 2), 3));
+    appendLine(b.board, line(pt(4, 6), pt(5, 7), 3));
     SpecialRecord odd;
     odd.kind = 2;
-    odd.from = pt(1, 1);
-    odd.to = pt(2, 2);
+    odd.pairIndex = 1;
+    odd.from = pt(4, 6);
+    odd.to = pt(5, 7);
+    odd.style = 9;
     appendSpecial(b.board, odd);
     recomputeExtent(b.board, SQ, SQ);
+    ASSERT_GT(b.board.extentLeft, 0);
+    ASSERT_GT(b.board.extentTop, 0);
     std::vector<int> invalid;
     const auto bytes = writeGraphFile(b.board, b.colours, b.areas, &invalid);
     EXPECT_EQ(invalid, std::vector<int>{2});
+    // Written unchanged: its coordinates are not made relative, unlike the line's.
+    constexpr std::size_t SPECIAL_AT = 228;  // no colours, no areas
+    EXPECT_EQ(i16At(bytes, SPECIAL_AT), 2);
+    EXPECT_EQ(bytes[SPECIAL_AT + 2], 1);
+    EXPECT_EQ(i16At(bytes, SPECIAL_AT + 3), 4);
+    EXPECT_EQ(i16At(bytes, SPECIAL_AT + 5), 6);
+    EXPECT_EQ(i16At(bytes, SPECIAL_AT + 8), 5);
+    EXPECT_EQ(i16At(bytes, SPECIAL_AT + 10), 7);
+    EXPECT_EQ(bytes[SPECIAL_AT + 13], 9);
+    EXPECT_EQ(i16At(bytes, SPECIAL_AT + 14), 4 - b.board.extentLeft);
     GraphData data;
     ASSERT_EQ(readGraphFile(bytes, data), GraphStatus::Ok);
     Board target;

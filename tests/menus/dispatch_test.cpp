@@ -4,6 +4,7 @@
 #include <new>
 #include <stdexcept>
 #include <system_error>
+#include <utility>
 
 #include "menus/dispatch.h"
 #include "menus/menu_fixture.h"
@@ -77,6 +78,24 @@ TEST_F(DispatchTest, OutOfMemoryInACommandIsReportedNotFatal) {
     EXPECT_EQ(zib::runGuarded(prog(), pd, [](zib::Program&, zib::PullDown&) -> int { throw std::bad_alloc(); }),
               zib::DIALOG_CANCELLED);
     EXPECT_TRUE(host.scriptDone());
+}
+
+TEST_F(DispatchTest, AFailureWithTheCursorHiddenLeavesTheCursorShown) {
+    zib::PullDown pd = openPullDown(1, 1);
+    ASSERT_TRUE(prog().kit.cursorVisible());
+    host.key(gx::KEY_ESCAPE);
+    zib::runGuarded(prog(), pd, [](zib::Program& p, zib::PullDown&) -> int {
+        p.kit.hideCursor();
+        p.kit.hideCursor();
+        throw std::runtime_error("while drawing");
+    });
+    EXPECT_TRUE(prog().kit.cursorVisible());
+    // A cursor hidden before the command stays hidden.
+    prog().kit.hideCursor();
+    host.key(gx::KEY_ESCAPE);
+    zib::runGuarded(prog(), pd, [](zib::Program&, zib::PullDown&) -> int { throw std::runtime_error("x"); });
+    EXPECT_FALSE(prog().kit.cursorVisible());
+    prog().kit.showCursor();
 }
 
 TEST_F(DispatchTest, TheTableHoldsEachItemOnceAndOnlyItemsThatExist) {
@@ -155,6 +174,73 @@ TEST(DispatchTable, EveryRowReachesItsCommand) {
         EXPECT_FALSE(pd.exitConfirmed);
     }
     std::filesystem::remove_all(dir);
+}
+
+// What each command does to the open pull-down, as the menu promises it: C closed
+// (or redrawn: either way the screen has changed), S stays on the screen.  Rows
+// whose effect depends on the answer (clear, view to the design or an area, and
+// the ones redrawn only when completed) are checked by their own tests.
+struct Effect {
+    int menu, item;
+    char effect;
+};
+constexpr Effect EFFECTS[] = {
+    {1, 1, 'S'}, {1, 2, 'C'}, {1, 3, 'S'}, {1, 4, 'C'}, {1, 5, 'S'}, {1, 6, 'S'}, {1, 7, 'C'}, {1, 8, 'S'},
+    {1, 9, 'S'}, {1, 10, 'S'}, {2, 1, 'C'}, {2, 2, 'C'}, {2, 3, 'S'}, {2, 4, 'C'}, {2, 7, 'S'}, {3, 1, 'C'},
+    {3, 2, 'C'}, {3, 3, 'C'}, {3, 5, 'S'}, {3, 6, 'C'}, {4, 2, 'C'}, {4, 3, 'C'}, {5, 1, 'S'}, {5, 2, 'C'},
+    {5, 3, 'C'}, {5, 4, 'C'}, {5, 5, 'C'}, {5, 6, 'S'}, {6, 1, 'C'}, {6, 2, 'C'}, {6, 3, 'C'}, {7, 1, 'C'},
+    {7, 2, 'C'}, {7, 3, 'S'}, {7, 4, 'C'}, {7, 5, 'C'}, {7, 6, 'S'}, {7, 7, 'C'}, {8, 1, 'C'}, {8, 2, 'C'},
+    {8, 3, 'C'}, {8, 4, 'C'}, {8, 5, 'C'}, {8, 6, 'C'}, {9, 1, 'C'}, {9, 3, 'S'}, {9, 4, 'S'}, {9, 5, 'S'},
+    {9, 6, 'S'}, {9, 8, 'S'},
+};
+
+TEST(DispatchTable, EachCommandClosesOrKeepsThePullDownAsPromised) {
+    const auto dir = freshDirectory("zib_effects");
+    for (const Effect& e : EFFECTS) {
+        SCOPED_TRACE(::testing::Message() << "menu " << e.menu << " item " << e.item);
+        ASSERT_NE(zib::findMenuEntry(e.menu, e.item), nullptr);
+        CancellingHost host(5000);
+        zib::Program program(host, dos::Dos({{'C', dir}}, 'C'));
+        prepareProgram(program);
+        zib::PullDown pd;
+        pd.currentMenu = e.menu;
+        zib::savePullDownArea(program, pd);
+        pd.currentItem = e.item;
+        zib::drawPullDown(program, pd);
+        pd.onScreen = true;
+        bool finished = true;
+        try {
+            zib::dispatchMenuItem(program, pd);
+        } catch (const ScriptExhausted&) {
+            finished = false;  // still waiting: only a closing before the command shows
+        }
+        if (e.effect == 'C') {
+            if (finished) {
+                EXPECT_TRUE(pd.screenChanged);
+                EXPECT_FALSE(pd.onScreen);
+            }
+        } else {
+            EXPECT_FALSE(pd.screenChanged);
+        }
+    }
+    std::filesystem::remove_all(dir);
+}
+
+TEST_F(DispatchTest, LineCommandsInSymbolsModeOnlyExplain) {
+    prog().drawMode = zib::DrawMode::Symbols;
+    for (const auto& [menu, item] : {std::pair{3, 6}, std::pair{8, 2}, std::pair{8, 3}}) {
+        SCOPED_TRACE(::testing::Message() << "menu " << menu << " item " << item);
+        zib::PullDown pd = openPullDown(menu, item);
+        const auto open = pixels();
+        const int beeps = host.beeps;
+        host.key(gx::KEY_ESCAPE);  // dismisses the message
+        zib::dispatchMenuItem(prog(), pd);
+        EXPECT_EQ(host.beeps, beeps + 1);
+        EXPECT_FALSE(pd.screenChanged);
+        EXPECT_EQ(pixels(), open);
+        EXPECT_EQ(prog().board().lastSpecial, -1);
+        prog().kit.restoreArea(pd.saved, pd.area.x1, pd.area.y1);
+    }
 }
 
 TEST_F(DispatchTest, AnItemWithoutARowDoesNothing) {

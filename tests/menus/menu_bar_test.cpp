@@ -5,6 +5,8 @@
 #include "menus/dispatch.h"
 #include "menus/menu_fixture.h"
 #include "platform/gx/keys.h"
+#include "screen/dialogs.h"
+#include "screen/display.h"
 #include "screen/grid_coords.h"
 
 namespace zibtest {
@@ -176,6 +178,109 @@ TEST_F(MenuBarTest, EditLineInSymbolsModeOnlyExplains) {
     const int beeps = host.beeps;
     runUntilScriptEnds();
     EXPECT_EQ(host.beeps, beeps + 1);
+}
+
+// The pixels of one 8 x 14 text cell (row and column 1-based).
+std::vector<std::uint8_t> cellAt(const zib::Program& p, int row, int col) {
+    std::vector<std::uint8_t> cell;
+    for (int y = (row - 1) * 14; y < row * 14; ++y)
+        for (int x = (col - 1) * 8; x < col * 8; ++x) cell.push_back(p.kit.screen().at(x, y));
+    return cell;
+}
+
+TEST_F(MenuBarTest, TheBarHoldsTheArrowsBetweenBarsAndTheTitlesFromColumnTwo) {
+    // Reference cells: the expected characters written where the grid would be.
+    const zib::TextColours c = zib::normalColours(prog());
+    const int codes[] = {179, 17, 179, 16, 179, 30, 179, 31, 179};
+    for (int i = 0; i < 9; ++i) {
+        zib::writeTextAt(prog(), zib::TEXT_FONT, c.fg, c.bg, 20, 40 + i, std::string(1, static_cast<char>(codes[i])));
+    }
+    zib::writeTextAt(prog(), zib::TEXT_FONT, c.fg, c.bg, 21, 40, " " + prog().menus.title[1]);
+    for (int i = 0; i < 9; ++i) EXPECT_EQ(cellAt(prog(), 1, 72 + i), cellAt(prog(), 20, 40 + i)) << "column " << 72 + i;
+    for (int col = 1; col <= 7; ++col) EXPECT_EQ(cellAt(prog(), 1, col), cellAt(prog(), 21, 39 + col)) << "column " << col;
+    // Between the last title and the arrows the bar is blank.
+    for (int col = 68; col <= 71; ++col) EXPECT_EQ(cellAt(prog(), 1, col), cellAt(prog(), 21, 40)) << "column " << col;
+}
+
+// Menu texts a damaged ZIB.DAT can leave: none at all, texts far longer than a
+// pull-down can show, a menu whose first item is empty, titles that run into the
+// arrows.  Every pull-down must stay inside the screen and inside the area it
+// saved, with its frame complete, and cancelling must give the screen back.
+zib::MenuTexts damagedTexts(int kind) {
+    zib::MenuTexts t;
+    if (kind == 0) return t;  // nothing could be read
+    t = standardMenuTexts();
+    for (int m = 1; m <= 9; ++m) {
+        auto& items = t.item[static_cast<std::size_t>(m)];
+        if (kind == 1) {
+            t.title[static_cast<std::size_t>(m)] = std::string(20, 'T');
+            for (int e = 1; e <= 10; ++e) items[static_cast<std::size_t>(e)] = std::string(30, static_cast<char>('a' + e));
+        } else {
+            items[1].clear();
+        }
+    }
+    return t;
+}
+
+class DamagedTexts : public MenuFixture, public ::testing::WithParamInterface<int> {};
+
+TEST_P(DamagedTexts, EveryPullDownStaysOnTheScreenWithItsFrameComplete) {
+    // Reference frame cells from an intact menu 9 (items 16 wide, 8 of them).
+    zib::PullDown ref;
+    ref.currentMenu = 9;
+    zib::savePullDownArea(prog(), ref);
+    zib::drawPullDown(prog(), ref);
+    const auto bar = cellAt(prog(), 2, 76), corner = cellAt(prog(), 10, 76);
+    prog().kit.restoreArea(ref.saved, ref.area.x1, ref.area.y1);
+
+    prog().menus = damagedTexts(GetParam());
+    zib::redrawWholeScreen(prog());
+    const auto before = pixels();
+    const int w = prog().kit.width(), h = prog().kit.height();
+    for (int m = 1; m <= 9; ++m) {
+        SCOPED_TRACE("menu " + std::to_string(m));
+        zib::PullDown pd;
+        pd.currentMenu = m;
+        zib::savePullDownArea(prog(), pd);
+        const int right = MENU_COLUMNS[static_cast<std::size_t>(m)] + pd.width;  // the right bar's column
+        EXPECT_LE(right, 80);
+        zib::drawPullDown(prog(), pd);
+        // Nothing outside the saved area changed, and the arrows are left alone.
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const bool inside = x >= pd.area.x1 && x <= pd.area.x2 && y >= pd.area.y1 && y <= pd.area.y2;
+                if (!inside && prog().kit.screen().at(x, y) != before[static_cast<std::size_t>(y * w + x)]) {
+                    ADD_FAILURE() << "pixel " << x << "," << y << " outside the saved area";
+                    y = h;
+                    break;
+                }
+            }
+        for (int y = 0; y < 14; ++y)
+            for (int x = 71 * 8; x < w; ++x)
+                if (prog().kit.screen().at(x, y) != before[static_cast<std::size_t>(y * w + x)]) {
+                    ADD_FAILURE() << "the title ran into the arrows at " << x << "," << y;
+                    y = 14;
+                    break;
+                }
+        for (int e = 1; e <= pd.itemCount; ++e) EXPECT_EQ(cellAt(prog(), e + 1, right), bar) << "item " << e;
+        EXPECT_EQ(cellAt(prog(), pd.itemCount + 2, right), corner);
+        prog().kit.restoreArea(pd.saved, pd.area.x1, pd.area.y1);
+        EXPECT_EQ(pixels(), before);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Menus, DamagedTexts, ::testing::Values(0, 1, 2));
+
+TEST_F(MenuBarTest, AMenuWithoutItemsOpensAndAnyClickCancelsIt) {
+    prog().menus = damagedTexts(0);
+    prog().menus.title[3] = "Graph ";
+    zib::redrawWholeScreen(prog());
+    const auto before = pixels();
+    openTitle(3);
+    chooseItem(3, 1);
+    runUntilScriptEnds();
+    EXPECT_EQ(pixels(), before);
+    EXPECT_EQ(prog().activeBoard, 0);
 }
 
 }  // namespace

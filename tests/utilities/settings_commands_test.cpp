@@ -32,6 +32,21 @@ TEST(PrintFileName, Rule) {
         EXPECT_FALSE(validPrintFileName(bad)) << bad;
 }
 
+TEST(ViewStartList, EntriesAreLabelAndValueInTwentyOneCharacters) {
+    struct Case {
+        const char* label;
+        int value;
+        const char* entry;
+    };
+    const Case cases[] = {
+        {"Blackboard 1, Row", 20, "Blackboard 1, Row 20 "},
+        {"Blackboard 2, Col", 375, "Blackboard 2, Col 375"},
+        {"Blackboard 1, Col", 7, "Blackboard 1, Col 7  "},
+        {"Blackboard 2, Row", 1000, "Blackboard 2, Row 100"},  // cut, never longer
+    };
+    for (const Case& c : cases) EXPECT_EQ(viewStartEntry(c.label, c.value), c.entry) << c.value;
+}
+
 TEST_F(SettingsCommands, DataDrive) {
     const auto other = zibtest::freshTestDirectory("zib_drive_d");
     makeProgram({{'C', dir}, {'D', other}});
