@@ -139,6 +139,26 @@ TEST_F(MainLoopTest, SlidingToAnotherArrowChangesTheDirection) {
     EXPECT_EQ(prog().board().viewLeft, 20);
 }
 
+// The step size is that of the first read: a left button pressed later, while the
+// right one is still held, does not turn the whole-view steps into single rows.
+TEST_F(MainLoopTest, TheStepSizeStaysThatOfTheFirstPress) {
+    host.move(DOWN_ARROW_X, 7).press(2).move(DOWN_ARROW_X, 7).press(1);
+    runUntilScriptEnds(1500);
+    EXPECT_EQ(prog().board().viewTop, 19 + 2 * prog().layout.visibleRows);
+}
+
+// With the lines full the Delete box still works: no capacity message.
+TEST_F(MainLoopTest, TheDeleteBoxIsNeverRefused) {
+    zib::Blackboard& b = prog().board();
+    for (int i = 0; i <= b.lineLimit; ++i)
+        zib::appendLine(b, zib::LineRecord{{static_cast<std::int16_t>(i), 0, 5}, {static_cast<std::int16_t>(i), 1, 5}, 0});
+    prog().currentEntry = zib::DELETE_ENTRY;
+    const int beeps = host.beeps;
+    clickAt(gridX(), gridY());
+    runUntilScriptEnds();
+    EXPECT_EQ(host.beeps, beeps);
+}
+
 TEST_F(MainLoopTest, TheRightButtonOnAnArrowMovesAWholeView) {
     host.move(DOWN_ARROW_X, 7).press(2).move(DOWN_ARROW_X, 7).release(2);
     runUntilScriptEnds();

@@ -123,6 +123,26 @@ TEST(MenusE2e, SymbolsModeRenamesTheStyleItems) {
     EXPECT_TRUE(sameRegion(a, shot(symbols, "again.png"), menu2Item1));
 }
 
+// After the display-mode command the pull-down's area is taken anew on the new
+// display, so cancelling the menu leaves exactly the screen an EGA start shows.
+TEST(MenusE2e, ChangingTheDisplayModeRetakesTheAreaUnderThePullDown) {
+    const std::string views = "VIEW PROJ 1 ROW= 1 \r\nVIEW PROJ 1 COL= 1 \r\n";
+    e2e::RunOptions vga, ega;
+    vga.prmText = "CRTTYPE=VGA\r\n" + views;
+    ega.prmText = "CRTTYPE=EGA\r\n" + views;
+    // Menu 9, item 7, then EGA, the first entry of the list in its box (row 6).
+    const e2e::ZibRun changed = e2e::runZib(START + openMenu(9) + chooseItem(9, 7) + click(31 * 8 + 4, 5 * 14 + 7) +
+                                                snap("open.png") + "key Escape\n" + snap("closed.png"),
+                                            vga);
+    const e2e::ZibRun fresh = e2e::runZib(START + snap("start.png"), ega);
+    ASSERT_EQ(changed.status, 0) << changed.err;
+    ASSERT_EQ(fresh.status, 0) << fresh.err;
+    const e2e::PngImage open = shot(changed, "open.png"), start = shot(fresh, "start.png");
+    ASSERT_EQ(open.height, 350);
+    EXPECT_FALSE(sameRegion(open, start, Region{0, 0, 639, 349}));
+    EXPECT_TRUE(sameRegion(shot(changed, "closed.png"), start, Region{0, 0, 639, 349}));
+}
+
 TEST(MenusE2e, ExitAnsweredYesEndsTheProgram) {
     const e2e::ZibRun run = e2e::runZib(START + openMenu(1) + chooseItem(1, 10) + "key Y\nshot never.png\nwait 10\n");
     EXPECT_EQ(run.status, 4) << run.err;

@@ -74,6 +74,32 @@ TEST_F(MenuBarTest, TheOpenPullDownCoversTheScreenUntilCancelled) {
     EXPECT_EQ(itemBackground(1, 2, 20), prog().screenColours().menuFore);
 }
 
+TEST_F(MenuBarTest, TheHighlightFollowsThePointerOverTheItems) {
+    struct Case {
+        std::vector<int> path;  // items the pointer passes over, 0 for off the pull-down
+        int highlighted;
+    };
+    const Case cases[] = {{{3}, 3}, {{2, 5, 4}, 4}, {{6, 0}, 6}, {{7, 0, 2}, 2}};
+    for (const Case& c : cases) {
+        host = TestHost();
+        openTitle(1);
+        // The pointer is still on the title when the pull-down appears.  Each read of
+        // the mouse (pointer, then buttons) takes two lines: every place is given twice.
+        host.move(titleX(1), titleY()).move(titleX(1), titleY());
+        for (int e : c.path) {
+            const int x = e == 0 ? 400 : itemX(1), y = e == 0 ? 300 : itemY(e);
+            host.move(x, y).move(x, y);
+        }
+        runUntilScriptEnds();
+        for (int e = 1; e <= 10; ++e) {
+            const auto& colours = prog().screenColours();
+            EXPECT_EQ(itemBackground(1, e, 20), e == c.highlighted ? colours.menuBack : colours.menuFore)
+                << "item " << e << " after " << c.path.size() << " moves";
+        }
+        zib::redrawWholeScreen(prog());
+    }
+}
+
 TEST_F(MenuBarTest, AReleaseOffThePressedTitleDoesNotOpenTheMenu) {
     const auto before = pixels();
     host.move(titleX(1), titleY()).press(1).move(titleX(1), titleY()).move(titleX(3), titleY()).release(1);
