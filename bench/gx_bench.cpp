@@ -6,22 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "idle_host.h"
 #include "platform/gx/kit.h"
 
 namespace {
 
-// The benchmark never reads input; a host that answers nothing is enough.
-class QuietHost : public gx::Host {
-public:
-    int buttons() override { return 0; }
-    gx::Point pointer() override { return {}; }
-    int pollKey() override { return -1; }
-    void discardKeys() override {}
-    std::uint32_t millis() override { return 0; }
-    void present(const gx::Screen&, bool) override {}
-    void beep() override {}
-    void consoleLine(const std::string&) override {}
-};
+using zibbench::IdleHost;
 
 struct BenchLine {
     int x1, y1, x2, y2;
@@ -48,13 +38,18 @@ std::vector<BenchLine> makeLines(int count) {
     return out;
 }
 
-void BM_XorPatternedLines(benchmark::State& state) {
-    QuietHost host;
+// XORs the lines into a VGA frame, clipped to the grid area when asked.
+void xorPatternedLines(benchmark::State& state, bool clipped) {
+    IdleHost host;
     gx::Kit kit(host);
     kit.selectDisplay(gx::DisplayType::Vga640x480x16);
     kit.setMode(true);
     kit.setWriteOp(gx::WRITE_XOR);
     kit.setColour(14);
+    if (clipped) {
+        kit.setClipRegion(68, 15, 625, 446);
+        kit.setGraphicsClipping(true);
+    }
     const std::vector<BenchLine> lines = makeLines(1500);
     for (auto _ : state) {
         for (const BenchLine& l : lines) {
@@ -65,27 +60,11 @@ void BM_XorPatternedLines(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(lines.size()));
 }
+
+void BM_XorPatternedLines(benchmark::State& state) { xorPatternedLines(state, false); }
 BENCHMARK(BM_XorPatternedLines)->Unit(benchmark::kMicrosecond);
 
-void BM_XorPatternedLinesClipped(benchmark::State& state) {
-    QuietHost host;
-    gx::Kit kit(host);
-    kit.selectDisplay(gx::DisplayType::Vga640x480x16);
-    kit.setMode(true);
-    kit.setWriteOp(gx::WRITE_XOR);
-    kit.setColour(14);
-    kit.setClipRegion(68, 15, 625, 446);
-    kit.setGraphicsClipping(true);
-    const std::vector<BenchLine> lines = makeLines(1500);
-    for (auto _ : state) {
-        for (const BenchLine& l : lines) {
-            kit.setLineStyle(l.pattern, l.thickness);
-            kit.line(l.x1, l.y1, l.x2, l.y2);
-        }
-        benchmark::DoNotOptimize(kit.screen().pixels().data());
-    }
-    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(lines.size()));
-}
+void BM_XorPatternedLinesClipped(benchmark::State& state) { xorPatternedLines(state, true); }
 BENCHMARK(BM_XorPatternedLinesClipped)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -7,12 +7,14 @@
 #include <random>
 
 #include "core/program.h"
+#include "idle_host.h"
 #include "platform/gx/font.h"
 #include "screen/display.h"
 #include "screen/figures.h"
 #include "screen/grid_coords.h"
 #include "screen/layout.h"
 #include "screen/view.h"
+#include "support/program_setup.h"
 
 namespace zib {
 
@@ -31,29 +33,13 @@ __attribute__((weak)) void drawSymbol(Program& p, const SpecialRecord& r, int, i
 
 namespace {
 
-// A host with no input: buttons up, no keys, a clock that runs 1 ms per read.
-class IdleHost : public gx::Host {
-public:
-    int buttons() override { return 0; }
-    gx::Point pointer() override { return {}; }
-    int pollKey() override { return -1; }
-    void discardKeys() override {}
-    std::uint32_t millis() override { return ++clock_; }
-    void present(const gx::Screen&, bool) override {}
-    void beep() override {}
-    void consoleLine(const std::string&) override {}
+using zibbench::IdleHost;
+using zibtest::displayMode;
 
-private:
-    std::uint32_t clock_ = 0;
-};
-
-gx::DisplayType modeOf(zib::DisplayKind kind) {
-    switch (kind) {
-        case zib::DisplayKind::EGA: return gx::DisplayType::Ega640x350x16;
-        case zib::DisplayKind::MCGA: return gx::DisplayType::Cga640x200x2;
-        case zib::DisplayKind::VGA: break;
-    }
-    return gx::DisplayType::Vga640x480x16;
+// Runs a benchmark once on each display type.
+void eachDisplay(benchmark::internal::Benchmark* b) {
+    for (zib::DisplayKind kind : {zib::DisplayKind::EGA, zib::DisplayKind::VGA, zib::DisplayKind::MCGA})
+        b->Arg(static_cast<int>(kind));
 }
 
 zib::GridPoint gp(int c, int r, int s) {
@@ -70,7 +56,7 @@ struct BusyBoard {
         p.settings.displayType = zib::displayName(kind);
         p.fonts[zib::TEXT_FONT] = gx::builtinFont8x8();
         p.fonts[zib::SYMBOL_FONT] = gx::builtinFont8x8();
-        p.kit.selectDisplay(modeOf(kind));
+        p.kit.selectDisplay(displayMode(kind));
         p.kit.setMode(true);
         p.layout = zib::computeLayout(kind, 8, 8, p.kit.width(), p.kit.height(), p.kit.aspect(), false);
         p.kit.selectFont(&p.fonts[zib::TEXT_FONT]);
@@ -120,10 +106,7 @@ void BM_FullViewRedraw(benchmark::State& state) {
     }
     state.SetLabel(zib::displayName(static_cast<zib::DisplayKind>(state.range(0))));
 }
-BENCHMARK(BM_FullViewRedraw)
-    ->Arg(static_cast<int>(zib::DisplayKind::EGA))
-    ->Arg(static_cast<int>(zib::DisplayKind::VGA))
-    ->Arg(static_cast<int>(zib::DisplayKind::MCGA));
+BENCHMARK(BM_FullViewRedraw)->Apply(eachDisplay);
 
 void BM_ScrollStep(benchmark::State& state) {
     BusyBoard busy(static_cast<zib::DisplayKind>(state.range(0)));
@@ -135,10 +118,7 @@ void BM_ScrollStep(benchmark::State& state) {
     }
     state.SetLabel(zib::displayName(static_cast<zib::DisplayKind>(state.range(0))));
 }
-BENCHMARK(BM_ScrollStep)
-    ->Arg(static_cast<int>(zib::DisplayKind::EGA))
-    ->Arg(static_cast<int>(zib::DisplayKind::VGA))
-    ->Arg(static_cast<int>(zib::DisplayKind::MCGA));
+BENCHMARK(BM_ScrollStep)->Apply(eachDisplay);
 
 void BM_WholeVgaScreen(benchmark::State& state) {
     BusyBoard busy(zib::DisplayKind::VGA);

@@ -6,13 +6,13 @@
 #include <fstream>
 #include <map>
 #include <memory>
-#include <unistd.h>
 #include <string>
 
 #include "core/budget.h"
 #include "core/program.h"
 #include "core/settings_load.h"
 #include "core/startup.h"
+#include "support/test_files.h"
 #include "support/test_host.h"
 
 namespace zib {
@@ -23,17 +23,12 @@ namespace fs = std::filesystem;
 class StartupTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = fs::temp_directory_path() / ("zib-startup-" + std::to_string(::getpid()) + "-" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir);
+        dir = zibtest::freshTestDirectory("zib_startup");
         host.idleReadsAllowed = 20000;
     }
-    void TearDown() override { fs::remove_all(dir); }
+    void TearDown() override { zibtest::removeTestDirectory(dir); }
 
-    void writeFile(const std::string& name, const std::string& text) {
-        std::ofstream(dir / name, std::ios::binary) << text;
-    }
+    void writeFile(const std::string& name, const std::string& text) { zibtest::writeText(dir / name, text); }
 
     // A program whose own files are the ones the build put next to the binary.
     std::unique_ptr<Program> makeProgram(const std::string& programDir = ZIB_RUNTIME_DIR) {

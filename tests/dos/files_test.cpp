@@ -75,7 +75,7 @@ TEST_F(DosTest, ReadOnlyDirectoryIsWriteProtected) {
     if (outcomes.empty()) GTEST_SKIP() << "no way to make a directory read-only for this user here";
     EXPECT_EQ(outcomes, (std::vector<int>{dos::ERR_PERMISSION, dos::ERR_PERMISSION, dos::ERR_PERMISSION,
                                           dos::ERR_PERMISSION}));
-    EXPECT_EQ(fileText(dir / "OLD.SPL"), "old");
+    EXPECT_EQ(readText(dir / "OLD.SPL"), "old");
 }
 
 // Lowers the file-size limit for the scope, so that writes past it fail with
@@ -108,7 +108,7 @@ TEST_F(DosTest, FailedSafeWriteKeepsTheOldFile) {
         err = dos.writeFileSafely("FLOWER.SPL", big);
     }
     EXPECT_EQ(err, dos::ERR_DISK_FULL);
-    EXPECT_EQ(fileText(root / "FLOWER.SPL"), "the old graph");
+    EXPECT_EQ(readText(root / "FLOWER.SPL"), "the old graph");
     // No temporary file is left behind.
     std::size_t entries = 0;
     for ([[maybe_unused]] const auto& e : fs::directory_iterator(root)) ++entries;
@@ -125,7 +125,7 @@ TEST_F(DosTest, CreatedFileReportsWriteFailures) {
     EXPECT_EQ(err, dos::ERR_OK);
     EXPECT_EQ(out->write(std::string("ab")), dos::ERR_OK);
     EXPECT_EQ(out->close(), dos::ERR_OK);
-    EXPECT_EQ(fileText(root / "CHART.PRN"), "ab");
+    EXPECT_EQ(readText(root / "CHART.PRN"), "ab");
     {
         FileSizeLimit limit(1000);
         out = dos.createFile("CHART.PRN", err);
@@ -158,7 +158,7 @@ TEST_F(PrinterTest, PortsWriteToTheirMappedFile) {
     int err = -1;
     EXPECT_EQ(send(dos, "lpt2:", "\x1b" "E", err), "write 0 close 0");
     EXPECT_EQ(err, dos::ERR_OK);
-    EXPECT_EQ(fileText(target), "\x1b" "E");  // truncated, not appended
+    EXPECT_EQ(readText(target), "\x1b" "E");  // truncated, not appended
 }
 
 TEST_F(PrinterTest, PortsPipeIntoACommand) {
@@ -166,7 +166,7 @@ TEST_F(PrinterTest, PortsPipeIntoACommand) {
     ::setenv("ZIB_COM1", ("|cat > '" + target.string() + "'").c_str(), 1);
     int err = -1;
     EXPECT_EQ(send(dos, "COM1", "bytes", err), "write 0 close 0");
-    EXPECT_EQ(fileText(target), "bytes");
+    EXPECT_EQ(readText(target), "bytes");
     ::setenv("ZIB_COM2", "|exit 3", 1);
     EXPECT_EQ(send(dos, "COM2", "x", err), "write 0 close " + std::to_string(dos::ERR_DEVICE_FAULT));
 }
@@ -187,7 +187,7 @@ TEST_F(PrinterTest, OtherDestinationsAreDiskFiles) {
     EXPECT_FALSE(dos::Dos::isPrinterPort("LPT4"));
     int err = -1;
     EXPECT_EQ(send(dos, "CHART.PRN", "page", err), "write 0 close 0");
-    EXPECT_EQ(fileText(root / "CHART.PRN"), "page");
+    EXPECT_EQ(readText(root / "CHART.PRN"), "page");
     EXPECT_EQ(dos.openPrinter("BAD+NAME.PRN", err), nullptr);
     EXPECT_EQ(err, dos::ERR_BAD_NAME);
 }

@@ -24,7 +24,7 @@ TEST(DosPaths, DotDotNeverLeavesTheDrive) {
     EXPECT_EQ(dos.readFile("..\\SECRET.SPL", bytes), dos::ERR_FILE_NOT_FOUND);
     EXPECT_EQ(dos.readFile("GRAPHS\\..\\..\\SECRET.SPL", bytes), dos::ERR_FILE_NOT_FOUND);
     EXPECT_EQ(dos.writeFileSafely("..\\SECRET.SPL", {1}), dos::ERR_OK);
-    EXPECT_EQ(fileText(parent / "SECRET.SPL"), "secret");
+    EXPECT_EQ(readText(parent / "SECRET.SPL"), "secret");
     EXPECT_TRUE(fs::exists(root / "SECRET.SPL"));
 
     ASSERT_EQ(dos.changeDirectory("GRAPHS"), 0);
@@ -53,7 +53,7 @@ TEST_F(DosTest, SymbolicLinksOutOfTheDriveAreRefused) {
     EXPECT_EQ(err, dos::ERR_PERMISSION);
     EXPECT_FALSE(fs::exists(outside / "NEW.SPL"));
     EXPECT_EQ(dos.writeFileSafely("LINK.SPL", {1, 2}), dos::ERR_PERMISSION);
-    EXPECT_EQ(fileText(outside / "SECRET.SPL"), "secret");
+    EXPECT_EQ(readText(outside / "SECRET.SPL"), "secret");
     EXPECT_TRUE(dos.findFiles("*.SPL", err).empty());
     // A link that stays inside the drive is followed.
     EXPECT_EQ(dos.changeDirectory("ALIAS"), 0);
@@ -91,7 +91,7 @@ TEST_F(DosTest, NamesAreFoundIgnoringCaseAndCreatedAsTyped) {
 
     // Replacing an existing file keeps its name on disk; a new one is named as typed.
     ASSERT_EQ(dos.writeFileSafely("FLOWER.SPL", {'n', 'e', 'w'}), dos::ERR_OK);
-    EXPECT_EQ(fileText(root / "graphs" / "flower.spl"), "new");
+    EXPECT_EQ(readText(root / "graphs" / "flower.spl"), "new");
     ASSERT_EQ(dos.writeFileSafely("BIRD.SPL", {'b'}), dos::ERR_OK);
     EXPECT_TRUE(fs::exists(root / "graphs" / "BIRD.SPL"));
     int err = 0;

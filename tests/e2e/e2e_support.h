@@ -1,10 +1,11 @@
 // Helpers for end-to-end tests: run the built zib binary headless with an event
-// script in a fresh working directory (optionally with a ZIB.PRM), and read the
-// PNG screenshots it writes back as RGB pixels.
+// script in a fresh working directory (optionally with a ZIB.PRM), the script lines
+// of clicks and screenshots, and the PNG screenshots read back as RGB pixels.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <chrono>
 #include <csignal>
 #include <cstdint>
@@ -19,6 +20,8 @@
 #include <unistd.h>
 #include <utility>
 #include <vector>
+
+#include "support/test_files.h"
 
 namespace e2e {
 
@@ -40,23 +43,10 @@ struct RunOptions {
     int timeoutSeconds = 120;
 };
 
-inline fs::path freshRunDirectory() {
-    static int counter = 0;
-    const fs::path base = fs::temp_directory_path() /
-                          ("zib_e2e_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
-    fs::remove_all(base);
-    fs::create_directories(base);
-    return base;
-}
+inline fs::path freshRunDirectory() { return zibtest::freshTestDirectory("zib_e2e"); }
 
-inline std::string readText(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-inline void writeText(const fs::path& p, const std::string& text) {
-    std::ofstream(p, std::ios::binary) << text;
-}
+using zibtest::readText;
+using zibtest::writeText;
 
 // Runs `zib --script SCRIPT --shots SHOTS` with the working directory as drive C:.
 // The script and the captured output live beside the working directory, not in it.
@@ -131,6 +121,50 @@ inline bool readPng(const fs::path& file, PngImage& out) {
     out.pixels.resize(static_cast<std::size_t>(out.width) * static_cast<std::size_t>(out.height));
     for (std::size_t i = 0; i < out.pixels.size(); ++i) out.pixels[i] = {rgb[3 * i], rgb[3 * i + 1], rgb[3 * i + 2]};
     return true;
+}
+
+// A screenshot of a run, read back; a missing or broken file fails the test.
+inline PngImage shot(const ZibRun& run, const std::string& name) {
+    PngImage img;
+    EXPECT_TRUE(readPng(run.shotsDir / name, img)) << name << ": " << run.err;
+    return img;
+}
+
+// A rectangle of the screen, corners included.
+struct Region {
+    int x1, y1, x2, y2;
+};
+
+// Whether two screenshots of one size show the same pixels in `r`.
+inline bool sameRegion(const PngImage& a, const PngImage& b, Region r) {
+    if (a.width != b.width || a.height != b.height || a.width == 0) return false;
+    for (int y = r.y1; y <= r.y2; ++y)
+        for (int x = r.x1; x <= r.x2; ++x)
+            if (!(a.at(x, y) == b.at(x, y))) return false;
+    return true;
+}
+
+// Script lines of a click every reading order sees; nothing follows the release,
+// so a key line after it is not held up behind a pointer line.
+inline std::string click(int x, int y, const char* button = "left") {
+    const std::string at = std::to_string(x) + " " + std::to_string(y) + "\n";
+    return "move " + at + "press " + button + "\nmove " + at + "release " + button + "\n";
+}
+
+// On VGA (8 x 14 text cells) the menu titles, and their pull-downs, start at
+// these text columns.
+constexpr std::array<int, 10> MENU_COLUMN = {0, 2, 8, 15, 21, 27, 34, 45, 51, 60};
+inline std::string openMenu(int k) { return click((MENU_COLUMN[static_cast<std::size_t>(k)] - 1) * 8 + 4, 7); }
+inline std::string chooseItem(int menu, int item) {
+    return click(MENU_COLUMN[static_cast<std::size_t>(menu)] * 8 + 4, item * 14 + 7);
+}
+
+// A shot taken once the program has finished with the lines before it: a `shot`
+// line is taken by the next read of any kind, so three pointer lines to a square
+// of the grid that no pull-down covers let a pending release wait or a pull-down
+// being closed finish first.
+inline std::string snap(const std::string& name) {
+    return "move 600 400\nmove 600 400\nmove 600 400\nshot " + name + "\n";
 }
 
 }  // namespace e2e

@@ -16,8 +16,7 @@ const e2e::Rgb BLACK{0, 0, 0};
 // A click every reading order sees: the press and the release each have a pointer
 // line after them.
 std::string click(int x, int y, const char* button = "left") {
-    const std::string at = std::to_string(x) + " " + std::to_string(y) + "\n";
-    return "move " + at + "press " + button + "\nmove " + at + "release " + button + "\nmove " + at;
+    return e2e::click(x, y, button) + "move " + std::to_string(x) + " " + std::to_string(y) + "\n";
 }
 int centreX(int c) { return GRID_LEFT + c * SQ + 9; }
 int centreY(int r) { return GRID_TOP + r * SQ + 9; }
@@ -31,18 +30,12 @@ std::string stitchesItem(int k) { return click(420, 14 * k + 7); }
 const std::string CLOSE_MENU = click(300, 300, "right");
 const std::string START = "wait 3000\n";
 
-struct Region {
-    int x1, y1, x2, y2;
-};
+using e2e::Region;
+using e2e::sameRegion;
+using e2e::shot;
+
 const Region GRID_AREA{GRID_LEFT, GRID_TOP, 625, 446};
 const Region COUNTS_FIELD{41 * 8, 33 * 14, 57 * 8 - 1, 479};
-
-bool sameRegion(const e2e::PngImage& a, const e2e::PngImage& b, Region r) {
-    for (int y = r.y1; y <= r.y2; ++y)
-        for (int x = r.x1; x <= r.x2; ++x)
-            if (!(a.at(x, y) == b.at(x, y))) return false;
-    return true;
-}
 
 // How many pixels of a colour lie in a square (view-relative c, r).
 int countInSquare(const e2e::PngImage& img, int c, int r, e2e::Rgb colour) {
@@ -51,12 +44,6 @@ int countInSquare(const e2e::PngImage& img, int c, int r, e2e::Rgb colour) {
         for (int x = GRID_LEFT + c * SQ + 1; x < GRID_LEFT + (c + 1) * SQ; ++x)
             if (img.at(x, y) == colour) ++n;
     return n;
-}
-
-e2e::PngImage shot(const e2e::ZibRun& run, const std::string& name) {
-    e2e::PngImage img;
-    EXPECT_TRUE(e2e::readPng(run.shotsDir / name, img)) << name << ": " << run.err;
-    return img;
 }
 
 TEST(EditingE2e, MergedLinesLookAndCountLikeOneLine) {

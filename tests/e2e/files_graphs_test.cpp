@@ -11,10 +11,7 @@ namespace {
 
 // A click the program sees whatever order it reads the pointer and the buttons
 // in: the press has a pointer line after it.
-std::string click(int x, int y) {
-    const std::string at = std::to_string(x) + " " + std::to_string(y);
-    return "move " + at + "\npress left\nmove " + at + "\nrelease left\nwait 10\n";
-}
+std::string click(int x, int y) { return e2e::click(x, y) + "wait 10\n"; }
 
 // The VGA screen: 18-pixel squares from (67, 14); 8 by 14 text cells.
 constexpr int GRID_LEFT = 67, GRID_TOP = 14, SQ = 18;

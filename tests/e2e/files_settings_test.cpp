@@ -8,10 +8,7 @@ namespace {
 
 // A click the program sees whatever order it reads the pointer and the buttons
 // in: the press has a pointer line after it.
-std::string click(int x, int y) {
-    const std::string at = std::to_string(x) + " " + std::to_string(y);
-    return "move " + at + "\npress left\nmove " + at + "\nrelease left\nwait 10\n";
-}
+std::string click(int x, int y) { return e2e::click(x, y) + "wait 10\n"; }
 
 const std::string START = "wait 3000\n";
 // The Settings menu (title at column 60) and its items.

@@ -1,7 +1,6 @@
 // The program started with a damaged ZIB.DAT in its working directory (found there
 // before the one beside the binary): it runs with what could be read, says so on
 // the console, and no pull-down runs off the screen or into the scroll arrows.
-#include <array>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -10,24 +9,18 @@
 
 namespace {
 
-// VGA: 8 x 14 text cells; the pull-downs stand at these text columns.
-constexpr std::array<int, 10> MENU_COLUMN = {0, 2, 8, 15, 21, 27, 34, 45, 51, 60};
+using e2e::chooseItem;
+using e2e::click;
+using e2e::MENU_COLUMN;
+using e2e::openMenu;
+using e2e::shot;
+using e2e::snap;
+
 const std::string START = "wait 3000\n";
 
-std::string click(int x, int y, const char* button = "left") {
-    const std::string at = std::to_string(x) + " " + std::to_string(y) + "\n";
-    return "move " + at + "press " + button + "\nmove " + at + "release " + button + "\n";
-}
-std::string openMenu(int k) { return click((MENU_COLUMN[static_cast<std::size_t>(k)] - 1) * 8 + 4, 7); }
-std::string chooseItem(int menu, int item) {
-    return click(MENU_COLUMN[static_cast<std::size_t>(menu)] * 8 + 4, item * 14 + 7);
-}
 // The right button cancels an open pull-down and does nothing on the menu bar, so a
 // script stays in step whether or not a click opened a menu.
 std::string cancel() { return click(600, 400, "right"); }
-std::string snap(const std::string& name) {
-    return "move 600 400\nmove 600 400\nmove 600 400\nshot " + name + "\n";
-}
 
 // The lines of the shipped ZIB.DAT: ten title lines, then the 90 items.
 std::vector<std::string> shippedLines() {
@@ -49,12 +42,6 @@ e2e::ZibRun runWithMenuFile(const std::string& datText, const std::string& scrip
     std::filesystem::create_directories(options.workDir);
     e2e::writeText(options.workDir / "ZIB.DAT", datText);
     return e2e::runZib(script, options);
-}
-
-e2e::PngImage shot(const e2e::ZibRun& run, const std::string& name) {
-    e2e::PngImage img;
-    EXPECT_TRUE(e2e::readPng(run.shotsDir / name, img)) << name << ": " << run.err;
-    return img;
 }
 
 bool sameCells(const e2e::PngImage& a, int rowA, int colA, const e2e::PngImage& b, int rowB, int colB, int cols = 1) {

@@ -1,62 +1,32 @@
 // The menu bar through the real program: every pull-down opened and cancelled, a
 // held scroll arrow, the blackboard switch, the drawing-mode texts, and Exit.
-#include <array>
 #include <string>
 
 #include "e2e/e2e_support.h"
 
 namespace {
 
-// VGA: 8 x 14 text cells; the titles start at these text columns.
-constexpr std::array<int, 10> TITLE_COLUMN = {0, 2, 8, 15, 21, 27, 34, 45, 51, 60};
+using e2e::chooseItem;
+using e2e::click;
+using e2e::MENU_COLUMN;
+using e2e::openMenu;
+using e2e::Region;
+using e2e::sameRegion;
+using e2e::shot;
+using e2e::snap;
+
 constexpr int DOWN_ARROW_X = 628;
 const e2e::Rgb WHITE{255, 255, 255};  // menu background of blackboard 1
 const e2e::Rgb BLACK{0, 0, 0};        // menu foreground
-
-// A click every reading order sees; nothing follows the release, so a key line
-// after it is not held up behind a pointer line.
-std::string click(int x, int y, const char* button = "left") {
-    const std::string at = std::to_string(x) + " " + std::to_string(y) + "\n";
-    return "move " + at + "press " + button + "\nmove " + at + "release " + button + "\n";
-}
-std::string openMenu(int k) { return click((TITLE_COLUMN[static_cast<std::size_t>(k)] - 1) * 8 + 4, 7); }
-std::string chooseItem(int menu, int item) {
-    return click(TITLE_COLUMN[static_cast<std::size_t>(menu)] * 8 + 4, item * 14 + 7);
-}
 const std::string START = "wait 3000\n";
 
-// A shot taken once the program has finished with the lines before it: a `shot`
-// line is taken by the next read of any kind, so three pointer lines to a square
-// of the grid that no pull-down covers let a pending release wait or a pull-down
-// being closed finish first.
-std::string snap(const std::string& name) {
-    return "move 600 400\nmove 600 400\nmove 600 400\nshot " + name + "\n";
-}
-
-struct Region {
-    int x1, y1, x2, y2;
-};
 const Region WHOLE{0, 0, 639, 479};
 const Region STATUS_ROW{0, 33 * 14, 639, 479};
-
-bool sameRegion(const e2e::PngImage& a, const e2e::PngImage& b, Region r) {
-    if (a.width != b.width || a.height != b.height || a.width == 0) return false;
-    for (int y = r.y1; y <= r.y2; ++y)
-        for (int x = r.x1; x <= r.x2; ++x)
-            if (!(a.at(x, y) == b.at(x, y))) return false;
-    return true;
-}
-
-e2e::PngImage shot(const e2e::ZibRun& run, const std::string& name) {
-    e2e::PngImage img;
-    EXPECT_TRUE(e2e::readPng(run.shotsDir / name, img)) << name << ": " << run.err;
-    return img;
-}
 
 // The cell background at the last text column of item `item` of a pull-down whose
 // items are `width` wide: the menu background when highlighted, else the foreground.
 e2e::Rgb itemBackground(const e2e::PngImage& img, int menu, int item, int width) {
-    const int col = TITLE_COLUMN[static_cast<std::size_t>(menu)] + width - 1;
+    const int col = MENU_COLUMN[static_cast<std::size_t>(menu)] + width - 1;
     return img.at((col - 1) * 8 + 7, item * 14 + 13);
 }
 
@@ -108,8 +78,8 @@ TEST(MenusE2e, SwitchingToTheOtherBlackboardAndBack) {
 }
 
 TEST(MenusE2e, SymbolsModeRenamesTheStyleItems) {
-    const Region menu2Item1{TITLE_COLUMN[2] * 8 - 8, 14, (TITLE_COLUMN[2] + 19) * 8 - 1, 27};
-    const Region menu2Item5{TITLE_COLUMN[2] * 8 - 8, 5 * 14, (TITLE_COLUMN[2] + 19) * 8 - 1, 6 * 14 - 1};
+    const Region menu2Item1{MENU_COLUMN[2] * 8 - 8, 14, (MENU_COLUMN[2] + 19) * 8 - 1, 27};
+    const Region menu2Item5{MENU_COLUMN[2] * 8 - 8, 5 * 14, (MENU_COLUMN[2] + 19) * 8 - 1, 6 * 14 - 1};
     const e2e::ZibRun lines = e2e::runZib(START + openMenu(2) + snap("lines.png") + "key Escape\n");
     const e2e::ZibRun symbols = e2e::runZib(START + openMenu(8) + chooseItem(8, 6) + "key Escape\n" + openMenu(2) +
                                             snap("symbols.png") + "key Escape\n" + openMenu(8) + chooseItem(8, 6) +

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "board_records.h"
 #include "editing/grid_runs.h"
 
 namespace zib {
@@ -23,9 +24,7 @@ Blackboard boardWith(const std::vector<SpecialRecord>& specials, int specialLimi
     return b;
 }
 
-std::vector<SpecialRecord> specialsOf(const Blackboard& b) {
-    return {b.specials.begin(), b.specials.begin() + b.lastSpecial + 1};
-}
+using editingtest::specialsOf;
 
 struct RunCase {
     const char* name;

@@ -22,7 +22,6 @@ protected:
         click(b);
         zib::drawLineTool(prog(), a);
     }
-    std::vector<LineRecord> lines() { return {board().lines.begin(), board().lines.begin() + board().lastLine + 1}; }
 };
 
 TEST_F(LineToolTest, TwoClicksMakeALineInTheCurrentStyle) {
@@ -31,7 +30,7 @@ TEST_F(LineToolTest, TwoClicksMakeALineInTheCurrentStyle) {
     ASSERT_EQ(board().lastLine, 0);
     EXPECT_EQ(board().lines[0], (LineRecord{abs(2, 3), abs(6, 3), 0}));
     const gx::Point mid = on(4, 3);
-    EXPECT_EQ(pixel(mid.x, mid.y), layout().stitchColour);
+    EXPECT_EQ(at(mid.x, mid.y), layout().stitchColour);
     EXPECT_EQ(board().extentLeft, 12);
     EXPECT_EQ(board().extentRight, 16);
     EXPECT_TRUE(host.scriptDone());

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "board_records.h"
 #include "editing/overlap.h"
 
 namespace zib {
@@ -25,9 +26,7 @@ Blackboard boardWith(const std::vector<LineRecord>& lines, int lineLimit = 20) {
     return b;
 }
 
-std::vector<LineRecord> linesOf(const Blackboard& b) {
-    return {b.lines.begin(), b.lines.begin() + b.lastLine + 1};
-}
+using editingtest::linesOf;
 
 // Answers from a list, recording which questions were asked.
 struct ScriptedAsker {

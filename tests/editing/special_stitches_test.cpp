@@ -13,24 +13,7 @@ namespace {
 
 using zib::SpecialRecord;
 
-class SpecialStitchTest : public EditingFixture {
-protected:
-    std::vector<SpecialRecord> specials() {
-        return {board().specials.begin(), board().specials.begin() + board().lastSpecial + 1};
-    }
-    SpecialRecord record(int kind, int pair, zib::GridPoint from, zib::GridPoint to, int style) {
-        SpecialRecord r;
-        r.kind = static_cast<std::int16_t>(kind);
-        r.pairIndex = static_cast<std::uint8_t>(pair);
-        r.from = from;
-        r.to = to;
-        r.style = static_cast<std::uint8_t>(style);
-        return r;
-    }
-    gx::Point crossing(int c, int r) const {
-        return gx::Point{layout().gridLeft + c * layout().sqW, layout().gridTop + r * layout().sqH};
-    }
-};
+class SpecialStitchTest : public EditingFixture {};
 
 TEST_F(SpecialStitchTest, FrenchKnotsGoToTheSquareCentreOncePerSquare) {
     const int beeps = host.beeps;
@@ -165,8 +148,8 @@ TEST_F(SpecialStitchTest, DeleteRectangleLeavesOneCell) {
     // The grid line inside is gone; the border stays.
     const gx::Point inner{crossing(3, 3).x, crossing(3, 3).y + 9};
     const gx::Point border{crossing(2, 3).x, crossing(2, 3).y + 9};
-    EXPECT_EQ(pixel(inner.x, inner.y), 0);
-    EXPECT_NE(pixel(border.x, border.y), 0);
+    EXPECT_EQ(at(inner.x, inner.y), 0);
+    EXPECT_NE(at(border.x, border.y), 0);
     EXPECT_TRUE(host.scriptDone());
 }
 

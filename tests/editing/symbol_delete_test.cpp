@@ -21,17 +21,11 @@ protected:
         host.release(1);
         tool(prog(), p);
     }
-    // A crossing's screen pixel (view-relative crossing c, r).
-    gx::Point crossing(int c, int r) const {
-        return gx::Point{layout().gridLeft + c * layout().sqW, layout().gridTop + r * layout().sqH};
+    static SpecialRecord knot(int c, int r) {
+        return record(zib::KIND_FRENCH_KNOT, 1, abs(c, r, 5), abs(c, r, 5), zib::FRENCH_KNOT_GLYPH);
     }
-    SpecialRecord knot(int c, int r) {
-        SpecialRecord s;
-        s.kind = zib::KIND_FRENCH_KNOT;
-        s.from = s.to = abs(c, r, 5);
-        s.style = zib::FRENCH_KNOT_GLYPH;
-        return s;
-    }
+    // A style-4 stitch down the middle of column 6, from row 2 to row 5.
+    static SpecialRecord stitchDownColumn6() { return record(zib::KIND_STITCH, 1, abs(6, 2, 5), abs(6, 5, 5), 4); }
 };
 
 TEST_F(SymbolDeleteTest, ASymbolGoesOnTheNearestInteriorCrossing) {
@@ -89,11 +83,7 @@ TEST_F(SymbolDeleteTest, DeletingWhatWasDrawnLeavesTheScreenAsBefore) {
     zib::Blackboard& b = board();
     zib::appendLine(b, LineRecord{abs(1, 5), abs(9, 5), 2});
     zib::appendSpecial(b, knot(3, 5));
-    SpecialRecord stitch;
-    stitch.kind = zib::KIND_STITCH;
-    stitch.from = abs(6, 2, 5);
-    stitch.to = abs(6, 5, 5);
-    stitch.style = 4;
+    const SpecialRecord stitch = stitchDownColumn6();
     zib::appendSpecial(b, stitch);
     zib::redrawView(prog());
     EXPECT_NE(pixels(), empty);
@@ -111,11 +101,7 @@ TEST_F(SymbolDeleteTest, DeletingWhatWasDrawnLeavesTheScreenAsBefore) {
 TEST_F(SymbolDeleteTest, FiguresRedrawnWithoutAnyLineStillComeOffCleanly) {
     const auto empty = pixels();
     zib::Blackboard& b = board();
-    SpecialRecord stitch;
-    stitch.kind = zib::KIND_STITCH;
-    stitch.from = abs(6, 2, 5);
-    stitch.to = abs(6, 5, 5);
-    stitch.style = 4;
+    const SpecialRecord stitch = stitchDownColumn6();
     zib::appendSpecial(b, stitch);
     SpecialRecord pair = stitch;
     pair.kind = zib::KIND_STITCH_PAIR;

@@ -14,17 +14,21 @@
 namespace zibtest {
 namespace {
 
+// Menu `menu` pulled down with item `item` chosen, as the menu bar leaves it
+// before it runs the item.
+zib::PullDown openPullDown(zib::Program& program, int menu, int item) {
+    zib::PullDown pd;
+    pd.currentMenu = menu;
+    zib::savePullDownArea(program, pd);
+    pd.currentItem = item;
+    zib::drawPullDown(program, pd);
+    pd.onScreen = true;
+    return pd;
+}
+
 class DispatchTest : public MenuFixture {
 protected:
-    zib::PullDown openPullDown(int menu, int item) {
-        zib::PullDown pd;
-        pd.currentMenu = menu;
-        zib::savePullDownArea(prog(), pd);
-        pd.currentItem = item;
-        zib::drawPullDown(prog(), pd);
-        pd.onScreen = true;
-        return pd;
-    }
+    zib::PullDown openPullDown(int menu, int item) { return zibtest::openPullDown(prog(), menu, item); }
 };
 
 TEST(FailureCodes, MapTheRunTimeErrorsTheMessagesAreKeyedBy) {
@@ -152,28 +156,35 @@ private:
     bool right_ = false;
 };
 
+struct Dispatched {
+    zib::PullDown pd;
+    bool finished;  // false while the command still waits when the reads run out
+};
+
+// Runs item `item` of menu `menu` from its open pull-down on a program set up as
+// start-up leaves it, with drive C: in `dir` and a person who cancels everything.
+Dispatched dispatchWithCancelling(const std::filesystem::path& dir, int menu, int item) {
+    CancellingHost host(5000);
+    zib::Program program(host, dos::Dos({{'C', dir}}, 'C'));
+    prepareProgram(program);
+    Dispatched d{openPullDown(program, menu, item), true};
+    try {
+        zib::dispatchMenuItem(program, d.pd);
+    } catch (const ScriptExhausted&) {
+        d.finished = false;  // still waiting: only a closing before the command shows
+    }
+    return d;
+}
+
 // Every row of the table leads to its command, which the cancelling person ends
 // (or leaves waiting when the reads run out); none of them ends the program.
 TEST(DispatchTable, EveryRowReachesItsCommand) {
-    const auto dir = freshDirectory("zib_rows");
+    const auto dir = freshTestDirectory("zib_rows");
     for (const zib::MenuEntry& e : zib::dispatchTable()) {
         SCOPED_TRACE(::testing::Message() << "menu " << e.menu << " item " << e.item);
-        CancellingHost host(5000);
-        zib::Program program(host, dos::Dos({{'C', dir}}, 'C'));
-        prepareProgram(program);
-        zib::PullDown pd;
-        pd.currentMenu = e.menu;
-        zib::savePullDownArea(program, pd);
-        pd.currentItem = e.item;
-        zib::drawPullDown(program, pd);
-        pd.onScreen = true;
-        try {
-            zib::dispatchMenuItem(program, pd);
-        } catch (const ScriptExhausted&) {
-        }
-        EXPECT_FALSE(pd.exitConfirmed);
+        EXPECT_FALSE(dispatchWithCancelling(dir, e.menu, e.item).pd.exitConfirmed);
     }
-    std::filesystem::remove_all(dir);
+    removeTestDirectory(dir);
 }
 
 // What each command does to the open pull-down, as the menu promises it: C closed
@@ -195,25 +206,11 @@ constexpr Effect EFFECTS[] = {
 };
 
 TEST(DispatchTable, EachCommandClosesOrKeepsThePullDownAsPromised) {
-    const auto dir = freshDirectory("zib_effects");
+    const auto dir = freshTestDirectory("zib_effects");
     for (const Effect& e : EFFECTS) {
         SCOPED_TRACE(::testing::Message() << "menu " << e.menu << " item " << e.item);
         ASSERT_NE(zib::findMenuEntry(e.menu, e.item), nullptr);
-        CancellingHost host(5000);
-        zib::Program program(host, dos::Dos({{'C', dir}}, 'C'));
-        prepareProgram(program);
-        zib::PullDown pd;
-        pd.currentMenu = e.menu;
-        zib::savePullDownArea(program, pd);
-        pd.currentItem = e.item;
-        zib::drawPullDown(program, pd);
-        pd.onScreen = true;
-        bool finished = true;
-        try {
-            zib::dispatchMenuItem(program, pd);
-        } catch (const ScriptExhausted&) {
-            finished = false;  // still waiting: only a closing before the command shows
-        }
+        const auto [pd, finished] = dispatchWithCancelling(dir, e.menu, e.item);
         if (e.effect == 'C') {
             if (finished) {
                 EXPECT_TRUE(pd.screenChanged);
@@ -223,7 +220,7 @@ TEST(DispatchTable, EachCommandClosesOrKeepsThePullDownAsPromised) {
             EXPECT_FALSE(pd.screenChanged);
         }
     }
-    std::filesystem::remove_all(dir);
+    removeTestDirectory(dir);
 }
 
 TEST_F(DispatchTest, LineCommandsInSymbolsModeOnlyExplain) {

@@ -315,8 +315,7 @@ TEST_F(ViewTest, RepeatWaitEndsOnReleaseOrAfterASecond) {
 class StatusRowText : public ScreenFixture {
 protected:
     StatusRowText() {
-        const int rc = gx::loadFontFile(std::filesystem::path(ZIB_RUNTIME_DIR) / "trm014S.FON", font);
-        EXPECT_EQ(rc, gx::FONT_OK);
+        font = zibtest::runtimeFont("trm014S.FON");
         prog().fonts[TEXT_FONT] = font;
         prog().kit.selectFont(&prog().fonts[TEXT_FONT]);
     }

@@ -14,15 +14,9 @@
 #include "platform/gx/font.h"
 #include "screen/grid_coords.h"
 #include "screen/layout.h"
+#include "support/program_fixture.h"
 
 namespace {
-
-gx::Font loadRuntimeFont(const std::string& name) {
-    gx::Font f;
-    const int rc = gx::loadFontFile(std::filesystem::path(ZIB_RUNTIME_DIR) / name, f);
-    EXPECT_EQ(rc, gx::FONT_OK) << name;
-    return f;
-}
 
 bool blank(const gx::Font& f, int c) {
     for (int y = 0; y < f.cellHeight(); ++y)
@@ -153,8 +147,8 @@ TEST_P(TextFont, BoxLinesReachTheCellEdgesSoNeighboursJoin) {
 
 INSTANTIATE_TEST_SUITE_P(
     Fonts, TextFont,
-    ::testing::Values(TextFontCase{"trm010S", [] { return loadRuntimeFont("trm010S.FON"); }, 10, 8},
-                      TextFontCase{"trm014S", [] { return loadRuntimeFont("trm014S.FON"); }, 14, 11},
+    ::testing::Values(TextFontCase{"trm010S", [] { return zibtest::runtimeFont("trm010S.FON"); }, 10, 8},
+                      TextFontCase{"trm014S", [] { return zibtest::runtimeFont("trm014S.FON"); }, 14, 11},
                       TextFontCase{"builtin8x8", [] { return gx::builtinFont8x8(); }, 8, 6}),
     [](const ::testing::TestParamInfo<TextFontCase>& info) { return std::string(info.param.label); });
 
@@ -168,7 +162,7 @@ TEST(TextFontPanel, NumberCellsStayInsideTheirBox) {
         int entry, baseline;
     };
     for (const Case& c : {Case{"trm014S.FON", 15, 12}, Case{"trm010S.FON", 11, 9}}) {
-        const gx::Font font = loadRuntimeFont(c.file);
+        const gx::Font font = zibtest::runtimeFont(c.file);
         const int cellTop = c.baseline - font.ascent;
         EXPECT_GE(cellTop, 1) << c.file;
         EXPECT_LE(cellTop + font.cellHeight() - 1, c.entry - 1) << c.file;
@@ -192,7 +186,7 @@ std::ostream& operator<<(std::ostream& os, const SymbolFontCase& c) { return os 
 
 class SymbolFont : public ::testing::TestWithParam<SymbolFontCase> {
 protected:
-    void SetUp() override { font = loadRuntimeFont(GetParam().file); }
+    void SetUp() override { font = zibtest::runtimeFont(GetParam().file); }
     gx::Font font;
 };
 
@@ -287,7 +281,7 @@ class StitchGlyph : public ::testing::TestWithParam<StitchGlyphCase> {};
 
 TEST_P(StitchGlyph, KnotsAndPicotsAreCentredOnTheirPointInsideTheirSquare) {
     const StitchGlyphCase& p = GetParam();
-    const gx::Font font = loadRuntimeFont(p.file);
+    const gx::Font font = zibtest::runtimeFont(p.file);
     ASSERT_TRUE(font.loaded());
     const zib::DisplayTraits& t = zib::displayTraits(p.display);
     const zib::ScreenLayout l = zib::computeLayout(p.display, 8, 14, t.width, t.height, 0, false);
