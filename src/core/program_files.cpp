@@ -12,10 +12,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string upper(std::string s) {
-    for (auto& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return s;
-}
+std::string upper(std::string s) { return dos::upperCase(std::move(s)); }
 
 bool isRegularFile(const fs::path& p) {
     std::error_code ec;

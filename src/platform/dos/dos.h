@@ -36,6 +36,9 @@ constexpr int ERR_ACCESS = 75;  // path/file access error (a directory where a f
 // Maps a host errno value to the DOS error number.
 int errorFromErrno(int hostErrno);
 
+// The text with its letters in upper case, as DOS compares and shows names.
+std::string upperCase(std::string text);
+
 // Whether one path component is a name DOS accepts: a base of 1 to 8 characters and
 // an optional extension of up to 3 after a single dot, none of them a blank, a
 // control character or one of  + , ; = [ ] " * ? < > | / \ :

@@ -17,10 +17,7 @@ namespace dos {
 
 namespace {
 
-std::string upper(std::string s) {
-    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return s;
-}
+std::string upper(std::string s) { return upperCase(std::move(s)); }
 
 // DOS wildcard matching on one part of a name: '?' matches any one character (or
 // none at the end), '*' the rest of the part.

@@ -12,12 +12,14 @@ namespace fs = std::filesystem;
 
 namespace dos {
 
+std::string upperCase(std::string text) {
+    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return text;
+}
+
 namespace {
 
-std::string upper(std::string s) {
-    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return s;
-}
+std::string upper(std::string s) { return upperCase(std::move(s)); }
 
 bool sameIgnoringCase(const std::string& a, const std::string& b) {
     return a.size() == b.size() && upper(a) == upper(b);
