@@ -81,8 +81,12 @@ int readKeyCode(Program& program) {
 void runMainLoop(Program& program) {
     program.kit.showCursor();
     for (;;) {
-        // Closing the window is the Exit command without the menu.
-        if (quitRequested(program) && confirmExit(program)) return;
+        // Closing the window is the Exit command without the menu.  Keys typed
+        // while the loop ran are still pending and must not answer its question.
+        if (quitRequested(program)) {
+            discardKeys(program);
+            if (confirmExit(program)) return;
+        }
         const MouseRead m = readMouse(program);
         if ((m.buttons & LEFT) != 0) {
             if (isArrow(m.region)) {

@@ -220,6 +220,9 @@ MenuResult openMenu(Program& program, int regionCode) {
     PullDown pd;
     pd.currentMenu = regionCode - REGION_MENU_BAR;
     if (pd.currentMenu < 1 || pd.currentMenu > MENU_COUNT) return MenuResult::Closed;
+    // The main loop reads no keys, so whatever was typed while it ran is still
+    // pending; a stale Escape among it would close the pull-down at once.
+    discardKeys(program);
     savePullDownArea(program, pd);
     pd.currentItem = 1;
     for (;;) {
