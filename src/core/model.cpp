@@ -19,6 +19,16 @@ SpecialRecord makeSymbol(int col, int row, int symbolType) {
     return r;
 }
 
+SpecialRecord makeStitchRecord(int kind, int pairIndex, GridPoint from, GridPoint to, int style) {
+    SpecialRecord r;
+    r.kind = static_cast<std::int16_t>(kind);
+    r.pairIndex = static_cast<std::uint8_t>(pairIndex);
+    r.from = from;
+    r.to = to;
+    r.style = static_cast<std::uint8_t>(style);
+    return r;
+}
+
 SpecialRecord makeDeletedGridLine(GridPoint from, GridPoint to) {
     SpecialRecord r;
     r.kind = KIND_DELETED_GRID;

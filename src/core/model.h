@@ -83,6 +83,8 @@ struct SpecialRecord {
 };
 
 SpecialRecord makeSymbol(int col, int row, int symbolType);
+// A record in the stitch form (kinds 1, 3, 4, 5).
+SpecialRecord makeStitchRecord(int kind, int pairIndex, GridPoint from, GridPoint to, int style);
 SpecialRecord makeDeletedGridLine(GridPoint from, GridPoint to);
 
 // The menu and line colours of one blackboard's screen.

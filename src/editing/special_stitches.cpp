@@ -23,16 +23,6 @@ bool hasRoom(const Blackboard& board, int n) { return board.lastSpecial + n <= b
 
 bool isPicotPosition(int position) { return position == 2 || position == 4 || position == 6 || position == 8; }
 
-SpecialRecord stitchRecord(int kind, int pairIndex, GridPoint from, GridPoint to, int style) {
-    SpecialRecord r;
-    r.kind = static_cast<std::int16_t>(kind);
-    r.pairIndex = static_cast<std::uint8_t>(pairIndex);
-    r.from = from;
-    r.to = to;
-    r.style = static_cast<std::uint8_t>(style);
-    return r;
-}
-
 // Asks for the number of stitch pairs until the answer is 1, 2 or 3; 0 when cancelled.
 int askPairCount(Program& program) {
     for (;;) {
@@ -132,7 +122,7 @@ void specialStitchCommand(Program& program, int kind) {
             continue;
         }
         const SpecialRecord r =
-            stitchRecord(kind, 1, p, p, kind == KIND_FRENCH_KNOT ? FRENCH_KNOT_GLYPH : PICOT_GLYPH);
+            makeStitchRecord(kind, 1, p, p, kind == KIND_FRENCH_KNOT ? FRENCH_KNOT_GLYPH : PICOT_GLYPH);
         appendSpecial(board, r);
         drawCountsField(program);
         drawGlyph(program, r, program.layout.stitchColour, 0);
@@ -226,7 +216,7 @@ void stitchCommand(Program& program, int mode) {
         }
         kit.setGraphicsClipping(true);
         for (int i = 0; i < n; ++i) {
-            const SpecialRecord r = stitchRecord(mode, i + 1, from, to, styles[static_cast<std::size_t>(i)]);
+            const SpecialRecord r = makeStitchRecord(mode, i + 1, from, to, styles[static_cast<std::size_t>(i)]);
             appendSpecial(board, r);
             kit.setWriteOp(gx::WRITE_XOR);
             kit.setColour(l.stitchColour);

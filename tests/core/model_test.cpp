@@ -100,12 +100,7 @@ struct ExtentCase {
 };
 
 SpecialRecord stitchForm(std::int16_t kind, GridPoint from, GridPoint to, int pairIndex = 1) {
-    SpecialRecord r;
-    r.kind = kind;
-    r.pairIndex = static_cast<std::uint8_t>(pairIndex);
-    r.from = from;
-    r.to = to;
-    return r;
+    return makeStitchRecord(kind, pairIndex, from, to, 0);
 }
 
 TEST(Model, ExtentOfEachKind) {

@@ -63,13 +63,7 @@ public:
     }
     // A special record with every field given.
     static zib::SpecialRecord record(int kind, int pair, zib::GridPoint from, zib::GridPoint to, int style) {
-        zib::SpecialRecord r;
-        r.kind = static_cast<std::int16_t>(kind);
-        r.pairIndex = static_cast<std::uint8_t>(pair);
-        r.from = from;
-        r.to = to;
-        r.style = static_cast<std::uint8_t>(style);
-        return r;
+        return zib::makeStitchRecord(kind, pair, from, to, style);
     }
     // The middle of panel entry n.
     gx::Point entry(int n) const { return gx::Point{30, layout().gridTop + n * layout().entryHeight + 7}; }
