@@ -11,13 +11,21 @@ if [ "${ZIB_SKIP_FUZZ:-0}" != 1 ]; then
   CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZIB_FUZZ=ON \
     -DZIB_BUILD_TESTS=OFF -DZIB_BUILD_BENCH=OFF >/dev/null
   cmake --build build-fuzz -j"$jobs" --target graph_fuzz settings_fuzz
+  # A fixed seed and number of runs keep the result the same from run to run, so
+  # a red run points at the commit that caused it.  ZIB_FUZZ_SEED=0 picks a new
+  # seed each time for longer hunts by hand.
   scratch=$(mktemp -d)
   for target in graph settings; do
     mkdir -p "$scratch/$target"
-    echo "fuzzing the $target reader for ${ZIB_FUZZ_SECONDS:-30} s"
-    build-fuzz/bin/${target}_fuzz -max_total_time="${ZIB_FUZZ_SECONDS:-30}" \
+    echo "fuzzing the $target reader: ${ZIB_FUZZ_RUNS:-40000} runs, seed ${ZIB_FUZZ_SEED:-1}"
+    build-fuzz/bin/${target}_fuzz -seed="${ZIB_FUZZ_SEED:-1}" -runs="${ZIB_FUZZ_RUNS:-40000}" \
+      -max_total_time="${ZIB_FUZZ_SECONDS:-120}" -artifact_prefix="$scratch/" \
       "$scratch/$target" "tests/fixtures/fuzz/$target" >"$scratch/$target.log" 2>&1 ||
-      { tail -n 40 "$scratch/$target.log"; exit 1; }
+      { tail -n 40 "$scratch/$target.log"
+        for crash in "$scratch"/crash-* "$scratch"/timeout-* "$scratch"/oom-*; do
+          [ -e "$crash" ] && { echo "input that failed ($crash):"; od -c "$crash" | head -n 40; }
+        done
+        exit 1; }
     tail -n 1 "$scratch/$target.log"
   done
   rm -rf "$scratch"

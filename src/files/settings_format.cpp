@@ -27,6 +27,7 @@ constexpr std::array<const char*, 2> KEY_COMBINE = {"COMBINE1=", "COMBINE2="};
 constexpr std::size_t CRTTYPE_CHARS = 4;
 constexpr std::size_t PORT_CHARS = 20;
 constexpr int MAX_COLOUR = 255;
+constexpr char END_OF_FILE_MARK = 0x1A;
 
 bool startsWith(const std::string& text, const char* key) { return text.rfind(key, 0) == 0; }
 
@@ -39,6 +40,20 @@ std::int16_t colourValue(const std::string& rest) {
 }
 
 std::string numberLine(const char* key, long value) { return std::string(key) + numberText(value) + " "; }
+
+// A text value read from a quoted item may hold a comma, trailing blanks, a
+// quote or an end-of-file mark.  Written as it stands, a comma would start a
+// new item on reading (and could set another key) and an end-of-file mark would
+// lose every line after it.  The end-of-file mark and quotes cannot be kept; a
+// value with a comma or trailing blanks is written as a quoted item.
+std::string textLine(const char* key, const std::string& value) {
+    std::string kept;
+    for (const char c : value)
+        if (c != '"' && c != END_OF_FILE_MARK && c != '\r' && c != '\n') kept.push_back(c);
+    const std::string line = std::string(key) + kept;
+    if (kept.find(',') != std::string::npos || trimRight(kept) != kept) return '"' + line + '"';
+    return line;
+}
 
 }  // namespace
 
@@ -116,10 +131,10 @@ void readSettingsFile(const std::vector<std::uint8_t>& bytes, Settings& s, std::
 
 std::vector<std::uint8_t> writeSettingsFile(const Settings& s, const std::array<ScreenColours, 2>& colours) {
     std::vector<std::string> lines;
-    lines.push_back(std::string(KEY_CRTTYPE) + s.displayType);
+    lines.push_back(textLine(KEY_CRTTYPE, s.displayType));
     lines.push_back(numberLine(KEY_PRINTWIDTH, s.printWidth));
     lines.push_back(numberLine(KEY_DRIVER, s.printerDriver));
-    lines.push_back(std::string(KEY_PORT) + s.printerPort);
+    lines.push_back(textLine(KEY_PORT, s.printerPort));
     for (std::size_t b = 0; b < 2; ++b) {
         lines.push_back(numberLine(KEY_COLOURS[b][0], colours[b].menuFore));
         lines.push_back(numberLine(KEY_COLOURS[b][1], colours[b].menuBack));

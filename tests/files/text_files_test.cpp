@@ -159,6 +159,23 @@ TEST(SettingsFile, WrittenValuesReadBackUnchanged) {
     EXPECT_EQ(back.colours, colours);
 }
 
+TEST(SettingsFile, TextValuesThatCouldSplitTheLineReadBackUnchanged) {
+    // A quoted item may carry a comma or an end-of-file mark into a value; the
+    // written file must neither start another setting nor end early.
+    const SettingsPair p = readSettings("\"PORT=a,PRINTWIDTH=7\"\r\n\"CRTTYPE=E,G \"\r\nLINES1=9\r\n");
+    EXPECT_EQ(p.settings.printerPort, "a,PRINTWIDTH=7");
+    const SettingsPair back = readSettings(textOf(writeSettingsFile(p.settings, p.colours)));
+    EXPECT_EQ(back.settings.printerPort, "a,PRINTWIDTH=7");
+    EXPECT_EQ(back.settings.displayType, "E,G");
+    EXPECT_EQ(back.settings.printWidth, p.settings.printWidth);
+    EXPECT_EQ(back.settings.lines[0], 9);
+
+    const SettingsPair mark = readSettings("\"PORT=L\x1aPT1\"\r\nLINES2=33\r\n");
+    const SettingsPair markBack = readSettings(textOf(writeSettingsFile(mark.settings, mark.colours)));
+    EXPECT_EQ(markBack.settings.printerPort, "LPT1");
+    EXPECT_EQ(markBack.settings.lines[1], 33);
+}
+
 TEST(SettingsFile, ReadingRules) {
     // Unknown lines ignored, any order, later duplicates win, no blanks needed.
     const SettingsPair p = readSettings(
