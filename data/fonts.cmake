@@ -80,6 +80,11 @@ zib_text_font(trm010S.FON text8x10.bdf "ZibFixed 8x10" 8)
 zib_symbol_font(zibvga.FON "ZibSymbols VGA" 11x13 11x11 1 11 1 --glyph-box 92=5x5+3+5)
 zib_symbol_font(zibega.FON "ZibSymbols EGA" 11x10 11x9 0 8 1 --glyph-box 92=5x5+2+4)
 
+# An install puts the fonts with the program's other files in share/zib, where the
+# installed binary looks for them.
+install(FILES ${ZIB_RUNTIME_DIR}/trm014S.FON ${ZIB_RUNTIME_DIR}/trm010S.FON ${ZIB_RUNTIME_DIR}/zibvga.FON
+              ${ZIB_RUNTIME_DIR}/zibega.FON DESTINATION share/zib)
+
 # The built-in 8x8 set is checked in as generated C++; the build makes it again
 # from text8x8.bdf and fails when the checked-in file no longer matches.
 set(ZIB_BUILTIN_FONT_CHECK ${CMAKE_CURRENT_BINARY_DIR}/builtin_font.cpp)

@@ -34,9 +34,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         zib::AreaList areas;
         if (zib::checkRecallCapacity(board, graph.lastLine, graph.lastSpecial) != zib::RecallCapacity::Fits) continue;
         zib::mergeGraph(board, colours, areas, graph, 390, 395, pref, 18, 18);
+        // The board stays within its arrays and its tables within their sizes.
+        if (board.lastLine > board.lineLimit || board.lastSpecial > board.specialLimit - 1 ||
+            areas.count() > zib::MAX_AREAS || colours.lastColour >= zib::COLOUR_TABLE_SIZE)
+            __builtin_trap();
+        for (std::size_t i = 0; i < 27; ++i)
+            if (colours.styleColour[i] < -1 || colours.styleColour[i] > colours.lastColour ||
+                colours.symbolColour[i] < -1 || colours.symbolColour[i] > colours.lastColour)
+                __builtin_trap();
+        // What the writer makes of it is whole: only coordinates pushed further off
+        // by the merge may be refused.
         const std::vector<std::uint8_t> again = zib::writeGraphFile(board, colours, areas);
         zib::GraphData reread;
-        if (zib::readGraphFile(again, reread) == zib::GraphStatus::Truncated) __builtin_trap();
+        const zib::GraphStatus back = zib::readGraphFile(again, reread);
+        if (back != zib::GraphStatus::Ok && back != zib::GraphStatus::BadRecord) __builtin_trap();
     }
     return 0;
 }

@@ -17,7 +17,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     zib::Settings back;
     std::array<zib::ScreenColours, 2> backColours{};
     zib::readSettingsFile(zib::writeSettingsFile(settings, colours), back, backColours);
-    if (back.printWidth != settings.printWidth || back.printerDriver != settings.printerDriver ||
+    if (back.displayType != settings.displayType || back.printerPort != settings.printerPort ||
+        back.printWidth != settings.printWidth || back.printerDriver != settings.printerDriver ||
         back.viewStartRow != settings.viewStartRow || back.viewStartCol != settings.viewStartCol ||
         back.lines != settings.lines || back.combine != settings.combine || backColours != colours)
         __builtin_trap();

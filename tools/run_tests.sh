@@ -10,12 +10,12 @@ jobs=$(nproc)
 if [ "${ZIB_SKIP_FUZZ:-0}" != 1 ]; then
   CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZIB_FUZZ=ON \
     -DZIB_BUILD_TESTS=OFF -DZIB_BUILD_BENCH=OFF >/dev/null
-  cmake --build build-fuzz -j"$jobs" --target graph_fuzz settings_fuzz
+  cmake --build build-fuzz -j"$jobs" --target graph_fuzz settings_fuzz font_fuzz
   # A fixed seed and number of runs keep the result the same from run to run, so
   # a red run points at the commit that caused it.  ZIB_FUZZ_SEED=0 picks a new
   # seed each time for longer hunts by hand.
   scratch=$(mktemp -d)
-  for target in graph settings; do
+  for target in graph settings font; do
     mkdir -p "$scratch/$target"
     echo "fuzzing the $target reader: ${ZIB_FUZZ_RUNS:-40000} runs, seed ${ZIB_FUZZ_SEED:-1}"
     build-fuzz/bin/${target}_fuzz -seed="${ZIB_FUZZ_SEED:-1}" -runs="${ZIB_FUZZ_RUNS:-40000}" \

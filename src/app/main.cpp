@@ -105,7 +105,12 @@ int runWindow(const char* argv0) {
     prepare(*program, argv0);
     zib::host::SdlHost* window = host.get();
     program->quitRequested = [window] { return window->quitRequested(); };
-    return zib::runProgram(*program);
+    try {
+        return zib::runProgram(*program);
+    } catch (const zib::host::WindowClosed&) {
+        // Closed while start-up was still on the text screen: nothing to keep.
+        return 0;
+    }
 }
 
 }  // namespace

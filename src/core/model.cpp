@@ -97,8 +97,12 @@ int findEqualSpecial(const Blackboard& board, const SpecialRecord& special) {
 }
 
 bool extendExtent(Blackboard& board, int col, int row) {
-    const auto c = static_cast<std::int16_t>(col);
-    const auto r = static_cast<std::int16_t>(row);
+    // Some figures reach past the board's edge (a stitch pair's outer ovals, the
+    // squares beside a deleted run on the first grid line, a symbol on the corner
+    // crossing).  Only squares on the board count: a negative top would read as
+    // "no extent" and the next element would throw the whole extent away.
+    const auto c = static_cast<std::int16_t>(std::clamp(col, 0, BOARD_COLS - 1));
+    const auto r = static_cast<std::int16_t>(std::clamp(row, 0, BOARD_ROWS - 1));
     if (board.extentTop < 0) {
         board.extentTop = board.extentBottom = r;
         board.extentLeft = board.extentRight = c;

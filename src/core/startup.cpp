@@ -20,9 +20,15 @@ namespace {
 
 constexpr const char* BANNER = "ZIB needlework chart designer, version 1.2";
 
-void waitForKey(Program& p) { p.kit.waitKey(); }
+// Keys typed before a message appears must not answer it: type-ahead is thrown
+// away before every wait.
+void waitForKey(Program& p) {
+    p.kit.discardKeys();
+    p.kit.waitKey();
+}
 
 void waitForEnter(Program& p) {
+    p.kit.discardKeys();
     while (p.kit.waitKey() != gx::KEY_ENTER) {
     }
 }
@@ -112,6 +118,7 @@ int runProgram(Program& p) {
     const ScreenColours& c = p.screenColours();
     writeTextAt(p, TEXT_FONT, c.menuFore, c.menuBack, 1, 1, std::string(80, ' '));
     writeTextAt(p, TEXT_FONT, c.menuFore, c.menuBack, 1, 1, std::string(6, ' ') + BANNER);
+    p.kit.discardKeys();
     p.kit.startTimer();
     while (p.kit.timerMillis() < 2000) {
         if (p.kit.pollKey() != gx::KEY_NONE) break;

@@ -85,6 +85,10 @@ OverlapOutcome resolveOverlaps(Blackboard& board, int resolveMode, LineRecord& n
     const int nColHi = std::max(newLine.from.col, newLine.to.col);
     const int nRowLo = std::min(newLine.from.row, newLine.to.row);
     const int nRowHi = std::max(newLine.from.row, newLine.to.row);
+    auto running = [&](const GridPoint& p) {
+        const PixelPos g = geometricPosition(p, sqW, sqH);
+        return horizontal ? g.x : g.y;
+    };
 
     std::vector<Removal> removals;                          // in falling index order
     std::vector<std::pair<int, LineRecord>> shortened;      // index, new record
@@ -114,8 +118,11 @@ OverlapOutcome resolveOverlaps(Blackboard& board, int resolveMode, LineRecord& n
         if (a > u2 || b < u1) continue;
 
         if (old.style == newLine.style) {
-            if (a < u1) newLine.from = lowEnd;
-            if (b > u2) newLine.to = highEnd;
+            // The merged line spans both: an end moves out only, never back in, so
+            // a line merged earlier in the scan is not cut short by a later one
+            // (boards read from a file can hold overlapping lines of one style).
+            if (a < u1 && a < running(newLine.from)) newLine.from = lowEnd;
+            if (b > u2 && b > running(newLine.to)) newLine.to = highEnd;
             removals.push_back({i, true});
             continue;
         }

@@ -20,9 +20,6 @@ namespace {
 
 constexpr const char* NAME_MASK = "!!!!!!!!";
 constexpr std::size_t GRAPH_NAME_MAX = 8;
-// A damaged file (shorter than its counts announce, or holding records that lie
-// off the board) is refused as a whole, so the board never takes half of it.
-constexpr const char* GRAPH_DAMAGED = "The graph file is damaged and cannot be read.";
 
 }  // namespace
 
@@ -108,14 +105,23 @@ void recallGraphCommand(Program& program, const std::string& ext) {
         showMessage(program, text);
         recomputeExtent(board, sqW, sqH);
     };
+    // A damaged file (shorter than its counts announce, with a count below -1, or
+    // with records far off the board or of impossible styles) is refused as a
+    // whole, so the board never takes half of it.  Like every file failure it is
+    // reported through the disk table, as the read past the end of the file that
+    // reading it would come to.
+    const auto damaged = [&] {
+        reportDiskError(program, dos::ERR_READ_PAST_END);
+        recomputeExtent(board, sqW, sqH);
+    };
     if (status == GraphStatus::EarlierRelease) return refuse("This file is for an earlier release=" + numberText(data.version));
-    if (!data.headerRead) return refuse(GRAPH_DAMAGED);
+    if (!data.headerRead) return damaged();
     switch (checkRecallCapacity(board, data.lastLine, data.lastSpecial)) {
         case RecallCapacity::TooManyLines: return refuse("There are too many lines in the graph being read.");
         case RecallCapacity::TooManySpecials: return refuse("There are too many special stitches in the graph being read.");
         case RecallCapacity::Fits: break;
     }
-    if (status != GraphStatus::Ok) return refuse(GRAPH_DAMAGED);
+    if (status != GraphStatus::Ok) return damaged();
 
     const MergeOutcome outcome = mergeGraph(board, program.colourTable(), program.areaList(), data, targetCol, targetRow,
                                             preference, sqW, sqH);

@@ -67,11 +67,10 @@ LineRecord readLine(ByteReader& in, bool wide) {
     return l;
 }
 
+bool inReach(int v) { return v >= -MAX_RELATIVE_COORDINATE && v <= MAX_RELATIVE_COORDINATE; }
+
 bool onBoard(const GridPoint& p) {
-    // One beyond the last crossing is let through: an extent that reached past a
-    // board edge can leave an element there.
-    return p.col >= 0 && p.col <= BOARD_COLS + 1 && p.row >= 0 && p.row <= BOARD_ROWS + 1 && p.position >= 1 &&
-           p.position <= 9;
+    return inReach(p.col) && inReach(p.row) && p.position >= 1 && p.position <= 9;
 }
 
 bool validSpecial(const SpecialRecord& r) {

@@ -19,6 +19,13 @@ constexpr int OLDEST_GRAPH_VERSION = 100;
 constexpr std::size_t GRAPH_HEADER_SIZE = 6;
 constexpr std::size_t OLD_SPECIAL_RECORD_SIZE = 18;
 constexpr std::size_t OLD_LINE_RECORD_SIZE = 14;
+// How far from the saved graph's top-left square a stored coordinate may lie.
+// The program itself writes coordinates beyond the board and below zero: a graph
+// recalled near the right or bottom edge reaches past column or row 399, and an
+// element that extends the extent to row -1 (a deleted grid line on the top border)
+// starts the extent afresh, so earlier elements can lie left of it.  Four board
+// widths take in every such file; what lies further off is damage.
+constexpr int MAX_RELATIVE_COORDINATE = 4 * BOARD_COLS;
 
 // The bytes of a graph file for a board whose extent is up to date: coordinates
 // are written relative to (extentLeft, extentTop).  Kinds that are none of
@@ -47,8 +54,8 @@ struct GraphData {
 
 // Parses a graph file.  The header fields are filled as far as they could be
 // read even when the status is not Ok.  Relative coordinates of lines and special
-// records must lie on the board (columns 0..BOARD_COLS + 1, rows 0..BOARD_ROWS + 1) and
-// positions, styles and symbol numbers within their ranges; anything else is
+// records must lie within MAX_RELATIVE_COORDINATE of the saved graph's top-left
+// square (either side) and positions, styles and symbol numbers within their ranges; anything else is
 // BadRecord.  Special records of unknown kinds are kept (the merge skips them).
 GraphStatus readGraphFile(const std::vector<std::uint8_t>& bytes, GraphData& data);
 

@@ -1,10 +1,10 @@
 // Reading ZIB.DAT with the list input.
 #include "files/menu_file.h"
 
-#include <cstdlib>
 #include <string>
 
 #include "files/list_input.h"
+#include "files/settings_format.h"
 
 namespace zib {
 
@@ -12,15 +12,11 @@ namespace {
 
 constexpr int TITLES_END = 99;
 
-// The number of a title pair: a decimal number, rounded like the list input does;
-// anything unreadable counts as 0 (which names no menu).
-int pairNumber(const std::string& text) {
-    const char* s = text.c_str();
-    char* end = nullptr;
-    const double v = std::strtod(s, &end);
-    if (end == s || !(v > -1e6 && v < 1e6)) return 0;
-    return static_cast<int>(v < 0 ? v - 0.5 : v + 0.5);
-}
+// The number of a title pair: a decimal number read up to the first character
+// that cannot belong to it and rounded like every number the list input reads
+// (halves to even), so "0x63" is 0; an item without a number counts as 0, which
+// names no menu.
+int pairNumber(const std::string& text) { return numberAfterKey(text); }
 
 std::string capped(const std::string& text, int max) {
     return text.size() > static_cast<std::size_t>(max) ? text.substr(0, static_cast<std::size_t>(max)) : text;

@@ -41,18 +41,21 @@ std::int16_t colourValue(const std::string& rest) {
 
 std::string numberLine(const char* key, long value) { return std::string(key) + numberText(value) + " "; }
 
-// A text value read from a quoted item may hold a comma, trailing blanks, a
-// quote or an end-of-file mark.  Written as it stands, a comma would start a
-// new item on reading (and could set another key) and an end-of-file mark would
-// lose every line after it.  The end-of-file mark and quotes cannot be kept; a
-// value with a comma or trailing blanks is written as a quoted item.
+// The text values are kept without trailing blanks and come from the list input
+// in one of two forms.  From an unquoted item a value holds no comma and no
+// end-of-file mark, and written as it stands (quotes inside it included) it reads
+// back the same.  From a quoted item it holds no quote but may hold a comma or an
+// end-of-file mark, either of which would change it on reading when written bare
+// (a comma would even start another setting); written as a quoted item it reads
+// back the same.  Line ends cannot be in a value read from the file and are never
+// written.
 std::string textLine(const char* key, const std::string& value) {
-    std::string kept;
+    const bool quoted = value.find_first_of(std::string(",") + END_OF_FILE_MARK) != std::string::npos ||
+                        trimRight(value) != value;
+    std::string line = key;
     for (const char c : value)
-        if (c != '"' && c != END_OF_FILE_MARK && c != '\r' && c != '\n') kept.push_back(c);
-    const std::string line = std::string(key) + kept;
-    if (kept.find(',') != std::string::npos || trimRight(kept) != kept) return '"' + line + '"';
-    return line;
+        if (c != '\r' && c != '\n' && !(quoted && c == '"')) line.push_back(c);
+    return quoted ? '"' + line + '"' : line;
 }
 
 }  // namespace
@@ -107,7 +110,9 @@ void readSettingsFile(const std::vector<std::uint8_t>& bytes, Settings& s, std::
             continue;
         }
         if (startsWith(item, KEY_PORT)) {
-            s.printerPort = after(item, KEY_PORT).substr(0, PORT_CHARS);
+            // Trailing blanks name no port; without them the value also reads back
+            // the same after save settings (an unquoted item loses them).
+            s.printerPort = trimRight(after(item, KEY_PORT).substr(0, PORT_CHARS));
             continue;
         }
         for (std::size_t b = 0; b < 2; ++b) {

@@ -149,6 +149,9 @@ ClickResult waitForClick(Program& program) {
             return r;
         }
         if ((b & RIGHT) || key == gx::KEY_ESCAPE) {
+            // The cancelling right button is let go first: still held, it would
+            // also cancel the pull-down the command was chosen from.
+            if (b & RIGHT) waitRelease(program);
             r.cancelled = -1;
             r.x = r.y = -1;
             r.region = REGION_NONE;
@@ -200,8 +203,10 @@ int inputField(Program& program, int row, int col, const std::string& prompt, st
     const bool clip = kit.setTextClipping(false);
     kit.hideCursor();
     int result = DIALOG_DONE;
+    // After a beep the editing goes on at the same place and in the same mode.
+    gx::Kit::FieldCursor cursor;
     for (;;) {
-        const int key = kit.inputField(value, mask, cell.x1, cell.y1, 179, '_');
+        const int key = kit.inputField(value, mask, cell.x1, cell.y1, 179, '_', &cursor);
         if (key == gx::KEY_ESCAPE) {
             value.clear();
             result = DIALOG_CANCELLED;

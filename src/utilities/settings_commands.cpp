@@ -96,9 +96,12 @@ void dataPathCommand(Program& program) {
     if (inputField(program, 12, 5, "Enter new path:", path, std::string(34, '!')) != DIALOG_DONE || path.empty() ||
         path == s.dataPath)
         return;
+    // The drive change fails quietly when the path does not start with a drive
+    // letter (a path from the root or from the current directory); the
+    // directory change then works on the current drive.
     std::string drive = path.substr(0, 1);
     d.changeDrive(drive);
-    if (!drive.empty() && d.changeDirectory(path) == 0) {
+    if (d.changeDirectory(path) == 0) {
         const std::string current = d.currentDrive();
         std::string letter = current;
         const std::string directory = current.empty() ? std::string() : d.currentDirectory(letter);

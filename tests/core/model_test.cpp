@@ -123,6 +123,31 @@ TEST(Model, ExtentOfEachKind) {
     }
 }
 
+TEST(Model, FiguresReachingPastTheBoardEdgeKeepTheExtentOnTheBoard) {
+    // A line at row 10, then a horizontal pair on row 0 whose outer ovals reach
+    // three rows above the board: the extent must still hold the line.
+    Blackboard b;
+    allocateBoard(b);
+    appendLine(b, line(4, 10, 8, 10));
+    appendSpecial(b, stitchForm(KIND_STITCH_PAIR, gp(10, 0, 6), gp(14, 0, 4), 3));
+    appendSpecial(b, makeSymbol(BOARD_COLS, BOARD_ROWS, 0));
+    recomputeExtent(b, 18, 18);
+    EXPECT_EQ(b.extentTop, 0);
+    EXPECT_EQ(b.extentLeft, 4);
+    EXPECT_EQ(b.extentBottom, BOARD_ROWS - 1);
+    EXPECT_EQ(b.extentRight, BOARD_COLS - 1);
+
+    Blackboard corner;
+    allocateBoard(corner);
+    appendSpecial(corner, makeSymbol(0, 0, 0));
+    appendLine(corner, line(20, 30, 25, 30));
+    recomputeExtent(corner, 18, 18);
+    EXPECT_EQ(corner.extentTop, 0);
+    EXPECT_EQ(corner.extentLeft, 0);
+    EXPECT_EQ(corner.extentBottom, 30);
+    EXPECT_EQ(corner.extentRight, 25);
+}
+
 TEST(Model, StitchTieMarkReachesBeyondItsEndSquare) {
     // A vertical stitch downwards: the tie runs from a third above the end point to
     // a third of a square below the end square, so the square below counts too.

@@ -2,11 +2,14 @@
 // and view origins, the display-type settling, missing fonts, and the banner.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/budget.h"
 #include "core/program.h"
@@ -220,12 +223,103 @@ std::vector<std::uint8_t> topRowAfter(const fs::path& dir, bool key, int reads) 
     return std::vector<std::uint8_t>(px.begin(), px.begin() + 640 * 14);
 }
 
+// A host with keys typed ahead of the script, which a discard throws away (the
+// scripted keys are never type-ahead).  A run that outlasts its script ends with
+// Stopped, which no failure handler of the program catches, so a run that wrongly
+// reaches the main loop still ends.
+struct Stopped {};
+
+class TypeAheadHost : public zibtest::TestHost {
+    template <class F>
+    static auto guarded(F f) -> decltype(f()) {
+        try {
+            return f();
+        } catch (const zibtest::ScriptExhausted&) {
+            throw Stopped{};
+        }
+    }
+
+public:
+    int pollKey() override {
+        if (!typedAhead.empty()) {
+            const int k = typedAhead.front();
+            typedAhead.erase(typedAhead.begin());
+            ++typedAheadTaken;
+            return k;
+        }
+        return guarded([&] { return TestHost::pollKey(); });
+    }
+    int buttons() override {
+        return guarded([&] { return TestHost::buttons(); });
+    }
+    gx::Point pointer() override {
+        return guarded([&] { return TestHost::pointer(); });
+    }
+    std::uint32_t millis() override {
+        return guarded([&] { return TestHost::millis(); });
+    }
+    void discardKeys() override { typedAhead.clear(); }
+    std::vector<int> typedAhead;
+    int typedAheadTaken = 0;
+};
+
+// Runs start-up with the build's own program files until it ends or its script runs out.
+void runUntilStopped(Program& p) {
+    try {
+        runProgram(p);
+    } catch (const Stopped&) {
+    }
+}
+
+TEST(StartupTypeAhead, KeysTypedBeforeAMessageDoNotAnswerIt) {
+    struct Case {
+        const char* name;
+        long pool;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"too little memory", 4000, "Not enough memory available. Hit any key to continue."},
+        {"limits lowered", GRAPHICS_RESERVE + FIXED_RESERVE + 11L * 2996 + 14L * 1996 - 30, "Press Enter to continue"},
+    };
+    const fs::path dir = zibtest::freshTestDirectory("zib_startup_typeahead");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TypeAheadHost host;
+        host.idleReadsAllowed = 20000;
+        host.typedAhead = {13, 'a'};
+        host.key(13);  // the answer, given once the message is up
+        Program p(host, dos::Dos({{'C', dir}}, 'C'));
+        p.location.programPath = std::string(ZIB_RUNTIME_DIR) + "/zib";
+        p.location.programDirectory = ZIB_RUNTIME_DIR;
+        p.memoryPool = c.pool;
+        runUntilStopped(p);
+        ASSERT_FALSE(host.console.empty());
+        EXPECT_NE(std::find(host.console.begin(), host.console.end(), c.message), host.console.end());
+        EXPECT_EQ(host.typedAheadTaken, 0) << "type-ahead answered the message";
+        EXPECT_TRUE(host.scriptDone()) << "the message waited for the key given after it";
+    }
+    zibtest::removeTestDirectory(dir);
+}
+
 TEST_F(StartupTest, BannerStaysTwoSecondsUnlessAKeyIsPressed) {
     const auto keyEarly = topRowAfter(dir, true, 600);
     const auto noKeyEarly = topRowAfter(dir, false, 600);
     const auto noKeyLate = topRowAfter(dir, false, 5000);
     EXPECT_NE(noKeyEarly, noKeyLate) << "half a second in, the banner is still up";
     EXPECT_EQ(keyEarly, noKeyLate) << "a key replaces the banner by the menu bar at once";
+
+    // A key typed during start-up, before the banner is up, does not cut it short.
+    TypeAheadHost early;
+    early.idleReadsAllowed = 600;
+    early.typedAhead = {'a'};
+    Program p(early, dos::Dos({{'C', dir}}, 'C'));
+    p.location.programPath = std::string(ZIB_RUNTIME_DIR) + "/zib";
+    p.location.programDirectory = ZIB_RUNTIME_DIR;
+    p.memoryPool = DEFAULT_MEMORY_POOL;
+    runUntilStopped(p);
+    const auto& px = p.kit.screen().pixels();
+    EXPECT_EQ(std::vector<std::uint8_t>(px.begin(), px.begin() + 640 * 14), noKeyEarly);
+    EXPECT_EQ(early.typedAheadTaken, 0);
 }
 
 }  // namespace

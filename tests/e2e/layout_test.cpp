@@ -1,5 +1,6 @@
 // The screen after start-up, for each display type chosen by ZIB.PRM: the grid
 // lines where the layout puts them, the panel boxes, the menu bar and status row.
+#include <ostream>
 #include <string>
 
 #include "e2e/e2e_support.h"
@@ -16,6 +17,9 @@ struct LayoutCase {
     e2e::Rgb gridLine;  // colour 7, or white in the two-colour mode
     e2e::Rgb menuBack;
 };
+
+// Names the case in test output instead of dumping its bytes.
+void PrintTo(const LayoutCase& c, std::ostream* os) { *os << c.crtType; }
 
 const e2e::Rgb BLACK{0, 0, 0};
 const e2e::Rgb WHITE{255, 255, 255};

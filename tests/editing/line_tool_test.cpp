@@ -127,6 +127,28 @@ TEST_F(LineToolTest, ShortenQuestionAskedThroughTheInputBoxUntilNOrO) {
     EXPECT_TRUE(host.scriptDone());
 }
 
+TEST_F(LineToolTest, ASplitWithoutRoomIsRefusedWithAMessageAndTheOldLineStays) {
+    board().lineLimit = 1;  // two lines: the old one and one more
+    zib::allocateBoard(board());
+    prog().currentEntry = 3;
+    drawLine(on(1, 3), on(9, 3));
+    const auto withOldLine = gridPixels();
+    // Strictly inside the old line, "O" would leave two pieces of it besides the
+    // new line: one line more than the board holds.
+    prog().currentEntry = 5;
+    const int beeps = host.beeps;
+    pressAt(on(4, 3));
+    host.release(1);
+    click(on(6, 3));
+    host.type("O").key(gx::KEY_ENTER);
+    host.key(' ');  // dismisses "Too many lines in graph."
+    zib::drawLineTool(prog(), on(4, 3));
+    EXPECT_EQ(lines(), (std::vector<LineRecord>{{abs(1, 3), abs(9, 3), 3}}));
+    EXPECT_EQ(gridPixels(), withOldLine);
+    EXPECT_EQ(host.beeps, beeps + 1);
+    EXPECT_TRUE(host.scriptDone());
+}
+
 TEST_F(LineToolTest, EditMovesAnEndAndMergesWithASameStyleLine) {
     zib::appendLine(board(), LineRecord{abs(2, 3), abs(5, 3), 0});
     zib::appendLine(board(), LineRecord{abs(7, 3), abs(9, 3), 0});

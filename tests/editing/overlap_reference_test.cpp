@@ -50,8 +50,9 @@ Reference slowResolve(Blackboard& board, int mode, LineRecord& n) {
         const int b = std::max(running(q1, horizontal), running(q2, horizontal));
         if (a > u2 || b < u1) continue;
         if (l.style == n.style) {
-            if (a < u1) n.from = low;
-            if (b > u2) n.to = high;
+            // The merged line is the union: its ends only ever move outwards.
+            if (a < u1 && a < running(geometricPosition(n.from, SQ, SQ), horizontal)) n.from = low;
+            if (b > u2 && b > running(geometricPosition(n.to, SQ, SQ), horizontal)) n.to = high;
             removeLine(board, i);
             out.changed = 1;
             continue;

@@ -102,6 +102,11 @@ std::vector<Case> cases() {
         // The two lines share only square (6, 5): the square test lets them through.
         {"SharedEndSquareReachesCollinearity", {ln(pt(2, 5, 4), pt(6, 5, 6), 3)}, ln(pt(6, 5, 6), pt(9, 5, 4), 3),
          RESOLVE_ASK, {}, {}, 3, 1, ln(pt(2, 5, 4), pt(9, 5, 4), 3), {}},
+        // Two overlapping same-style lines (as a file can hold them): the one
+        // reaching further is met first, and the second must not pull the merged
+        // end back over it.
+        {"MergedEndsOnlyMoveOutwards", {ln(pt(3, 5), pt(11, 5), 3), ln(pt(0, 5), pt(12, 5), 3)},
+         ln(pt(5, 5), pt(9, 5), 3), RESOLVE_ASK, {}, {}, 3, 1, ln(pt(0, 5), pt(12, 5), 3), {}},
         // Inside an old line, sharing its start: "O" keeps the old line's far part.
         {"InsideSharingEndShortenOld", {ln(pt(2, 5), pt(9, 5), 3)}, ln(pt(2, 5), pt(5, 5), 5), RESOLVE_ASK, {O},
          {SHORTEN}, 3, 1, ln(pt(2, 5), pt(5, 5), 5), {ln(pt(5, 5), pt(9, 5), 3)}},

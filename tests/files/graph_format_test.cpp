@@ -262,7 +262,8 @@ TEST(GraphFile, VersionRulesAndDamagedFiles) {
     EXPECT_EQ(readGraphFile(withWord(226, 200), data), GraphStatus::Truncated);
     // Coordinates far off the board, a bad position, a bad style or symbol number.
     EXPECT_EQ(readGraphFile(withWord(230, 30000), data), GraphStatus::BadRecord);
-    EXPECT_EQ(readGraphFile(withWord(232, -3), data), GraphStatus::BadRecord);
+    EXPECT_EQ(readGraphFile(withWord(232, -MAX_RELATIVE_COORDINATE - 1), data), GraphStatus::BadRecord);
+    EXPECT_EQ(readGraphFile(withWord(230, MAX_RELATIVE_COORDINATE + 1), data), GraphStatus::BadRecord);
     auto badPos = good;
     badPos[234] = 0;
     EXPECT_EQ(readGraphFile(badPos, data), GraphStatus::BadRecord);
@@ -276,6 +277,41 @@ TEST(GraphFile, VersionRulesAndDamagedFiles) {
     for (std::size_t n = 0; n < good.size(); ++n) {
         const std::vector<std::uint8_t> prefix(good.begin(), good.begin() + static_cast<long>(n));
         EXPECT_EQ(readGraphFile(prefix, data), GraphStatus::Truncated) << n;
+    }
+}
+
+// Boards whose saved coordinates lie off the board: the reader takes back every
+// file the writer makes from them, and recalling it gives the same board.
+TEST(GraphFile, FilesWithCoordinatesBeyondTheBoardReadBack) {
+    struct Case {
+        const char* why;
+        std::vector<LineRecord> lines;
+        std::vector<SpecialRecord> specials;
+    };
+    const Case cases[] = {
+        // A wide graph recalled at column 390 reaches column 700.
+        {"past the right and bottom edges", {line(pt(2, 3), pt(700, 3), 4), line(pt(390, 395), pt(390, 720), 1)}, {}},
+        // The top-border run extends the extent to row -1, which starts the extent
+        // afresh at its other end (column 5): the line at column 1 is saved at -4.
+        {"extent started afresh", {line(pt(1, 4), pt(3, 4), 2)}, {makeDeletedGridLine(pt(4, 0, 9), pt(6, 0, 9))}},
+    };
+    for (const Case& c : cases) {
+        Board b;
+        for (const LineRecord& l : c.lines) appendLine(b.board, l);
+        for (const SpecialRecord& r : c.specials) appendSpecial(b.board, r);
+        const auto bytes = b.save();
+        GraphData data;
+        ASSERT_EQ(readGraphFile(bytes, data), GraphStatus::Ok) << c.why;
+        Board copy;
+        mergeGraph(copy.board, copy.colours, copy.areas, data, b.board.extentLeft, b.board.extentTop,
+                   MergePreference::None, SQ, SQ);
+        ASSERT_EQ(copy.board.lastLine, b.board.lastLine) << c.why;
+        for (int i = 0; i <= b.board.lastLine; ++i)
+            EXPECT_EQ(copy.board.lines[static_cast<std::size_t>(i)], b.board.lines[static_cast<std::size_t>(i)]) << c.why;
+        ASSERT_EQ(copy.board.lastSpecial, b.board.lastSpecial) << c.why;
+        for (int i = 0; i <= b.board.lastSpecial; ++i)
+            EXPECT_EQ(copy.board.specials[static_cast<std::size_t>(i)], b.board.specials[static_cast<std::size_t>(i)])
+                << c.why;
     }
 }
 

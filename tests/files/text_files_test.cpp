@@ -85,6 +85,17 @@ TEST(MenuFile, OverlongTextsAreCutAndStrayNumbersIgnored) {
     EXPECT_EQ(t.item[1][1].size(), static_cast<std::size_t>(MENU_ITEM_MAX));
 }
 
+TEST(MenuFile, TitleNumbersAreDecimal) {
+    // "0x63" is not 99 and does not end the titles; 2.5 rounds to 2.
+    MenuTexts t;
+    std::string text = "0x63,Hex\r\n2.5,Two\r\n3.5,Four\r\n99,end\r\n";
+    for (int k = 0; k < 90; ++k) text += "\"Item\"\r\n";
+    ASSERT_TRUE(readMenuFile(bytesOf(text), t));
+    EXPECT_EQ(t.title[2], "Two");
+    EXPECT_EQ(t.title[4], "Four");
+    EXPECT_EQ(t.item[1][1], "Item");
+}
+
 TEST(MenuFile, TheShippedFileReadsCompletely) {
     std::ifstream in(std::string(ZIB_FIXTURES_DIR) + "/../../data/ZIB.DAT", std::ios::binary);
     ASSERT_TRUE(in) << "data/ZIB.DAT";
@@ -170,10 +181,17 @@ TEST(SettingsFile, TextValuesThatCouldSplitTheLineReadBackUnchanged) {
     EXPECT_EQ(back.settings.printWidth, p.settings.printWidth);
     EXPECT_EQ(back.settings.lines[0], 9);
 
-    const SettingsPair mark = readSettings("\"PORT=L\x1aPT1\"\r\nLINES2=33\r\n");
-    const SettingsPair markBack = readSettings(textOf(writeSettingsFile(mark.settings, mark.colours)));
-    EXPECT_EQ(markBack.settings.printerPort, "LPT1");
-    EXPECT_EQ(markBack.settings.lines[1], 33);
+    // Each value as it was read, whatever it holds: an end-of-file mark from a
+    // quoted item, quotes inside an unquoted one.
+    for (const char* text : {"\"PORT=L\x1aPT1\"\r\nLINES2=33\r\n", "PORT=L\"PT1\"\r\nLINES2=33\r\n",
+                             "PORT=\"LPT1\r\nLINES2=33\r\n", "\"PORT=a, b  \"\r\nLINES2=33\r\n",
+                             // Cut to 20 characters just after a blank.
+                             "PORT=A  \"B c d e f g h i j\r\nLINES2=33\r\n"}) {
+        const SettingsPair read = readSettings(text);
+        const SettingsPair back = readSettings(textOf(writeSettingsFile(read.settings, read.colours)));
+        EXPECT_EQ(back.settings.printerPort, read.settings.printerPort) << text;
+        EXPECT_EQ(back.settings.lines[1], 33) << text;
+    }
 }
 
 TEST(SettingsFile, ReadingRules) {

@@ -1,5 +1,8 @@
 // Tests of the kit's display modes, palettes, screen save and restore, timer,
 // mouse cursor counting, input reads and the drawing-state guard.
+#include <set>
+#include <tuple>
+
 #include <gtest/gtest.h>
 
 #include "gx_test_support.h"
@@ -74,15 +77,46 @@ TEST(GxDisplay, SixteenColourModesInstallTheStandardPalette) {
     EXPECT_EQ(kit.screen().palette()[1], (gx::Rgb{0xFF, 0xFF, 0xFF}));
 }
 
-TEST(GxDisplay, Palette768IsTakenAsRedGreenBlueTriples) {
+TEST(GxDisplay, Palette768IsTakenAsRedGreenBlueColourRegisterValues) {
     RecordingHost host;
     Kit kit(host);
     ASSERT_EQ(kit.selectDisplay(DisplayType::Vga320x200x256), 0);
-    std::vector<std::uint8_t> rgb(768);
-    for (std::size_t i = 0; i < 768; ++i) rgb[i] = static_cast<std::uint8_t>(i % 251);
+    std::vector<std::uint8_t> rgb(768, 0);
+    // Colour 0: red 0, green 1, blue 2; colour 1: the register maximum 63 in blue
+    // (a palette file's 0x3F); colour 2: the high bits are ignored as by the
+    // adapter; colour 255: 32, half brightness.
+    rgb[1] = 1, rgb[2] = 2;
+    rgb[5] = 63;
+    rgb[6] = 0xFF, rgb[7] = 0x40, rgb[8] = 0x80 | 21;
+    rgb[765] = rgb[766] = rgb[767] = 32;
     kit.setPalette768(rgb.data());
-    EXPECT_EQ(kit.screen().palette()[0], (gx::Rgb{0, 1, 2}));
-    EXPECT_EQ(kit.screen().palette()[255], (gx::Rgb{rgb[765], rgb[766], rgb[767]}));
+    EXPECT_EQ(kit.screen().palette()[0], (gx::Rgb{0, 4, 8}));
+    EXPECT_EQ(kit.screen().palette()[1], (gx::Rgb{0, 0, 255}));
+    EXPECT_EQ(kit.screen().palette()[2], (gx::Rgb{255, 0, 85}));
+    EXPECT_EQ(kit.screen().palette()[255], (gx::Rgb{130, 130, 130}));
+}
+
+TEST(GxDisplay, The256ColourModeStartsWith256ColoursToChooseFrom) {
+    RecordingHost host;
+    Kit kit(host);
+    ASSERT_EQ(kit.selectDisplay(DisplayType::Vga320x200x256), 0);
+    const auto& p = kit.screen().palette();
+    for (std::size_t i = 0; i < 16; ++i) EXPECT_EQ(p[i], gx::standardPalette()[i]) << i;
+    EXPECT_EQ(p[16], (gx::Rgb{0, 0, 0}));
+    EXPECT_EQ(p[31], (gx::Rgb{255, 255, 255}));
+    for (std::size_t i = 17; i < 32; ++i) {
+        EXPECT_GT(p[i].r, p[i - 1].r) << i;  // greys, lighter one by one
+        EXPECT_TRUE(p[i].r == p[i].g && p[i].g == p[i].b) << i;
+    }
+    // The colours beyond the greys can all be told apart, and none is black.
+    std::set<std::tuple<int, int, int>> seen;
+    for (std::size_t i = 32; i < 248; ++i) {
+        EXPECT_NE(p[i], (gx::Rgb{0, 0, 0})) << i;
+        seen.insert({p[i].r, p[i].g, p[i].b});
+    }
+    EXPECT_EQ(seen.size(), 216U);
+    EXPECT_EQ(p[32], (gx::Rgb{0, 0, 255}));  // the first ring starts at full blue
+    EXPECT_EQ(p[40], (gx::Rgb{255, 0, 0}));  // and passes full red
 }
 
 TEST(GxDisplay, TwoColourModeKeepsOnlyTheLowBitOfAColour) {
@@ -200,6 +234,28 @@ TEST(GxMouse, ReadsPresentTheScreenFirst) {
     EXPECT_EQ(kit.pollKey(), 'q');
     EXPECT_EQ(kit.pollKey(), gx::KEY_NONE);
     EXPECT_EQ(host.log, "PMPBPKPK");
+}
+
+TEST(GxMouse, ThePointerStaysOnTheScreen) {
+    struct Case {
+        gx::Point reported, seen;
+    };
+    const Case cases[] = {
+        {{5000, 5000}, {639, 479}}, {{-3, 17}, {0, 17}},         {{640, 480}, {639, 479}},
+        {{639, -1}, {639, 0}},      {{100000, 3}, {639, 3}},     {{12, 34}, {12, 34}},
+    };
+    for (const Case& c : cases) {
+        RecordingHost host;
+        Kit kit(host);
+        ASSERT_EQ(kit.selectDisplay(DisplayType::Vga640x480x16), 0);
+        host.move(c.reported.x, c.reported.y);
+        EXPECT_EQ(kit.pointer(), c.seen) << c.reported.x << "," << c.reported.y;
+    }
+    RecordingHost host;
+    Kit kit(host);
+    ASSERT_EQ(kit.selectDisplay(DisplayType::Cga640x200x2), 0);
+    host.move(700, 300);
+    EXPECT_EQ(kit.pointer(), (gx::Point{639, 199}));
 }
 
 TEST(GxKeyboard, WaitKeyPollsUntilAKeyArrives) {

@@ -144,13 +144,52 @@ TEST(HeadlessHost, APressTakenByAPointerReadIsSeenByTheNextButtonsRead) {
     EXPECT_EQ(q.host.linesLeft(), 0);
 }
 
-TEST(HeadlessHost, VirtualClockAdvancesPerReadAndByWaits) {
+TEST(HeadlessHost, VirtualClockAdvancesPerReadAndWaitsHoldTheNextLine) {
     Runner r("wait 1000\nkey a\n");
     const std::uint32_t t0 = r.host.millis();
     EXPECT_EQ(r.host.millis(), t0 + 1);
-    EXPECT_EQ(r.host.buttons(), 0);  // takes the wait
-    EXPECT_EQ(r.host.millis(), t0 + 1 + 1 + 1000 + 1);
-    EXPECT_EQ(r.host.pollKey(), 'a');
+    EXPECT_EQ(r.host.buttons(), 0);  // takes the wait at t0 + 2
+    // The key is held back until 1000 ms have passed, whichever reads pass them.
+    int keyReads = 0;
+    while (r.host.pollKey() != 'a') {
+        ++keyReads;
+        r.host.millis();
+    }
+    EXPECT_EQ(r.host.clock(), t0 + 2 + 1001);  // the first key read at or after t0 + 1002
+    EXPECT_EQ(keyReads, 500);
+    EXPECT_EQ(r.host.linesLeft(), 0);
+}
+
+TEST(HeadlessHost, AButtonHeldThroughAWaitIsSeenHeldAllTheTime) {
+    // A loop that polls the buttons and watches the clock sees the press for the
+    // whole wait, as a person holding the button would make it.
+    Runner r("press left\nwait 2500\nrelease left\n");
+    std::uint32_t firstDown = 0, lastDown = 0;
+    const int status = finishStatus([&] {
+        for (;;) {
+            if (r.host.buttons() == 1) {
+                if (firstDown == 0) firstDown = r.host.clock();
+                lastDown = r.host.clock();
+            }
+        }
+    });
+    EXPECT_EQ(status, EXIT_SCRIPT_DONE);
+    EXPECT_GE(lastDown - firstDown, 2499U);
+    EXPECT_LE(lastDown - firstDown, 2501U);
+}
+
+TEST(HeadlessHost, ALongWaitIsNoStallAndAFinalWaitRunsOut) {
+    Runner r("wait 300000\n");
+    long reads = 0;
+    const int status = finishStatus([&] {
+        for (;;) {
+            r.host.pollKey();
+            ++reads;
+        }
+    });
+    EXPECT_EQ(status, EXIT_SCRIPT_DONE);
+    EXPECT_EQ(reads, 300000);
+    EXPECT_TRUE(r.errors.str().empty()) << r.errors.str();
 }
 
 TEST(HeadlessHost, StallsAfterTwoHundredThousandIdleReads) {

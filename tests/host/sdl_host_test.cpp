@@ -124,12 +124,26 @@ TEST_F(SdlHostTest, TextAndKeysQueueUntilDiscarded) {
     EXPECT_EQ(host->pollKey(), -1);
 }
 
+TEST_F(SdlHostTest, ClosingTheWindowBeforeAnyGraphicsEndsTheProgram) {
+    // Start-up is still on the text screen (a message waiting for a key): there is
+    // no design to lose, so every kind of read ends the run.
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    push(quit);
+    const gx::Screen textScreen;
+    host->present(textScreen, false);
+    EXPECT_THROW(host->pollKey(), zib::host::WindowClosed);
+    EXPECT_THROW(host->buttons(), zib::host::WindowClosed);
+    EXPECT_THROW(host->pointer(), zib::host::WindowClosed);
+}
+
 TEST_F(SdlHostTest, ClosingTheWindowIsARequestReportedOnce) {
     EXPECT_FALSE(host->quitRequested());
     SDL_Event quit{};
     quit.type = SDL_QUIT;
     push(quit);
     host->present(screen, false);
+    EXPECT_NO_THROW(host->pollKey());  // a graphics picture is up: the loop asks
     EXPECT_TRUE(host->quitRequested());
     EXPECT_FALSE(host->quitRequested());
 }

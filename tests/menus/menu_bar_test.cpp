@@ -195,6 +195,27 @@ TEST_F(MenuBarTest, SwitchingToSymbolsRewritesTheItemTexts) {
     EXPECT_EQ(prog().menus.item[8][6], "Change to Symbols   ");
 }
 
+// A right button that cancels a command's wait for a click is held for a while
+// before it comes up; the pull-down the command was chosen from must stay open.
+TEST_F(MenuBarTest, TheRightButtonThatCancelsACommandLeavesThePullDownOpen) {
+    zib::appendLine(prog().board(), zib::LineRecord{{25, 25, 5}, {27, 25, 5}, 0});
+    struct Case {
+        int menu, item, width;  // commands that wait for a click on the grid
+    };
+    for (const Case c : {Case{2, 4, 19}, Case{3, 6, 18}}) {
+        host = TestHost();
+        openTitle(c.menu);
+        chooseItem(c.menu, c.item);
+        host.move(400, 300).press(2);
+        for (int i = 0; i < 5; ++i) host.move(400, 300);
+        host.release(2);
+        runUntilScriptEnds();
+        EXPECT_EQ(itemBackground(c.menu, c.item, c.width), prog().screenColours().menuBack)
+            << "menu " << c.menu << " item " << c.item;
+        zib::redrawWholeScreen(prog());
+    }
+}
+
 TEST_F(MenuBarTest, EditLineInSymbolsModeOnlyExplains) {
     prog().drawMode = zib::DrawMode::Symbols;
     openTitle(3);

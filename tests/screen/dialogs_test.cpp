@@ -112,6 +112,14 @@ TEST_F(DialogTest, InputFieldResults) {
         {"function keys beep and go on",
          [](zibtest::TestHost& h) { h.key(gx::KEY_F1).key(gx::KEY_PGDN).type("x").key(gx::KEY_ENTER); }, DIALOG_DONE,
          "XOSE", 2},
+        {"after a beep typing goes on where it was",
+         [](zibtest::TestHost& h) { h.type("ab").key(gx::KEY_UP).type("c").key(gx::KEY_ENTER); }, DIALOG_DONE, "ABCE",
+         1},
+        {"and in the same mode",
+         [](zibtest::TestHost& h) {
+             h.key(gx::KEY_INSERT).type("a").key(gx::KEY_F10).type("b").key(gx::KEY_ENTER);
+         },
+         DIALOG_DONE, "ABROSE", 1},
         {"blanks are trimmed",
          [](zibtest::TestHost& h) { h.key(' ').key(gx::KEY_ENTER); }, DIALOG_DONE, "OSE", 0},
     };
@@ -151,6 +159,7 @@ TEST_F(DialogTest, WaitForClickCleanClicksOnly) {
     ClickResult r = waitForClick(prog());
     EXPECT_EQ(r.cancelled, -1);
     EXPECT_EQ(r.x, -1);
+    EXPECT_EQ(prog().kit.buttons(), 0);  // the cancelling button has come up
     host.key(gx::KEY_ESCAPE);
     r = waitForClick(prog());
     EXPECT_EQ(r.cancelled, -1);

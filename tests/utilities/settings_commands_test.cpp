@@ -90,6 +90,17 @@ TEST_F(SettingsCommands, DataPath) {
     EXPECT_EQ(prog().settings.dataDrive, "C");
     EXPECT_EQ(prog().dos.currentDrive(), "C");
     EXPECT_EQ(host.beeps, 2);
+
+    // A path without a drive letter: from the current directory, then from the root.
+    std::filesystem::create_directory(dir / "GRAPHS" / "SUB");
+    for (const auto& [typed, expected] : {std::pair{"SUB", "C:\\GRAPHS\\SUB"}, std::pair{"\\GRAPHS", "C:\\GRAPHS"}}) {
+        clearField(12);
+        typeLine(typed);
+        run([&] { dataPathCommand(prog()); });
+        EXPECT_EQ(prog().settings.dataPath, expected) << typed;
+        EXPECT_EQ(prog().settings.dataDrive, "C") << typed;
+    }
+    EXPECT_EQ(host.beeps, 2);
 }
 
 TEST_F(SettingsCommands, PrinterType) {

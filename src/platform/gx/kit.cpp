@@ -39,6 +39,17 @@ ModeInfo modeInfo(DisplayType type) {
     return ModeInfo{0, 0, 0, 100};
 }
 
+namespace {
+
+// A 6-bit DAC value (0..63, the bits above ignored as the adapter ignores them)
+// widened to 8 bits so that 63 shows as full brightness.
+std::uint8_t dacTo8(std::uint8_t v) {
+    const auto six = static_cast<unsigned>(v & 0x3F);
+    return static_cast<std::uint8_t>((six << 2) | (six >> 4));
+}
+
+}  // namespace
+
 const std::array<Rgb, 16>& standardPalette() {
     static const std::array<Rgb, 16> palette = {{
         {0x00, 0x00, 0x00}, {0x00, 0x00, 0xAA}, {0x00, 0xAA, 0x00}, {0x00, 0xAA, 0xAA},
@@ -46,6 +57,48 @@ const std::array<Rgb, 16>& standardPalette() {
         {0x55, 0x55, 0x55}, {0x55, 0x55, 0xFF}, {0x55, 0xFF, 0x55}, {0x55, 0xFF, 0xFF},
         {0xFF, 0x55, 0x55}, {0xFF, 0x55, 0xFF}, {0xFF, 0xFF, 0x55}, {0xFF, 0xFF, 0xFF},
     }};
+    return palette;
+}
+
+const std::array<Rgb, 256>& defaultPalette256() {
+    static const std::array<Rgb, 256> palette = [] {
+        std::array<Rgb, 256> p{};
+        std::copy(standardPalette().begin(), standardPalette().end(), p.begin());
+        // 16..31: sixteen greys from black to white.
+        for (int i = 0; i < 16; ++i) {
+            const auto v = dacTo8(static_cast<std::uint8_t>((i * 63 + 7) / 15));
+            p[static_cast<std::size_t>(16 + i)] = {v, v, v};
+        }
+        // 32..247: nine rings of 24 hues, at three brightnesses and, within each,
+        // three strengths of colour.  Around a ring one component is full, one
+        // at its least and the third steps between them: blue, magenta, red,
+        // yellow, green, cyan and back towards blue.
+        constexpr int BRIGHT[3] = {63, 28, 16};
+        std::size_t at = 32;
+        for (int level : BRIGHT) {
+            for (int strength = 0; strength < 3; ++strength) {
+                const int lo = strength == 0 ? 0 : strength == 1 ? level / 2 : level * 18 / 25;
+                auto step = [&](int k) { return dacTo8(static_cast<std::uint8_t>(lo + (level - lo) * k / 4)); };
+                const std::uint8_t hi = dacTo8(static_cast<std::uint8_t>(level));
+                const std::uint8_t least = dacTo8(static_cast<std::uint8_t>(lo));
+                for (int h = 0; h < 24; ++h) {
+                    const int k = h % 4;
+                    Rgb c;
+                    switch (h / 4) {
+                        case 0: c = {step(k), least, hi}; break;       // blue to magenta
+                        case 1: c = {hi, least, step(4 - k)}; break;   // magenta to red
+                        case 2: c = {hi, step(k), least}; break;       // red to yellow
+                        case 3: c = {step(4 - k), hi, least}; break;   // yellow to green
+                        case 4: c = {least, hi, step(k)}; break;       // green to cyan
+                        default: c = {least, step(4 - k), hi}; break;  // cyan to blue
+                    }
+                    p[at++] = c;
+                }
+            }
+        }
+        // 248..255 stay black.
+        return p;
+    }();
     return palette;
 }
 
@@ -87,10 +140,12 @@ int Kit::selectDisplay(DisplayType type) {
     std::array<Rgb, 256> palette{};
     if (info.colours == 2) {
         palette[1] = {0xFF, 0xFF, 0xFF};
-    } else {
-        // 16-colour modes show the standard palette; the 256-colour mode starts with
-        // it in its first 16 entries until the caller installs its own.
+    } else if (info.colours == 16) {
         std::copy(standardPalette().begin(), standardPalette().end(), palette.begin());
+    } else {
+        // The 256-colour mode starts with a full set of colours, so that a colour
+        // picker shows 256 colours to choose from until a palette is installed.
+        palette = defaultPalette256();
     }
     screen_.palette() = palette;
     const Rect whole{0, 0, info.width - 1, info.height - 1};
@@ -117,7 +172,7 @@ void Kit::setPalette(const std::array<Rgb, 256>& palette) { screen_.palette() = 
 void Kit::setPalette768(const std::uint8_t* rgb768) {
     if (rgb768 == nullptr) return;
     for (std::size_t i = 0; i < 256; ++i) {
-        screen_.palette()[i] = {rgb768[3 * i], rgb768[3 * i + 1], rgb768[3 * i + 2]};
+        screen_.palette()[i] = {dacTo8(rgb768[3 * i]), dacTo8(rgb768[3 * i + 1]), dacTo8(rgb768[3 * i + 2])};
     }
 }
 
@@ -262,7 +317,14 @@ int Kit::buttons() {
 
 Point Kit::pointer() {
     host_->present(screen_, cursorVisible());
-    return host_->pointer();
+    Point p = host_->pointer();
+    // Like a mouse driver, the kit keeps the pointer on the screen, whatever
+    // position the host reports.
+    if (screen_.width() > 0 && screen_.height() > 0) {
+        p.x = std::clamp(p.x, 0, screen_.width() - 1);
+        p.y = std::clamp(p.y, 0, screen_.height() - 1);
+    }
+    return p;
 }
 
 int Kit::pollKey() {

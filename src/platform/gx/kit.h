@@ -38,6 +38,9 @@ struct Rgb {
 
 // The standard 16-colour palette of the PC adapters (8-bit components).
 const std::array<Rgb, 16>& standardPalette();
+// The palette the 256-colour mode starts with: the 16 standard colours, 16 greys,
+// 216 colours in rings of 24 hues, and 8 blacks.
+const std::array<Rgb, 256>& defaultPalette256();
 
 struct Rect {
     int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
@@ -102,7 +105,10 @@ public:
     int verifyDisplay(DisplayType type) const;  // 0 = supported
     int aspect() const;
     void setPalette(const std::array<Rgb, 256>& palette);
-    void setPalette768(const std::uint8_t* rgb768);  // red, green, blue per colour
+    // 768 bytes: red, green, blue of colour 0, then of colour 1, and so on, each a
+    // value for the adapter's 6-bit colour registers (0..63; as there, the two
+    // high bits are ignored), shown with 63 as full brightness.
+    void setPalette768(const std::uint8_t* rgb768);
     void clearDisplay(int colour);
 
     // Screen save and restore.
@@ -152,7 +158,7 @@ public:
     void hideCursor();
     bool cursorVisible() const { return cursorHidden_ == 0 && mouseOn_; }
     int buttons();
-    Point pointer();
+    Point pointer();  // always on the screen once a display type is selected
 
     // Keyboard and sound.
     int pollKey();  // -1 when no key is waiting
@@ -182,9 +188,15 @@ public:
 
     // The masked input field: edits `value` in place (padded to the mask's length)
     // at (x, y) with the current font and colours.  Returns the terminating key:
-    // Enter, Escape, F1..F10, Up, Down, PgUp or PgDn.
+    // Enter, Escape, F1..F10, Up, Down, PgUp or PgDn.  With `cursor`, editing
+    // starts at its position and mode and leaves them there, so a caller that
+    // goes on after a terminating key continues where the user was.
+    struct FieldCursor {
+        int pos = 0;
+        bool insert = false;
+    };
     int inputField(std::string& value, const std::string& mask, int x, int y,
-                   int insertCursor = 179, int overwriteCursor = '_');
+                   int insertCursor = 179, int overwriteCursor = '_', FieldCursor* cursor = nullptr);
 
 private:
     bool insideClip(int x, int y) const;

@@ -110,11 +110,11 @@ void Kit::drawField(const std::string& value, int x, int y, int cursorPos, int c
 }
 
 int Kit::inputField(std::string& value, const std::string& mask, int x, int y, int insertCursor,
-                    int overwriteCursor) {
+                    int overwriteCursor, FieldCursor* cursor) {
     const int len = static_cast<int>(mask.size());
     value.resize(mask.size(), ' ');
-    int pos = 0;
-    bool insert = false;
+    int pos = cursor != nullptr ? std::clamp(cursor->pos, 0, std::max(len - 1, 0)) : 0;
+    bool insert = cursor != nullptr && cursor->insert;
     auto at = [&](int i) -> char& { return value[static_cast<std::size_t>(i)]; };
     for (;;) {
         drawField(value, x, y, len > 0 ? pos : -1, insert ? insertCursor : overwriteCursor);
@@ -122,6 +122,7 @@ int Kit::inputField(std::string& value, const std::string& mask, int x, int y, i
         while (key == KEY_NONE) key = pollKey();
         if (isTerminator(key)) {
             drawField(value, x, y, -1, 0);
+            if (cursor != nullptr) *cursor = FieldCursor{pos, insert};
             return key;
         }
         if (len == 0) continue;

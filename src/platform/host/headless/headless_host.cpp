@@ -1,6 +1,8 @@
 // The event-script runner: lines are taken strictly in order, a mouse line by the
 // next read of the buttons or pointer, a key line by the next key read, `wait` and
-// `shot` by the next read of either kind.
+// `shot` by the next read of either kind.  After a `wait MS` line the program runs
+// on, 1 ms per read, until MS milliseconds have passed, and only then may the next
+// line be taken: a button held down through a wait is seen held for that long.
 #include "platform/host/headless/headless_host.h"
 
 #include <iostream>
@@ -34,6 +36,8 @@ void HeadlessHost::countIdleRead() {
 
 const ScriptEvent* HeadlessHost::read(Reader reader) {
     ++clock_;
+    if (waiting()) return nullptr;
+    waiting_ = false;
     // Every line taken: the next read ends the run, as if the machine were switched off.
     if (next_ >= script_.events.size()) throw ScriptFinished{EXIT_SCRIPT_DONE};
     const ScriptEvent& e = script_.events[next_];
@@ -56,7 +60,10 @@ const ScriptEvent* HeadlessHost::read(Reader reader) {
         case EventKind::Move: pos_ = {e.a, e.b}; break;
         case EventKind::Press: buttons_ |= e.a; break;
         case EventKind::Release: buttons_ &= ~e.a; break;
-        case EventKind::Wait: clock_ += static_cast<std::uint32_t>(e.a); break;
+        case EventKind::Wait:
+            waiting_ = true;
+            waitEnd_ = clock_ + static_cast<std::uint32_t>(e.a);
+            break;
         case EventKind::Shot: takeShot(e); break;
         case EventKind::Key: break;
     }
@@ -100,7 +107,7 @@ std::uint32_t HeadlessHost::millis() {
     // A clock read moves the clock too, so a loop that only watches the time ends;
     // it takes no line, and counts towards a stall while lines are waiting.
     ++clock_;
-    if (next_ < script_.events.size()) countIdleRead();
+    if (!waiting() && next_ < script_.events.size()) countIdleRead();
     return clock_;
 }
 

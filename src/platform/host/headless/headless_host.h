@@ -55,6 +55,10 @@ private:
     // taken event, or nullptr.
     const ScriptEvent* read(Reader reader);
     void countIdleRead();
+    // True while a `wait` line's time has not yet passed on the clock: the next
+    // line is held back, and the reads meanwhile are the program running, not a
+    // stall.
+    bool waiting() const { return waiting_ && clock_ < waitEnd_; }
     void takeShot(const ScriptEvent& e);
 
     EventScript script_;
@@ -63,6 +67,8 @@ private:
     std::size_t next_ = 0;
     long idleReads_ = 0;
     std::uint32_t clock_ = 0;
+    bool waiting_ = false;
+    std::uint32_t waitEnd_ = 0;
     int buttons_ = 0;
     // Set when a pointer read took a press or release that no buttons read has
     // reported yet.

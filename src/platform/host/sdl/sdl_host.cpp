@@ -168,18 +168,25 @@ void SdlHost::applyMouseEvents(bool buttonRead) {
     }
 }
 
+void SdlHost::endIfClosedBeforeGraphics() const {
+    if (quit_ && shown_.width() <= 0) throw WindowClosed{};
+}
+
 int SdlHost::buttons() {
+    endIfClosedBeforeGraphics();
     applyMouseEvents(true);
     return buttons_;
 }
 
 gx::Point SdlHost::pointer() {
+    endIfClosedBeforeGraphics();
     applyMouseEvents(false);
     pointerUnread_ = false;
     return pointer_;
 }
 
 int SdlHost::pollKey() {
+    endIfClosedBeforeGraphics();
     if (keys_.empty()) return -1;
     const int k = keys_.front();
     keys_.pop_front();

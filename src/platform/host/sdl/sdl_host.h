@@ -7,7 +7,9 @@
 // Closing the window does not end the program: it sets a request that
 // quitRequested() reports (once), and the main loop, which asks it before each
 // mouse read through Program::quitRequested, answers it with "Are you sure?" as
-// the Exit command does, so a design is never dropped silently.
+// the Exit command does, so a design is never dropped silently.  Before the first
+// graphics picture (start-up messages on the text screen, waiting for a key) there
+// is no design yet: closing the window then ends the program (WindowClosed).
 #pragma once
 
 #include <array>
@@ -30,6 +32,11 @@ namespace zib::host {
 // The key code of an SDL key press (SDL_Keycode, SDL_Keymod), or -1 when the key
 // gives no code of its own (printable characters arrive as text instead).
 int keyCodeFromSdl(int sdlKey, int sdlMod);
+
+// Thrown out of an input read when the window was closed before any graphics
+// picture was shown; main catches it and ends the program.  Deliberately not a
+// std::exception, so that no failure handler of the program stops it.
+struct WindowClosed {};
 
 class SdlHost : public gx::Host {
 public:
@@ -71,6 +78,9 @@ private:
     void render();
     void renderConsole();
     void waitForEvent(std::uint32_t ms);
+    // Throws WindowClosed when the window was closed while no graphics picture has
+    // been shown yet.
+    void endIfClosedBeforeGraphics() const;
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
