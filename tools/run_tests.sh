@@ -17,8 +17,12 @@ if [ "${ZIB_SKIP_FUZZ:-0}" != 1 ]; then
   scratch=$(mktemp -d)
   for target in graph settings font; do
     mkdir -p "$scratch/$target"
-    echo "fuzzing the $target reader: ${ZIB_FUZZ_RUNS:-40000} runs, seed ${ZIB_FUZZ_SEED:-1}"
-    build-fuzz/bin/${target}_fuzz -seed="${ZIB_FUZZ_SEED:-1}" -runs="${ZIB_FUZZ_RUNS:-40000}" \
+    # The graph reader turns most inputs away at once, so it gets more runs.
+    runs=40000
+    if [ "$target" = graph ]; then runs=400000; fi
+    runs=${ZIB_FUZZ_RUNS:-$runs}
+    echo "fuzzing the $target reader: $runs runs, seed ${ZIB_FUZZ_SEED:-1}"
+    build-fuzz/bin/${target}_fuzz -seed="${ZIB_FUZZ_SEED:-1}" -runs="$runs" \
       -max_total_time="${ZIB_FUZZ_SECONDS:-120}" -artifact_prefix="$scratch/" \
       "$scratch/$target" "tests/fixtures/fuzz/$target" >"$scratch/$target.log" 2>&1 ||
       { tail -n 40 "$scratch/$target.log"
