@@ -5,65 +5,16 @@
 #include <string>
 #include <vector>
 
-#include "e2e/e2e_support.h"
+#include "e2e/vga_chart.h"
 
 namespace {
 
-// A click the program sees whatever order it reads the pointer and the buttons
-// in: the press has a pointer line after it.
-std::string click(int x, int y) { return e2e::click(x, y) + "wait 10\n"; }
+using namespace e2e::vga;
 
-// The VGA screen: 18-pixel squares from (67, 14); 8 by 14 text cells.
-constexpr int GRID_LEFT = 67, GRID_TOP = 14, SQ = 18;
-
-std::string clickSquare(int col, int row) {
-    return click(GRID_LEFT + col * SQ + SQ / 2, GRID_TOP + row * SQ + SQ / 2);
-}
 // Menu m's title, and item e of menu 1 (the File menu starts at column 2).
 std::string openFileMenu() { return click(12, 7); }
 std::string fileItem(int e) { return click(20, e * 14 + 7); }
-std::string line(int c1, int r1, int c2, int r2) { return clickSquare(c1, r1) + clickSquare(c2, r2); }
 const std::string START = "wait 3000\n";
-
-void put16(std::vector<std::uint8_t>& b, int v) {
-    b.push_back(static_cast<std::uint8_t>(v & 0xFF));
-    b.push_back(static_cast<std::uint8_t>((v >> 8) & 0xFF));
-}
-
-struct Line {
-    int c1, r1, c2, r2;  // relative squares, centre points, style 0
-};
-
-// A version-102 graph file with no colours, no areas, no special records.
-std::vector<std::uint8_t> graphFile(const std::vector<Line>& lines) {
-    std::vector<std::uint8_t> b;
-    put16(b, 102);
-    put16(b, static_cast<int>(lines.size()) - 1);
-    put16(b, -1);
-    put16(b, 27);
-    for (int list = 0; list < 2; ++list)
-        for (int i = 0; i < 27; ++i) {
-            put16(b, i);
-            put16(b, -1);
-        }
-    put16(b, -1);
-    put16(b, 0);
-    for (const Line& l : lines) {
-        put16(b, l.c1);
-        put16(b, l.r1);
-        b.push_back(5);
-        put16(b, l.c2);
-        put16(b, l.r2);
-        b.push_back(5);
-        b.push_back(0);
-    }
-    return b;
-}
-
-std::vector<std::uint8_t> bytesOf(const e2e::fs::path& p) {
-    const std::string s = e2e::readText(p);
-    return {s.begin(), s.end()};
-}
 
 // The name field starts with the board's graph name: it is cleared first.
 std::string saveAs(const std::string& name) {
@@ -87,8 +38,8 @@ TEST(E2eFiles, SavingTwiceKeepsTheBackupAndRecallPlacesAtTheClickedSquare) {
     const e2e::ZibRun run = e2e::runZib(script);
     ASSERT_EQ(run.status, 0) << run.err;
 
-    const std::vector<Line> first = {{0, 0, 2, 0}};
-    const std::vector<Line> second = {{0, 0, 2, 0}, {0, 1, 0, 3}};
+    const std::vector<GraphLine> first = {{0, 0, 2, 0}};
+    const std::vector<GraphLine> second = {{0, 0, 2, 0}, {0, 1, 0, 3}};
     EXPECT_EQ(bytesOf(run.workDir / "FLOWER.BKS"), graphFile(first));
     EXPECT_EQ(bytesOf(run.workDir / "FLOWER.SPL"), graphFile(second));
     EXPECT_EQ(bytesOf(run.workDir / "BOTH.SPL"), graphFile({{10, 5, 12, 5}, {10, 6, 10, 8}, {0, 0, 1, 0}}));

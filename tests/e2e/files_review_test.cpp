@@ -6,21 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "e2e/e2e_support.h"
+#include "e2e/vga_chart.h"
 
 namespace {
 
-// A click the program sees whatever order it reads the pointer and the buttons in.
-std::string click(int x, int y) { return e2e::click(x, y) + "wait 10\n"; }
+using namespace e2e::vga;
 
-// The VGA screen: 18-pixel squares from (67, 14), panel entries 15 pixels high;
-// 31 columns and 24 rows of squares are visible.
-constexpr int GRID_LEFT = 67, GRID_TOP = 14, SQ = 18;
-
-std::string clickSquare(int col, int row) {
-    return click(GRID_LEFT + col * SQ + SQ / 2, GRID_TOP + row * SQ + SQ / 2);
-}
-std::string line(int c1, int r1, int c2, int r2) { return clickSquare(c1, r1) + clickSquare(c2, r2); }
 std::string pickStyle(int style) { return click(30, GRID_TOP + style * 15 + 7); }
 std::string fileCommand(int item) { return e2e::openMenu(1) + e2e::chooseItem(1, item); }
 const std::string CLOSE_MENU = "key Escape\nwait 10\n";
@@ -39,49 +30,6 @@ std::string recall(const std::string& name, int col, int row, const std::string&
     std::string s = fileCommand(2) + "type " + name + "\nkey Enter\nwait 10\n" + clickSquare(col, row);
     if (!answer.empty()) s += "key " + answer + "\nkey Enter\nwait 10\n";
     return s + CLOSE_MENU;
-}
-
-void put16(std::vector<std::uint8_t>& b, int v) {
-    b.push_back(static_cast<std::uint8_t>(v & 0xFF));
-    b.push_back(static_cast<std::uint8_t>((v >> 8) & 0xFF));
-}
-
-struct Line {
-    int c1, r1, c2, r2;  // relative squares, centre points
-    int style;
-};
-
-// A version-102 graph file with no colours, no areas, no special records: header,
-// the empty colour section (27 pairs of each list, all -1, last colour -1), no
-// areas, then the lines.
-std::vector<std::uint8_t> graphFile(const std::vector<Line>& lines) {
-    std::vector<std::uint8_t> b;
-    put16(b, 102);
-    put16(b, static_cast<int>(lines.size()) - 1);
-    put16(b, -1);
-    put16(b, 27);
-    for (int list = 0; list < 2; ++list)
-        for (int i = 0; i < 27; ++i) {
-            put16(b, i);
-            put16(b, -1);
-        }
-    put16(b, -1);
-    put16(b, 0);
-    for (const Line& l : lines) {
-        put16(b, l.c1);
-        put16(b, l.r1);
-        b.push_back(5);
-        put16(b, l.c2);
-        put16(b, l.r2);
-        b.push_back(5);
-        b.push_back(static_cast<std::uint8_t>(l.style));
-    }
-    return b;
-}
-
-std::vector<std::uint8_t> bytesOf(const e2e::fs::path& p) {
-    const std::string s = e2e::readText(p);
-    return {s.begin(), s.end()};
 }
 
 TEST(E2eFilesReview, RecallOverADifferentDesignKeepsOldOrNewLines) {
