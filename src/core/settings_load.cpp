@@ -83,6 +83,7 @@ void loadSettings(Program& p) {
 
     settleDisplayType(p);
     if (p.settings.displayType == "MCGA") {
+        p.settings.coloursOutsideMcga = {p.boards[0].screenColours, p.boards[1].screenColours};
         p.boards[0].screenColours = ScreenColours{0, 1, 1};
         p.boards[1].screenColours = p.boards[0].screenColours;
     }

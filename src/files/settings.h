@@ -28,6 +28,10 @@ struct Settings {
     std::string paletteName;
     std::array<std::uint8_t, 768> palette{};  // red, green, blue of colours 0..255
     bool settingsFileFound = false;
+    // MCGA forces its own screen colours on both boards; these are the boards'
+    // colours from before the display last became MCGA, given back when it stops
+    // being MCGA (those of ZIB.PRM when the run started on MCGA).
+    std::array<ScreenColours, 2> coloursOutsideMcga{};
 };
 
 }  // namespace zib

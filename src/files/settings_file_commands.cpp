@@ -30,7 +30,12 @@ int readHostFile(const std::filesystem::path& path, std::vector<std::uint8_t>& o
 }  // namespace
 
 void saveSettingsCommand(Program& program) {
-    const std::array<ScreenColours, 2> colours{program.boards[0].screenColours, program.boards[1].screenColours};
+    // MCGA shows colours of its own instead of the boards' screen colours; the
+    // colours kept for the other displays are the ones that are the user's.
+    const std::array<ScreenColours, 2> colours =
+        program.settings.displayType == "MCGA"
+            ? program.settings.coloursOutsideMcga
+            : std::array<ScreenColours, 2>{program.boards[0].screenColours, program.boards[1].screenColours};
     // Written whole beside the old file and then put in its place, so a failure
     // never leaves a half-written ZIB.PRM.
     if (const int err = program.dos.writeFileSafely("ZIB.PRM", writeSettingsFile(program.settings, colours));

@@ -210,6 +210,12 @@ int displayModeCommand(Program& program) {
         }
     }
     const std::string oldType = s.displayType;
+    const std::array<ScreenColours, 2> oldColours{program.boards[0].screenColours, program.boards[1].screenColours};
+    if (oldType != "MCGA" && type == "MCGA") s.coloursOutsideMcga = oldColours;
+    // The colours MCGA forced (black on dark blue) are hard to read on a 16-colour
+    // screen: leaving MCGA gives the boards back the colours they had before.
+    if (oldType == "MCGA" && type != "MCGA")
+        for (std::size_t n = 0; n < 2; ++n) program.boards[n].screenColours = s.coloursOutsideMcga[n];
     s.displayType = type;
     program.kit.hideCursor();
     program.kit.resetMouse();
@@ -218,6 +224,7 @@ int displayModeCommand(Program& program) {
     if (setUpDisplay(program, mouseStatus) != 0) {
         // The new type could not be set up after all: go back to the old one.
         s.displayType = oldType;
+        for (std::size_t n = 0; n < 2; ++n) program.boards[n].screenColours = oldColours[n];
         freeFonts(program);
         setUpDisplay(program, mouseStatus);
     }
