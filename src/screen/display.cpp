@@ -238,7 +238,13 @@ void drawPanel(Program& program) {
         }
     }
 
-    // Numbers, symbol samples and the Delete label.
+    // Numbers, symbol samples and the Delete label.  They are kept below the menu
+    // bar: on MCGA the panel's entries are lower than the glyphs, and the top ones
+    // would reach into the bar, which a redraw of the panel alone (a drawing-mode
+    // switch) does not draw again.
+    const gx::Rect gridTextClip = kit.textClipRegion();
+    kit.setTextClipRegion(0, T, l.panelRight, l.maxY);
+    const bool wasTextClipping = kit.setTextClipping(true);
     const int numberDy = panelYOffset(l.display, -4, -3, -1);
     for (int slot : {TEXT_FONT, SYMBOL_FONT}) {
         selectFont(program, slot);
@@ -265,6 +271,8 @@ void drawPanel(Program& program) {
     kit.hideCursor();
     kit.outText((l.panelRight - 4) / 2, lastTop + l.lastBoxHeight + deleteDy, "Delete");
     kit.showCursor();
+    kit.setTextClipRegion(gridTextClip.x1, gridTextClip.y1, gridTextClip.x2, gridTextClip.y2);
+    kit.setTextClipping(wasTextClipping);
 
     // Glyphs drawn later with the symbol font rely on exclusive-or.
     selectFont(program, SYMBOL_FONT);

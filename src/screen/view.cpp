@@ -43,6 +43,45 @@ void writeStatusText(Program& p, int col, const std::string& text) {
     writeTextAt(p, TEXT_FONT, c.menuFore, c.menuBack, p.layout.statusRow, col, text);
 }
 
+// The erasures above run through the crossings at their ends and, for horizontal
+// runs, through every vertical line they pass, which would break grid lines that
+// are still there by one pixel.  So each crossing a deleted run touches is set
+// again: grid colour while any of its four grid segments in the view remains,
+// background when all of them are deleted.
+void restoreCrossings(Program& program, const std::vector<const SpecialRecord*>& deleted) {
+    const ScreenLayout& l = program.layout;
+    const int c0 = program.board().viewLeft, r0 = program.board().viewTop;
+    const int vc = l.visibleCols, vr = l.visibleRows;
+    if (vc <= 0 || vr <= 0) return;
+    const std::size_t cols = static_cast<std::size_t>(vc + 1), rows = static_cast<std::size_t>(vr + 1);
+    // Segment (c, r) leads from crossing (c, r) down (vertical) or right (horizontal).
+    std::vector<bool> downGone(cols * rows, false), rightGone(cols * rows, false), touched(cols * rows, false);
+    auto at = [&](int c, int r) { return static_cast<std::size_t>(c) * rows + static_cast<std::size_t>(r); };
+    for (const SpecialRecord* s : deleted) {
+        const bool vertical = s->from.col == s->to.col;
+        if (!vertical && s->from.row != s->to.row) continue;  // not on one grid line: drawn as nothing
+        const int fixed = vertical ? s->from.col - c0 : s->from.row - r0;
+        if (fixed < 0 || fixed > (vertical ? vc : vr)) continue;
+        const int origin = vertical ? r0 : c0, span = vertical ? vr : vc;
+        const int a = vertical ? s->from.row : s->from.col, b = vertical ? s->to.row : s->to.col;
+        const int lo = std::max(std::min(a, b) - origin, 0);
+        const int hi = std::min(std::max(a, b) - origin, span);
+        for (int k = lo; k <= hi; ++k) {
+            const std::size_t i = vertical ? at(fixed, k) : at(k, fixed);
+            touched[i] = true;
+            if (k < hi) (vertical ? downGone : rightGone)[i] = true;
+        }
+    }
+    gx::Kit& kit = program.kit;
+    for (int c = 0; c <= vc; ++c)
+        for (int r = 0; r <= vr; ++r) {
+            if (!touched[at(c, r)]) continue;
+            const bool remains = (r > 0 && !downGone[at(c, r - 1)]) || (r < vr && !downGone[at(c, r)]) ||
+                                 (c > 0 && !rightGone[at(c - 1, r)]) || (c < vc && !rightGone[at(c, r)]);
+            kit.putPixel(c * l.sqW + l.gridLeft, r * l.sqH + l.gridTop, remains ? 7 : 0);
+        }
+}
+
 }  // namespace
 
 ViewOrigin viewOrigin(const Program& program) {
@@ -114,6 +153,7 @@ void drawGrid(Program& program) {
             kit.setColour(7);
         }
     }
+    if (!deleted.empty()) restoreCrossings(program, deleted);
     if (!wasClipping) kit.setGraphicsClipping(false);
 }
 

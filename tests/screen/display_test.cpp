@@ -111,6 +111,25 @@ TEST_P(PerDisplay, PanelHighlightCoversTheEntryInsideAndTogglesBack) {
     }
 }
 
+TEST_P(PerDisplay, PanelRedrawLeavesTheMenuBarAlone) {
+    // A drawing-mode switch redraws the panel without the menu bar, so nothing of the
+    // panel may reach above the grid's top line (which the first box outlines).
+    const ScreenLayout& l = layout();
+    const int mark = twoColours() ? 1 : 5;
+    for (DrawMode mode : {DrawMode::Symbols, DrawMode::Lines}) {
+        prog().drawMode = mode;
+        prog().kit.setWriteOp(gx::WRITE_REPLACE);
+        prog().kit.setFillStyle(0, mark);
+        prog().kit.rectangle(0, 0, l.maxX, l.gridTop - 2, gx::RECT_FILL);
+        drawPanel(prog());
+        int touched = 0;
+        for (int y = 0; y <= l.gridTop - 2; ++y)
+            for (int x = 0; x <= l.maxX; ++x)
+                if (at(x, y) != mark) ++touched;
+        EXPECT_EQ(touched, 0) << (mode == DrawMode::Symbols ? "symbols" : "lines");
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Displays, PerDisplay,
                          ::testing::Values(DisplayKind::EGA, DisplayKind::VGA, DisplayKind::MCGA), kindName);
 

@@ -99,6 +99,36 @@ TEST_F(ViewTest, GridErasesDeletedSegmentsOnly) {
     EXPECT_EQ(pixels(), plain);
 }
 
+TEST_F(ViewTest, DeletedRunsLeaveTheGridLinesTheyMeetWhole) {
+    // A deleted rectangle as the grid-line deletion makes it: crossings 20..24 by
+    // 25..29, the inner vertical lines 21..23 and the inner horizontal lines 26..28.
+    for (std::int16_t c = 21; c <= 23; ++c) appendSpecial(board(), makeDeletedGridLine({c, 25, 9}, {c, 29, 9}));
+    for (std::int16_t r = 26; r <= 28; ++r) appendSpecial(board(), makeDeletedGridLine({20, r, 9}, {24, r, 9}));
+    // A horizontal run across vertical lines that stay.
+    appendSpecial(board(), makeDeletedGridLine({30, 35, 9}, {34, 35, 9}));
+    drawGrid(prog());
+    struct Case {
+        int col, row, colour;
+        const char* what;
+    };
+    const Case cases[] = {
+        {20, 27, 7, "left border of the rectangle"},
+        {24, 26, 7, "right border of the rectangle"},
+        {22, 25, 7, "top border of the rectangle"},
+        {22, 29, 7, "bottom border of the rectangle"},
+        {22, 27, 0, "inside the rectangle"},
+        {31, 35, 7, "a vertical line the horizontal run passes"},
+        {33, 35, 7, "another one"},
+        {30, 35, 7, "the run's end"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(at(gridX(c.col), gridY(c.row)), c.colour) << c.what;
+    // Between the crossings the deleted stretches are gone and the others stay.
+    EXPECT_EQ(at(gridX(22), gridY(27) + 5), 0);
+    EXPECT_EQ(at(gridX(22) + 5, gridY(27)), 0);
+    EXPECT_EQ(at(gridX(31), gridY(35) + 5), 7);
+    EXPECT_EQ(at(gridX(31) + 5, gridY(35)), 0);
+}
+
 TEST_F(ViewTest, BoardContentsSkipWhatCannotTouchTheView) {
     drawGrid(prog());
     const auto empty = pixels();
