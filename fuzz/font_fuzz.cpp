@@ -7,25 +7,17 @@
 #include <string>
 #include <vector>
 
+#include "idle_host.h"
 #include "platform/gx/font.h"
 #include "platform/gx/kit.h"
 
 namespace {
 
-// A host with no input: the text output the target drives never reads any.
-class SilentHost : public gx::Host {
+// A host with no mouse input whose every key is Enter, so an input field the
+// target opens ends at once.
+class SilentHost : public zibbench::IdleHost {
 public:
-    int buttons() override { return 0; }
-    gx::Point pointer() override { return {}; }
     int pollKey() override { return 13; }
-    void discardKeys() override {}
-    std::uint32_t millis() override { return ++clock_; }
-    void present(const gx::Screen&, bool) override {}
-    void beep() override {}
-    void consoleLine(const std::string&) override {}
-
-private:
-    std::uint32_t clock_ = 0;
 };
 
 }  // namespace

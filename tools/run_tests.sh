@@ -17,9 +17,13 @@ if [ "${ZIB_SKIP_FUZZ:-0}" != 1 ]; then
   scratch=$(mktemp -d)
   for target in graph settings font; do
     mkdir -p "$scratch/$target"
-    # The graph reader turns most inputs away at once, so it gets more runs.
-    runs=40000
-    if [ "$target" = graph ]; then runs=400000; fi
+    # About half a minute each: the graph reader turns most inputs away at once,
+    # while every font that loads is drawn all over a screen.
+    case $target in
+      graph) runs=400000 ;;
+      font) runs=8000 ;;
+      *) runs=40000 ;;
+    esac
     runs=${ZIB_FUZZ_RUNS:-$runs}
     echo "fuzzing the $target reader: $runs runs, seed ${ZIB_FUZZ_SEED:-1}"
     build-fuzz/bin/${target}_fuzz -seed="${ZIB_FUZZ_SEED:-1}" -runs="$runs" \
