@@ -20,10 +20,9 @@ constexpr std::size_t GRAPH_HEADER_SIZE = 6;
 constexpr std::size_t OLD_SPECIAL_RECORD_SIZE = 18;
 constexpr std::size_t OLD_LINE_RECORD_SIZE = 14;
 // How far from the saved graph's top-left square a stored coordinate may lie.
-// The program itself writes coordinates beyond the board and below zero: a graph
-// recalled near the right or bottom edge reaches past column or row 399, and an
-// element that extends the extent to row -1 (a deleted grid line on the top border)
-// starts the extent afresh, so earlier elements can lie left of it.  Four board
+// The program itself writes coordinates beyond the board: a graph recalled near
+// the right or bottom edge reaches past column or row 399, while the extent stays
+// on the board.  Older files may also hold coordinates below zero.  Four board
 // widths take in every such file; what lies further off is damage.
 constexpr int MAX_RELATIVE_COORDINATE = 4 * BOARD_COLS;
 
