@@ -2,6 +2,7 @@
 // marked runs between crossings, undeletion and the capacity of the special records.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,9 @@ std::vector<RunCase> runCases() {
          {run(5, 2, 5, 8), run(2, 5, 8, 5)}},
     };
 }
+
+// Names the case in test output instead of dumping its bytes.
+void PrintTo(const RunCase& c, std::ostream* os) { *os << c.name; }
 
 class RunCases : public ::testing::TestWithParam<RunCase> {};
 

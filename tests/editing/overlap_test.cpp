@@ -2,6 +2,7 @@
 // shorten questions, the fixed-answer modes, and the outcomes that keep old lines safe.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -139,6 +140,9 @@ std::vector<Case> cases() {
          {ln(pt(2, 5), pt(4, 5), 3)}},
     };
 }
+
+// Names the case in test output instead of dumping its bytes.
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
 class ResolverCases : public ::testing::TestWithParam<Case> {};
 

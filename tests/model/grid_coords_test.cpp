@@ -2,6 +2,7 @@
 // on the three display types.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <cstring>
 
 #include "screen/grid_coords.h"
@@ -32,6 +33,9 @@ const DisplayCase DISPLAYS[] = {
 ScreenLayout layoutFor(const DisplayCase& d, bool symbols = false) {
     return computeLayout(d.kind, 8, d.ch, d.width, d.height, d.aspect, symbols);
 }
+
+// Names the case in test output instead of dumping its bytes.
+void PrintTo(const DisplayCase& c, std::ostream* os) { *os << displayName(c.kind); }
 
 class PerDisplay : public ::testing::TestWithParam<DisplayCase> {};
 
