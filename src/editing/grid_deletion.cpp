@@ -35,11 +35,8 @@ MarkedCrossing markedCrossing(const Program& program, gx::Point at) {
 }
 
 void redrawAfterChange(Program& program) {
-    program.kit.hideCursor();
     drawCountsField(program);
-    drawGrid(program);
-    drawBoardContents(program);
-    program.kit.showCursor();
+    redrawView(program);
 }
 
 int chooseAction(Program& program) {
@@ -71,7 +68,7 @@ bool waitForGridClick(Program& program, gx::Point& at) {
     for (;;) {
         const ClickResult click = waitForClick(program);
         if (click.cancelled != 0) {
-            waitButtonsUp(program, gx::Point{});
+            waitForButtonsUp(program.kit, gx::Point{});
             return false;
         }
         if (click.region != REGION_GRID) continue;

@@ -21,14 +21,14 @@ bool sameSquare(const GridPoint& a, const GridPoint& b) { return a.col == b.col 
 DialogResult drawLineTool(CommandContext& context, int) {
     Program& program = context.program;
     const gx::Point press = context.press;
-    const gx::Point release = waitButtonsUp(program, press);
-    if (apartMoreThan(press, release, 5)) return DialogResult::Cancelled;
+    const gx::Point release = waitForButtonsUp(program.kit, press);
+    if (!isClick(press, release, DIALOG_CLICK)) return DialogResult::Cancelled;
 
     setLineStyle(program, RUBBER_BAND_STYLE);
     const PointAndPixel s = pixelToPoint(press.x, press.y, program.layout);
     const BandResult band = runRubberBand(program, s.pixel, s.point, s.pixel);
     const PointAndPixel r = pixelToPoint(band.release.x, band.release.y, program.layout);
-    if (band.cancelled || apartMoreThan(gx::Point{r.pixel.x, r.pixel.y}, gx::Point{band.endPixel.x, band.endPixel.y}, 5))
+    if (band.cancelled || !isClick(gx::Point{r.pixel.x, r.pixel.y}, gx::Point{band.endPixel.x, band.endPixel.y}, DIALOG_CLICK))
         return DialogResult::Cancelled;
     if (sameSquare(band.end, s.point)) return DialogResult::Cancelled;
 
@@ -109,7 +109,7 @@ DialogResult editLineCommand(CommandContext& context, int) {
             drawStitchLine(program, old);
             continue;
         }
-        if (apartMoreThan(gx::Point{r.pixel.x, r.pixel.y}, gx::Point{band.endPixel.x, band.endPixel.y}, 5)) {
+        if (!isClick(gx::Point{r.pixel.x, r.pixel.y}, gx::Point{band.endPixel.x, band.endPixel.y}, DIALOG_CLICK)) {
             drawStitchLine(program, old);
             return DialogResult::Done;
         }
