@@ -44,8 +44,8 @@ DialogResult drawLineTool(CommandContext& context, int) {
     Blackboard& board = program.board();
     const bool extentChanged = extendByLine(board, line);
     const OverlapOutcome out =
-        resolveOverlaps(board, RESOLVE_ASK, line, -1, program.layout.sqW, program.layout.sqH, dialogAsker(program));
-    if (out.status == RESOLVE_ADD) {
+        resolveOverlaps(board, ResolveMode::Ask, line, -1, program.layout.sqW, program.layout.sqH, dialogAsker(program));
+    if (out.status == ResolveStatus::Add) {
         appendLine(board, line);
         if (out.changed == 1) redrawView(program);
         else drawStitchLine(program, line);
@@ -57,7 +57,7 @@ DialogResult drawLineTool(CommandContext& context, int) {
     }
     if (out.noRoom) showMessage(program, NO_ROOM_FOR_SPLIT);
     if (extentChanged) drawSizeField(program);
-    return out.status == RESOLVE_ADD ? DialogResult::Done : DialogResult::Cancelled;
+    return out.status == ResolveStatus::Add ? DialogResult::Done : DialogResult::Cancelled;
 }
 
 DialogResult editLineCommand(CommandContext& context, int) {
@@ -69,7 +69,7 @@ DialogResult editLineCommand(CommandContext& context, int) {
         showPrompt(program, "Click on the line to edit");
         const ClickResult click = waitForClick(program);
         showPrompt(program, "");
-        if (click.cancelled != 0 || click.region != REGION_GRID) return DialogResult::Done;
+        if (click.outcome == ClickOutcome::Cancelled || click.region != REGION_GRID) return DialogResult::Done;
         const gx::Point at{click.x, click.y};
 
         Blackboard& board = program.board();
@@ -124,8 +124,8 @@ DialogResult editLineCommand(CommandContext& context, int) {
         if (extendByLine(board, edited)) drawSizeField(program);
 
         const OverlapOutcome out =
-            resolveOverlaps(board, RESOLVE_ASK, edited, chosen, l.sqW, l.sqH, dialogAsker(program));
-        if (out.status == RESOLVE_ADD) {
+            resolveOverlaps(board, ResolveMode::Ask, edited, chosen, l.sqW, l.sqH, dialogAsker(program));
+        if (out.status == ResolveStatus::Add) {
             replaceLine(board, out.skipIndex, edited);
             if (out.changed == 1) redrawView(program);
             else drawStitchLine(program, edited);

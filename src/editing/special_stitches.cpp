@@ -26,7 +26,7 @@ bool isPicotPosition(int position) { return position == 2 || position == 4 || po
 int askPairCount(Program& program) {
     for (;;) {
         std::string value;
-        if (inputField(program, 15, 19, "Enter the number of stitch pairs(1-3):", value, "9") != DIALOG_DONE)
+        if (inputField(program, 15, 19, "Enter the number of stitch pairs(1-3):", value, "9") != DialogResult::Done)
             return 0;
         if (value == "1" || value == "2" || value == "3") return value[0] - '0';
     }
@@ -104,7 +104,7 @@ DialogResult specialStitchCommand(CommandContext& context, int kind) {
             break;
         }
         const ClickResult click = waitForClick(program);
-        if (click.cancelled != 0) {
+        if (click.outcome == ClickOutcome::Cancelled) {
             waitForButtonsUp(program.kit, gx::Point{});
             break;
         }
@@ -135,7 +135,7 @@ DialogResult specialStitchCommand(CommandContext& context, int kind) {
 int chooseStyleFromPanel(Program& program) {
     for (;;) {
         const ClickResult click = waitForClick(program);
-        if (click.cancelled != 0) {
+        if (click.outcome == ClickOutcome::Cancelled) {
             waitForButtonsUp(program.kit, gx::Point{});
             return -1;
         }
@@ -177,7 +177,7 @@ DialogResult stitchCommand(CommandContext& context, int mode) {
         kit.setLineStyle(0xFFFF, 1);
         showPrompt(program, "Mark the start of the stitch with the left mouse button.");
         const ClickResult click = waitForClick(program);
-        if (click.cancelled != 0 || click.region != REGION_GRID) {
+        if (click.outcome == ClickOutcome::Cancelled || click.region != REGION_GRID) {
             waitForButtonsUp(program.kit, gx::Point{});
             break;
         }

@@ -85,13 +85,14 @@ bool stitchNear(const Program& program, const SpecialRecord& record, gx::Point c
 OverlapAsker dialogAsker(Program& program) {
     return [&program](OverlapQuestion q) {
         std::string value;
-        int status;
+        DialogResult status;
         if (q == OverlapQuestion::Covers) {
             status = askYesNo(program, COVERS_ROW, COVERS_COL, COVERS_QUESTION, value);
         } else {
             status = inputField(program, SHORTEN_ROW, SHORTEN_COL, SHORTEN_PROMPT, value, SHORTEN_MASK);
         }
-        return OverlapAnswer{status, value.empty() ? '\0' : value[0]};
+        return OverlapAnswer{status == DialogResult::Done ? ResolveStatus::Add : ResolveStatus::Cancelled,
+                             value.empty() ? '\0' : value[0]};
     };
 }
 

@@ -136,8 +136,8 @@ void clearGraph(Blackboard& board) {
 void markSaved(Blackboard& board) { board.changed = false; }
 
 void setViewOrigin(Blackboard& board, int top, int left, int visibleRows, int visibleCols) {
-    board.viewTop = static_cast<std::int16_t>(std::clamp(top, 0, std::max(0, BOARD_ROWS - visibleRows)));
-    board.viewLeft = static_cast<std::int16_t>(std::clamp(left, 0, std::max(0, BOARD_COLS - visibleCols)));
+    board.viewTop = static_cast<std::int16_t>(std::clamp(top, 0, lastViewTop(visibleRows)));
+    board.viewLeft = static_cast<std::int16_t>(std::clamp(left, 0, lastViewLeft(visibleCols)));
 }
 
 void setExtent(Blackboard& board, int top, int left, int bottom, int right) {

@@ -320,8 +320,8 @@ void drawStatusRow(Program& program) {
 }
 
 ViewOrigin scrolledOrigin(ViewOrigin o, int buttons, int code, int visibleRows, int visibleCols) {
-    const int colLimit = BOARD_COLS - visibleCols;
-    const int rowLimit = BOARD_ROWS - visibleRows;
+    const int colLimit = lastViewLeft(visibleCols);
+    const int rowLimit = lastViewTop(visibleRows);
     if (buttons & LEFT_BUTTON) {
         switch (code) {
             case REGION_ARROW_LEFT: if (o.c0 > 0) --o.c0; break;
