@@ -11,12 +11,6 @@
 
 namespace zib {
 
-GridPoint toBoard(const Program& program, GridPoint p) {
-    p.col = static_cast<std::int16_t>(p.col + program.board().viewLeft);
-    p.row = static_cast<std::int16_t>(p.row + program.board().viewTop);
-    return p;
-}
-
 BandResult runRubberBand(Program& program, PixelPos fixed, GridPoint startPoint, PixelPos start) {
     gx::Kit& kit = program.kit;
     BandResult r;

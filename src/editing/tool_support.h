@@ -11,9 +11,6 @@
 
 namespace zib {
 
-// A view-relative point moved to board coordinates.
-GridPoint toBoard(const Program& program, GridPoint viewRelative);
-
 // How a rubber band ended.
 struct BandResult {
     bool cancelled = false;  // right button or Escape

@@ -549,7 +549,6 @@ bool followBand(Program& program, Band& band) {
 DialogResult markRectangle(Program& program, const std::string& prefix, GridPoint& first, GridPoint& second) {
     gx::Kit& kit = program.kit;
     const ScreenLayout& l = program.layout;
-    const Blackboard& board = program.board();
     showPrompt(program, prefix + "mark the first corner by clicking the left mouse button");
     gx::Point press{};
     if (!waitForGridPress(program, press)) {
@@ -561,9 +560,7 @@ DialogResult markRectangle(Program& program, const std::string& prefix, GridPoin
     kit.hideCursor();
 
     const PointAndPixel start = pixelToPoint(press.x, press.y, l);
-    GridPoint firstPoint = start.point;
-    firstPoint.col = static_cast<std::int16_t>(firstPoint.col + board.viewLeft);
-    firstPoint.row = static_cast<std::int16_t>(firstPoint.row + board.viewTop);
+    const GridPoint firstPoint = toBoard(program, start.point);
 
     const bool wasClipping = kit.setGraphicsClipping(true);
     Band band{start.pixel, pixelToPoint(up.x, up.y, l)};
@@ -573,9 +570,7 @@ DialogResult markRectangle(Program& program, const std::string& prefix, GridPoin
     waitRelease(program);
     if (marked) {
         GridPoint a = firstPoint;
-        GridPoint z = band.moving.point;
-        z.col = static_cast<std::int16_t>(z.col + board.viewLeft);
-        z.row = static_cast<std::int16_t>(z.row + board.viewTop);
+        GridPoint z = toBoard(program, band.moving.point);
         if (band.fixed.x > band.moving.pixel.x) swapHorizontal(a, z);
         if (band.fixed.y > band.moving.pixel.y) swapVertical(a, z);
         first = a;
