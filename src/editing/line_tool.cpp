@@ -106,8 +106,7 @@ EditStep editLine(Program& program, int chosen, gx::Point at) {
 DialogResult drawLineTool(CommandContext& context, int) {
     Program& program = context.program;
     const gx::Point press = context.press;
-    const gx::Point release = waitForButtonsUp(program.kit, press);
-    if (!isClick(press, release, DIALOG_CLICK)) return DialogResult::Cancelled;
+    if (!pressWasClick(context)) return DialogResult::Cancelled;
 
     setLineStyle(program, RUBBER_BAND_STYLE);
     const PointAndPixel s = pixelToPoint(press.x, press.y, program.layout);

@@ -11,6 +11,11 @@
 
 namespace zib {
 
+bool pressWasClick(CommandContext& context) {
+    const gx::Point release = waitForButtonsUp(context.program.kit, context.press);
+    return isClick(context.press, release, DIALOG_CLICK);
+}
+
 BandResult runRubberBand(Program& program, PixelPos fixed, GridPoint startPoint, PixelPos start) {
     gx::Kit& kit = program.kit;
     BandResult r;

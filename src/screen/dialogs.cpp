@@ -449,21 +449,20 @@ void waitForNextSecond(Program& p) {
     while (roundDiv(static_cast<long>(host.millis()), 1000) == start) host.present(p.kit.screen(), p.kit.cursorVisible());
 }
 
-// Swaps the horizontal (or vertical) part of two grid points.
-void swapHorizontal(GridPoint& a, GridPoint& b) {
+// Swaps the horizontal part (the column and the third within the square) or the
+// vertical part (the row and its third) of two grid points.
+void swapPart(GridPoint& a, GridPoint& b, bool horizontal) {
     const int ha = (a.position - 1) % 3, hb = (b.position - 1) % 3;
     const int va = (a.position - 1) / 3, vb = (b.position - 1) / 3;
-    std::swap(a.col, b.col);
-    a.position = static_cast<std::uint8_t>(va * 3 + hb + 1);
-    b.position = static_cast<std::uint8_t>(vb * 3 + ha + 1);
-}
-
-void swapVertical(GridPoint& a, GridPoint& b) {
-    const int ha = (a.position - 1) % 3, hb = (b.position - 1) % 3;
-    const int va = (a.position - 1) / 3, vb = (b.position - 1) / 3;
-    std::swap(a.row, b.row);
-    a.position = static_cast<std::uint8_t>(vb * 3 + ha + 1);
-    b.position = static_cast<std::uint8_t>(va * 3 + hb + 1);
+    if (horizontal) {
+        std::swap(a.col, b.col);
+        a.position = static_cast<std::uint8_t>(va * 3 + hb + 1);
+        b.position = static_cast<std::uint8_t>(vb * 3 + ha + 1);
+    } else {
+        std::swap(a.row, b.row);
+        a.position = static_cast<std::uint8_t>(vb * 3 + ha + 1);
+        b.position = static_cast<std::uint8_t>(va * 3 + hb + 1);
+    }
 }
 
 // Waits for a left press on the grid (a press elsewhere is let go and ignored);
@@ -571,8 +570,8 @@ DialogResult markRectangle(Program& program, const std::string& prefix, GridPoin
     if (marked) {
         GridPoint a = firstPoint;
         GridPoint z = toBoard(program, band.moving.point);
-        if (band.fixed.x > band.moving.pixel.x) swapHorizontal(a, z);
-        if (band.fixed.y > band.moving.pixel.y) swapVertical(a, z);
+        if (band.fixed.x > band.moving.pixel.x) swapPart(a, z, true);
+        if (band.fixed.y > band.moving.pixel.y) swapPart(a, z, false);
         first = a;
         second = z;
         kit.setGraphicsClipping(false);
