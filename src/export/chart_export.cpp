@@ -223,7 +223,7 @@ std::vector<std::uint8_t> renderSvg(const ExportGraph& graph, const std::vector<
 }
 
 bool renderPng(const ExportGraph& graph, const std::vector<SymbolDesign>& designs, const ChartFrame& frame,
-               bool mono, std::vector<std::uint8_t>& out, std::string& error) {
+               bool mono, std::vector<std::uint8_t>& out, std::string& error, int bandRows) {
     out.clear();
     if (frame.width > MAX_PNG_SIDE || frame.height > MAX_PNG_SIDE) {
         error = "The picture would be " + std::to_string(frame.width) + " by " + std::to_string(frame.height) +
@@ -232,8 +232,9 @@ bool renderPng(const ExportGraph& graph, const std::vector<SymbolDesign>& design
     }
     const ChartScene scene{graph.board, graph.colours, designs, frame, mono, true};
     const std::size_t rowBytes = static_cast<std::size_t>(frame.width) * 4;
-    const int bandRows = static_cast<int>(std::clamp<std::size_t>(PNG_BAND_BYTES / rowBytes, 1,
-                                                                  static_cast<std::size_t>(frame.height)));
+    if (bandRows <= 0)
+        bandRows = static_cast<int>(std::clamp<std::size_t>(PNG_BAND_BYTES / rowBytes, 1,
+                                                            static_cast<std::size_t>(frame.height)));
     BandPainter painter(scene, bandRows);
     if (!painter.ok() || !encodePng(painter, frame.width, frame.height, out)) {
         out.clear();

@@ -58,9 +58,10 @@ bool builtInSymbolDesigns(const std::vector<SymbolDesign>*& designs, std::string
 // The picture's bytes.
 std::vector<std::uint8_t> renderSvg(const ExportGraph& graph, const std::vector<SymbolDesign>& designs,
                                     const ChartFrame& frame, bool mono);
+// The PNG is drawn in bands of `bandRows` rows (0: as many as make about 4 MiB).
 // False when the picture is too large or memory ran out.
 bool renderPng(const ExportGraph& graph, const std::vector<SymbolDesign>& designs, const ChartFrame& frame,
-               bool mono, std::vector<std::uint8_t>& out, std::string& error);
+               bool mono, std::vector<std::uint8_t>& out, std::string& error, int bandRows = 0);
 
 // The whole export.  Nothing is written unless it succeeds.
 ExportResult exportChart(const ExportRequest& request);

@@ -91,6 +91,17 @@ DashPattern dashPattern(std::uint16_t mask, double bitLength) {
         d.dashes.push_back(n * bitLength);
     }
     d.offset = ((16 - start) % 16) * bitLength;
+    // A mask that repeats within its 16 bits (0xCCCC) is given by one period.
+    double period = 16 * bitLength;
+    while (d.dashes.size() % 2 == 0 && d.dashes.size() >= 4) {
+        const std::size_t half = d.dashes.size() / 2;
+        if (!std::equal(d.dashes.begin(), d.dashes.begin() + static_cast<std::ptrdiff_t>(half),
+                        d.dashes.begin() + static_cast<std::ptrdiff_t>(half)))
+            break;
+        d.dashes.resize(half);
+        period /= 2;
+    }
+    d.offset = std::fmod(d.offset, period);
     return d;
 }
 
@@ -106,7 +117,8 @@ std::vector<Span> gridPieces(int from, int to, std::vector<Span> runs) {
     std::vector<Span> pieces;
     int start = from;
     for (const Span& r : runs) {
-        if (r.to <= start) continue;  // wholly behind what is done (or only touching it)
+        if (r.from == r.to) continue;  // a run of one crossing takes nothing out
+        if (r.to <= start) continue;   // wholly behind what is done (or only touching it)
         if (r.from >= to) break;
         if (r.from > start) pieces.push_back(Span{start, r.from});
         start = r.to;

@@ -151,9 +151,11 @@ int Dos::readFile(const std::string& name, std::vector<std::uint8_t>& out) const
     return readHostFile(r.host, out);
 }
 
-int readHostFile(const fs::path& path, std::vector<std::uint8_t>& out) {
+int readHostFile(const fs::path& given, std::vector<std::uint8_t>& out) {
     out.clear();
     std::error_code ec;
+    // Made absolute, so that a bare name's directory is the current one.
+    const fs::path path = fs::absolute(given, ec);
     if (fs::is_directory(path, ec)) return ERR_ACCESS;
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return fileError(errno, path);
@@ -196,10 +198,11 @@ int Dos::writeFileSafely(const std::string& name, const std::vector<std::uint8_t
     return writeHostFileSafely(r.host, data);
 }
 
-int writeHostFileSafely(const fs::path& path, const std::vector<std::uint8_t>& data) {
+int writeHostFileSafely(const fs::path& given, const std::vector<std::uint8_t>& data) {
     std::error_code ec;
+    const fs::path path = fs::absolute(given, ec);
     if (fs::is_directory(path, ec)) return ERR_ACCESS;
-    const fs::path parent = path.has_parent_path() ? path.parent_path() : fs::path(".");
+    const fs::path parent = path.parent_path();
 
     // The temporary name starts with a dot, so no DOS directory search sees it.
     std::string tmpl = (parent / ".zib-save-XXXXXX").string();
