@@ -20,9 +20,7 @@ const std::vector<std::uint8_t>& fullFile() {
     static const std::vector<std::uint8_t> bytes = [] {
         Blackboard b;
         ColourTable colours;
-        AreaList areas;
         allocateBoard(b);
-        resetColourAssignments(colours);
         std::mt19937 rng(7);
         auto r = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
         while (b.canAddLine()) {
@@ -55,37 +53,38 @@ const std::vector<std::uint8_t>& fullFile() {
             colours.styleColour[static_cast<std::size_t>(i)] = static_cast<std::int16_t>(i);
             colours.symbolColour[static_cast<std::size_t>(i)] = static_cast<std::int16_t>(27 + i);
         }
+        replaceColours(b, colours);
         recomputeExtent(b, 18, 18);
-        return writeGraphFile(b, colours, areas);
+        return writeGraphFile(b);
     }();
     return bytes;
 }
 
 struct Loaded {
-    ExportGraph graph;
+    Blackboard board;
     const std::vector<SymbolDesign>* designs = nullptr;
     Loaded() {
         std::string message;
-        if (!loadExportGraph(fullFile(), graph, message) || !builtInSymbolDesigns(designs, message))
+        if (!loadExportGraph(fullFile(), board, message) || !builtInSymbolDesigns(designs, message))
             throw std::runtime_error(message);
     }
 };
 
 void BM_LoadForExport(benchmark::State& state) {
     for (auto _ : state) {
-        ExportGraph g;
+        Blackboard b;
         std::string message;
-        benchmark::DoNotOptimize(loadExportGraph(fullFile(), g, message));
+        benchmark::DoNotOptimize(loadExportGraph(fullFile(), b, message));
     }
 }
 BENCHMARK(BM_LoadForExport)->Unit(benchmark::kMicrosecond);
 
 void BM_ExportSvg(benchmark::State& state) {
     const Loaded l;
-    const ChartFrame frame = exportFrame(l.graph.board, static_cast<int>(state.range(0)), false);
+    const ChartFrame frame = exportFrame(l.board, static_cast<int>(state.range(0)), false);
     std::size_t size = 0;
     for (auto _ : state) {
-        const std::vector<std::uint8_t> svg = renderSvg(l.graph, *l.designs, frame, false);
+        const std::vector<std::uint8_t> svg = renderSvg(l.board, *l.designs, frame, false);
         size = svg.size();
         benchmark::DoNotOptimize(svg.data());
     }
@@ -95,11 +94,11 @@ BENCHMARK(BM_ExportSvg)->Arg(DEFAULT_EXPORT_SCALE)->Unit(benchmark::kMillisecond
 
 void BM_ExportPng(benchmark::State& state) {
     const Loaded l;
-    const ChartFrame frame = exportFrame(l.graph.board, static_cast<int>(state.range(0)), false);
+    const ChartFrame frame = exportFrame(l.board, static_cast<int>(state.range(0)), false);
     std::vector<std::uint8_t> png;
     std::string error;
     for (auto _ : state) {
-        if (!renderPng(l.graph, *l.designs, frame, false, png, error)) state.SkipWithError(error.c_str());
+        if (!renderPng(l.board, *l.designs, frame, false, png, error)) state.SkipWithError(error.c_str());
         benchmark::DoNotOptimize(png.data());
     }
     state.counters["pixels"] = static_cast<double>(frame.width) * frame.height;

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "core/budget.h"
-#include "core/program.h"
+#include "state/program.h"
 #include "core/startup.h"
 #include "export/export_command.h"
 #include "platform/dos/dos.h"

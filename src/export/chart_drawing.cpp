@@ -165,7 +165,7 @@ bool rowsMeet(int a, int b, int margin, RowWindow w) {
 void drawLine(cairo_t* cr, const ChartScene& scene, const LineRecord& line) {
     const ChartFrame& f = scene.frame;
     const double width = styleWidth(f, line.style);
-    setColour(cr, elementRgb(scene.colours, lineColourEntry(scene.colours, line), scene.mono));
+    setColour(cr, elementRgb(scene.board.colours, lineColourEntry(scene.board.colours, line), scene.mono));
     setStroke(cr, width, styleDash(f, line.style));
     cairo_new_path(cr);
     segment(cr, scene, SegmentF{pointPosition(f, line.from), pointPosition(f, line.to)}, width, true);
@@ -174,7 +174,7 @@ void drawLine(cairo_t* cr, const ChartScene& scene, const LineRecord& line) {
 
 void drawSpecial(cairo_t* cr, const ChartScene& scene, const SpecialRecord& s) {
     const ChartFrame& f = scene.frame;
-    setColour(cr, elementRgb(scene.colours, specialColourEntry(scene.colours, s), scene.mono));
+    setColour(cr, elementRgb(scene.board.colours, specialColourEntry(scene.board.colours, s), scene.mono));
     cairo_new_path(cr);
     switch (s.kind) {
         case KIND_STITCH_PAIR: {

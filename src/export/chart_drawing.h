@@ -9,8 +9,8 @@
 
 #include <vector>
 
-#include "colours/colour_table.h"
-#include "core/model.h"
+#include "model/colour_table.h"
+#include "model/model.h"
 #include "export/chart_geometry.h"
 #include "platform/gx/kit.h"
 #include "symbols/symbol_design.h"
@@ -22,10 +22,9 @@ constexpr int EXPORT_BACKGROUND_COLOUR = 0;  // the grid area's background
 constexpr int EXPORT_GRID_COLOUR = 7;        // grid lines
 constexpr int EXPORT_STITCH_COLOUR = 14;     // elements without an assigned colour
 
-// What a picture is drawn from.
+// What a picture is drawn from: a board, with its colour table.
 struct ChartScene {
     const Blackboard& board;
-    const ColourTable& colours;
     const std::vector<SymbolDesign>& designs;
     ChartFrame frame;
     bool mono = false;  // black on white, whatever the colour table says

@@ -158,7 +158,7 @@ std::string pictureFileMessage(int error) {
 
 }  // namespace
 
-bool loadExportGraph(const std::vector<std::uint8_t>& bytes, ExportGraph& graph, std::string& message) {
+bool loadExportGraph(const std::vector<std::uint8_t>& bytes, Blackboard& board, std::string& message) {
     GraphData data;
     const GraphStatus status = readGraphFile(bytes, data);
     if (status == GraphStatus::EarlierRelease) {
@@ -170,11 +170,12 @@ bool loadExportGraph(const std::vector<std::uint8_t>& bytes, ExportGraph& graph,
         message = diskErrorMessage(dos::ERR_READ_PAST_END);
         return false;
     }
-    Blackboard& b = graph.board;
     // The board holds what the file holds, however many records that is.
-    b.lines = data.lines;
-    b.lastLine = static_cast<std::int16_t>(static_cast<int>(b.lines.size()) - 1);
-    b.specials.clear();
+    constexpr std::size_t MOST = 32767;
+    board.lineLimit = static_cast<std::int16_t>(std::clamp<std::size_t>(data.lines.size(), 1, MOST) - 1);
+    board.specialLimit = static_cast<std::int16_t>(std::min(data.specials.size() + 1, MOST));
+    allocateBoard(board);
+    for (const LineRecord& l : data.lines) appendLine(board, l);
     for (const SpecialRecord& s : data.specials) {
         switch (s.kind) {
             case KIND_STITCH_PAIR:
@@ -182,16 +183,14 @@ bool loadExportGraph(const std::vector<std::uint8_t>& bytes, ExportGraph& graph,
             case KIND_FRENCH_KNOT:
             case KIND_PICOT:
             case KIND_SYMBOL:
-            case KIND_DELETED_GRID: b.specials.push_back(s); break;
+            case KIND_DELETED_GRID: appendSpecial(board, s); break;
             default: break;  // a recall skips an unknown kind too
         }
     }
-    b.lastSpecial = static_cast<std::int16_t>(static_cast<int>(b.specials.size()) - 1);
-    b.lineLimit = static_cast<std::int16_t>(std::max(static_cast<int>(b.lastLine), 0));
-    b.specialLimit = static_cast<std::int16_t>(std::min<std::size_t>(b.specials.size() + 1, 32767));
-    recomputeExtent(b, EXTENT_SQUARE, EXTENT_SQUARE);
-    resetColourAssignments(graph.colours);
-    mergeColourSection(graph.colours, data.colours);
+    ColourTable colours;
+    mergeColourSection(colours, data.colours);
+    replaceColours(board, colours);
+    recomputeExtent(board, EXTENT_SQUARE, EXTENT_SQUARE);
     return true;
 }
 
@@ -210,7 +209,7 @@ bool builtInSymbolDesigns(const std::vector<SymbolDesign>*& designs, std::string
     return ok;
 }
 
-std::vector<std::uint8_t> renderSvg(const ExportGraph& graph, const std::vector<SymbolDesign>& designs,
+std::vector<std::uint8_t> renderSvg(const Blackboard& board, const std::vector<SymbolDesign>& designs,
                                     const ChartFrame& frame, bool mono) {
     std::vector<std::uint8_t> out;
     {
@@ -218,7 +217,7 @@ std::vector<std::uint8_t> renderSvg(const ExportGraph& graph, const std::vector<
         cairo_svg_surface_set_document_unit(surface.get(), CAIRO_SVG_UNIT_PX);
         {
             ContextPtr cr(cairo_create(surface.get()));
-            drawChart(cr.get(), ChartScene{graph.board, graph.colours, designs, frame, mono});
+            drawChart(cr.get(), ChartScene{board, designs, frame, mono});
         }
         cairo_surface_finish(surface.get());
         if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) out.clear();
@@ -226,7 +225,7 @@ std::vector<std::uint8_t> renderSvg(const ExportGraph& graph, const std::vector<
     return out;
 }
 
-bool renderPng(const ExportGraph& graph, const std::vector<SymbolDesign>& designs, const ChartFrame& frame,
+bool renderPng(const Blackboard& board, const std::vector<SymbolDesign>& designs, const ChartFrame& frame,
                bool mono, std::vector<std::uint8_t>& out, std::string& error, int bandRows) {
     out.clear();
     if (frame.width > MAX_PNG_SIDE || frame.height > MAX_PNG_SIDE) {
@@ -234,7 +233,7 @@ bool renderPng(const ExportGraph& graph, const std::vector<SymbolDesign>& design
                 " pixels, more than " + std::to_string(MAX_PNG_SIDE) + " a side; choose a smaller --scale.";
         return false;
     }
-    const ChartScene scene{graph.board, graph.colours, designs, frame, mono, true};
+    const ChartScene scene{board, designs, frame, mono, true};
     const std::size_t rowBytes = static_cast<std::size_t>(frame.width) * 4;
     if (bandRows <= 0)
         bandRows = static_cast<int>(std::clamp<std::size_t>(PNG_BAND_BYTES / rowBytes, 1,
@@ -256,21 +255,21 @@ ExportResult exportChart(const ExportRequest& request) {
         result.message = graphFileMessage(err);
         return result;
     }
-    ExportGraph graph;
-    if (!loadExportGraph(bytes, graph, result.message)) return result;
+    Blackboard board;
+    if (!loadExportGraph(bytes, board, result.message)) return result;
     const std::vector<SymbolDesign>* designs = nullptr;
     if (!builtInSymbolDesigns(designs, result.message)) return result;
 
     result.subject = request.output;
-    const ChartFrame frame = exportFrame(graph.board, request.scale, request.wholeBoard);
+    const ChartFrame frame = exportFrame(board, request.scale, request.wholeBoard);
     std::vector<std::uint8_t> picture;
     if (request.format == ExportFormat::Svg) {
-        picture = renderSvg(graph, *designs, frame, request.mono);
+        picture = renderSvg(board, *designs, frame, request.mono);
         if (picture.empty()) {
             result.message = "There is not enough memory for the picture.";
             return result;
         }
-    } else if (!renderPng(graph, *designs, frame, request.mono, picture, result.message)) {
+    } else if (!renderPng(board, *designs, frame, request.mono, picture, result.message)) {
         return result;
     }
     if (const int err = dos::writeHostFileSafely(request.output, picture); err != dos::ERR_OK) {

@@ -9,8 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "colours/colour_table.h"
-#include "core/model.h"
+#include "model/model.h"
 #include "export/chart_geometry.h"
 #include "symbols/symbol_design.h"
 
@@ -36,17 +35,12 @@ struct ExportResult {
 // A PNG is at most this many pixels a side (the drawing library's own limit).
 constexpr int MAX_PNG_SIDE = 32767;
 
-// A graph as the export draws it: the file's elements on an empty board, with the
-// graph's top-left square at square (0, 0), and the file's colour table.
-struct ExportGraph {
-    Blackboard board;
-    ColourTable colours;
-};
-
-// Reads graph file bytes.  A file of an earlier release, or one that is damaged
+// Reads graph file bytes onto a board as the export draws them: every element of
+// the file, however many, with the graph's top-left square at square (0, 0), and
+// the file's colour table.  A file of an earlier release, or one that is damaged
 // (shorter than its counts announce, impossible counts or records), gives the
 // message the recall command shows for it and false.
-bool loadExportGraph(const std::vector<std::uint8_t>& bytes, ExportGraph& graph, std::string& message);
+bool loadExportGraph(const std::vector<std::uint8_t>& bytes, Blackboard& board, std::string& message);
 
 // The squares a picture of the graph shows: its extent, or the whole board.
 ChartFrame exportFrame(const Blackboard& board, int scale, bool wholeBoard);
@@ -56,11 +50,11 @@ ChartFrame exportFrame(const Blackboard& board, int scale, bool wholeBoard);
 bool builtInSymbolDesigns(const std::vector<SymbolDesign>*& designs, std::string& error);
 
 // The picture's bytes.
-std::vector<std::uint8_t> renderSvg(const ExportGraph& graph, const std::vector<SymbolDesign>& designs,
+std::vector<std::uint8_t> renderSvg(const Blackboard& board, const std::vector<SymbolDesign>& designs,
                                     const ChartFrame& frame, bool mono);
 // The PNG is drawn in bands of `bandRows` rows (0: as many as make about 4 MiB).
 // False when the picture is too large or memory ran out.
-bool renderPng(const ExportGraph& graph, const std::vector<SymbolDesign>& designs, const ChartFrame& frame,
+bool renderPng(const Blackboard& board, const std::vector<SymbolDesign>& designs, const ChartFrame& frame,
                bool mono, std::vector<std::uint8_t>& out, std::string& error, int bandRows = 0);
 
 // The whole export.  Nothing is written unless it succeeds.

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "screen/grid_coords.h"
+#include "model/grid_coords.h"
 
 namespace zib {
 

@@ -319,12 +319,12 @@ TEST(ChartPng, BandsMakeTheSamePictureAsOneWholeDrawing) {
         .special(zib::makeStitchRecord(zib::KIND_STITCH, 1, pt(3, 20, 2), pt(3, 24, 8), 4))
         .special(zib::makeSymbol(4, 30, 7))
         .special(zib::makeDeletedGridLine(pt(1, 5), pt(1, 33)));
-    zib::ExportGraph graph;
+    zib::Blackboard graph;
     std::string message;
     ASSERT_TRUE(zib::loadExportGraph(g.bytes(), graph, message)) << message;
     const std::vector<zib::SymbolDesign>* designs = nullptr;
     ASSERT_TRUE(zib::builtInSymbolDesigns(designs, message)) << message;
-    const zib::ChartFrame frame = zib::exportFrame(graph.board, 12, false);
+    const zib::ChartFrame frame = zib::exportFrame(graph, 12, false);
     std::vector<std::uint8_t> whole, banded;
     ASSERT_TRUE(zib::renderPng(graph, *designs, frame, false, whole, message, frame.height)) << message;
     for (int band : {1, 7, 29}) {

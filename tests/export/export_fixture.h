@@ -14,9 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "areas/area.h"
-#include "colours/colour_table.h"
-#include "core/model.h"
+#include "model/colour_table.h"
+#include "model/model.h"
 #include "export/chart_export.h"
 #include "files/graph_format.h"
 #include "platform/gx/kit.h"
@@ -37,14 +36,12 @@ inline zib::GridPoint pt(int col, int row, int position = 5) {
 // A graph made on a board, as the program would save it.
 struct TestGraph {
     zib::Blackboard board;
-    zib::ColourTable colours;
-    zib::AreaList areas;
+    zib::ColourTable colours;  // put on the board when the file is written
 
     explicit TestGraph(int lineLimit = 3999, int specialLimit = 2000) {
         board.lineLimit = static_cast<std::int16_t>(lineLimit);
         board.specialLimit = static_cast<std::int16_t>(specialLimit);
         zib::allocateBoard(board);
-        zib::resetColourAssignments(colours);
     }
     TestGraph& line(zib::GridPoint a, zib::GridPoint b, int style = 0) {
         zib::appendLine(board, zib::LineRecord{a, b, static_cast<std::uint8_t>(style)});
@@ -62,8 +59,9 @@ struct TestGraph {
         return static_cast<int>(i);
     }
     std::vector<std::uint8_t> bytes() {
+        zib::replaceColours(board, colours);
         zib::recomputeExtent(board, 18, 18);
-        return zib::writeGraphFile(board, colours, areas);
+        return zib::writeGraphFile(board);
     }
 };
 
