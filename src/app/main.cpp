@@ -1,5 +1,6 @@
 // The command line: `zib` opens the window; `zib --script FILE [--shots DIR]` runs
-// headless from an event script.  This is the only place that chooses a host.
+// headless from an event script; `zib --export ...` draws a graph to a picture
+// file.  This is the only place that chooses a host.
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -9,10 +10,12 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "core/budget.h"
 #include "state/program.h"
 #include "core/startup.h"
+#include "export/export_command.h"
 #include "platform/dos/dos.h"
 #include "platform/host/headless/headless_host.h"
 #include "platform/host/sdl/sdl_host.h"
@@ -116,6 +119,9 @@ int runWindow(const char* argv0) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // `zib --export GRAPH.SPL --to FILE.svg|FILE.png ...` draws a graph to a file, with no window.
+    if (const std::vector<std::string> args(argv + 1, argv + argc); zib::isExportCommand(args))
+        return zib::runExportCommand(args, std::cerr);
     Options options;
     if (!parseOptions(argc, argv, options)) {
         usage();
