@@ -1,0 +1,17 @@
+// Transferring the active graph to the other blackboard: whether the other board
+// can hold it, and the copy itself.
+#pragma once
+
+#include "core/model.h"
+
+namespace zib {
+
+enum class TransferCapacity { Fits, TooManyLines, TooManySpecials };
+
+constexpr const char* TOO_MANY_LINES_TO_TRANSFER = "The graph has too many lines to transfer";
+constexpr const char* TOO_MANY_SPECIALS_TO_TRANSFER = "The graph has too many special stitches to transfer";
+
+// Whether `to` can hold every line and special record of `from`.
+TransferCapacity checkTransferCapacity(const Blackboard& from, const Blackboard& to);
+
+}  // namespace zib
