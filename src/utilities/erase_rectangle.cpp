@@ -1,7 +1,7 @@
 // The membership rules of the erase-rectangle command.
 #include "utilities/erase_rectangle.h"
 
-#include "screen/grid_coords.h"
+#include "model/grid_coords.h"
 
 namespace zib {
 

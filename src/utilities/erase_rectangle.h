@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "core/model.h"
-#include "screen/layout.h"
+#include "model/model.h"
+#include "model/layout.h"
 
 namespace zib {
 

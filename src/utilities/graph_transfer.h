@@ -2,7 +2,7 @@
 // can hold it, and the copy itself.
 #pragma once
 
-#include "core/model.h"
+#include "model/model.h"
 
 namespace zib {
 

@@ -10,7 +10,7 @@
 #include <limits>
 #include <utility>
 
-#include "screen/grid_coords.h"
+#include "model/grid_coords.h"
 
 namespace zib {
 

@@ -7,9 +7,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "areas/area.h"
-#include "core/model.h"
-#include "screen/layout.h"
+#include "model/area.h"
+#include "model/model.h"
+#include "model/layout.h"
 
 namespace zib {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "screen/layout.h"
+#include "model/layout.h"
 #include "utilities/erase_rectangle.h"
 #include "utilities/graph_transfer.h"
 

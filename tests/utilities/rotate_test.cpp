@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "editing/board_records.h"
-#include "screen/grid_coords.h"
-#include "screen/layout.h"
+#include "model/grid_coords.h"
+#include "model/layout.h"
 #include "utilities/rotate.h"
 
 namespace zib {
