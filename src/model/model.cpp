@@ -87,6 +87,21 @@ void replaceSpecial(Blackboard& board, int index, const SpecialRecord& special) 
     noteChange(board);
 }
 
+void removeSpecials(Blackboard& board, const std::vector<int>& indices) {
+    if (indices.empty()) return;
+    std::size_t next = 0;
+    int write = indices.front();
+    for (int read = indices.front(); read <= board.lastSpecial; ++read) {
+        if (next < indices.size() && indices[next] == read) {
+            ++next;
+            continue;
+        }
+        board.specials[static_cast<std::size_t>(write++)] = board.specials[static_cast<std::size_t>(read)];
+    }
+    board.lastSpecial = static_cast<std::int16_t>(write - 1);
+    noteChange(board);
+}
+
 void replaceColours(Blackboard& board, const ColourTable& colours) {
     board.colours = colours;
     noteChange(board);

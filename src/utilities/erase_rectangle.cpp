@@ -46,9 +46,9 @@ bool specialInsideEraseRectangle(const SpecialRecord& r, const EraseRectangle& r
 
 EraseList elementsToErase(const Blackboard& board, const EraseRectangle& rect, const ScreenLayout& layout) {
     EraseList out;
-    for (int i = board.lastLine; i >= 0; --i)
+    for (int i = 0; i <= board.lastLine; ++i)
         if (lineInsideEraseRectangle(board.lines[static_cast<std::size_t>(i)], rect, layout)) out.lines.push_back(i);
-    for (int i = board.lastSpecial; i >= 0; --i)
+    for (int i = 0; i <= board.lastSpecial; ++i)
         if (specialInsideEraseRectangle(board.specials[static_cast<std::size_t>(i)], rect, layout))
             out.specials.push_back(i);
     return out;

@@ -27,8 +27,7 @@ bool lineInsideEraseRectangle(const LineRecord& line, const EraseRectangle& rect
 // a record of any other kind is never erased.
 bool specialInsideEraseRectangle(const SpecialRecord& record, const EraseRectangle& rect, const ScreenLayout& layout);
 
-// The indices to remove, each list from the highest index down, so that removing
-// them in order never moves a record still to be removed.
+// The indices to remove, each list rising, for the model's one-pass removal.
 struct EraseList {
     std::vector<int> lines;
     std::vector<int> specials;

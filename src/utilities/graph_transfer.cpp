@@ -11,4 +11,14 @@ TransferCapacity checkTransferCapacity(const Blackboard& from, const Blackboard&
     return TransferCapacity::Fits;
 }
 
+void transferGraph(const Blackboard& from, Blackboard& to, const ScreenLayout& layout) {
+    clearGraph(to);
+    setViewOrigin(to, from.viewTop, from.viewLeft, layout.visibleRows, layout.visibleCols);
+    for (int i = 0; i <= from.lastLine; ++i) appendLine(to, from.lines[static_cast<std::size_t>(i)]);
+    for (int i = 0; i <= from.lastSpecial; ++i) appendSpecial(to, from.specials[static_cast<std::size_t>(i)]);
+    recomputeExtent(to, layout.sqW, layout.sqH);
+    replaceColours(to, from.colours);
+    replaceAreas(to, from.areas);
+}
+
 }  // namespace zib

@@ -10,16 +10,22 @@
 #include <limits>
 #include <utility>
 
+#include "files/graph_format.h"
 #include "model/grid_coords.h"
 
 namespace zib {
 
 namespace {
 
-std::int16_t saturate(long v) {
-    return static_cast<std::int16_t>(
-        std::clamp<long>(v, std::numeric_limits<std::int16_t>::min(), std::numeric_limits<std::int16_t>::max()));
-}
+// The columns and rows a moved point may take.  Only a record that lay off the
+// board already (a graph file may bring such records) can be carried beyond the
+// board, and each mirror or turn could carry it further; it is held where a graph
+// file can still store it, within reach of any top-left corner of a design on the
+// board, so that what is saved reads back.
+constexpr long FAR_LOW = -(MAX_RELATIVE_COORDINATE - (std::max(BOARD_COLS, BOARD_ROWS) - 1));
+constexpr long FAR_HIGH = MAX_RELATIVE_COORDINATE;
+
+std::int16_t withinReach(long v) { return static_cast<std::int16_t>(std::clamp<long>(v, FAR_LOW, FAR_HIGH)); }
 
 long floorDiv(long a, long b) {
     long q = a / b;
@@ -34,15 +40,15 @@ GridPoint pointAt(PixelPos q, int sqW, int sqH) {
     const long col = floorDiv(q.x, sqW), row = floorDiv(q.y, sqH);
     const int rx = static_cast<int>(q.x - col * sqW), ry = static_cast<int>(q.y - row * sqH);
     GridPoint p = offsetToPoint(rx, ry, sqW, sqH).point;
-    p.col = saturate(col);
-    p.row = saturate(row);
+    p.col = withinReach(col);
+    p.row = withinReach(row);
     return p;
 }
 
 // The crossing nearest to a board-wide pixel position (offsetToCrossing and
 // offsetToCrossingAnchor), with the given position marker.
 GridPoint crossingAt(PixelPos q, int sqW, int sqH, std::uint8_t marker) {
-    return GridPoint{saturate(roundDiv(q.x, sqW)), saturate(roundDiv(q.y, sqH)), marker};
+    return GridPoint{withinReach(roundDiv(q.x, sqW)), withinReach(roundDiv(q.y, sqH)), marker};
 }
 
 template <class Map>
@@ -187,8 +193,8 @@ void merge(Span& into, const Span& s) {
 }
 
 void shiftPoint(GridPoint& p, int cols, int rows) {
-    p.col = saturate(static_cast<long>(p.col) + cols);
-    p.row = saturate(static_cast<long>(p.row) + rows);
+    p.col = withinReach(static_cast<long>(p.col) + cols);
+    p.row = withinReach(static_cast<long>(p.row) + rows);
 }
 
 GridPoint onBoardSquare(GridPoint p) {

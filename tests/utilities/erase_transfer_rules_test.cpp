@@ -2,6 +2,7 @@
 // 4, 9 and 14 pixels) and the capacity test of a transfer to the other board.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -95,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(
     }),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(Erase, IndicesComeFromTheHighestDown) {
+TEST(Erase, IndicesOfTheErasedElementsRise) {
     Blackboard b;
     allocateBoard(b);
     appendLine(b, LineRecord{pt(6, 6, 5), pt(7, 7, 5), 0});    // 0 inside
@@ -105,8 +106,8 @@ TEST(Erase, IndicesComeFromTheHighestDown) {
     appendSpecial(b, makeSymbol(7, 7, 0));                     // 1 inside
     appendSpecial(b, gridRun(6, 6, 9, 6));                     // 2 inside
     const EraseList e = elementsToErase(b, CORNERS, vga());
-    EXPECT_EQ(e.lines, (std::vector<int>{2, 0}));
-    EXPECT_EQ(e.specials, (std::vector<int>{2, 1}));
+    EXPECT_EQ(e.lines, (std::vector<int>{0, 2}));
+    EXPECT_EQ(e.specials, (std::vector<int>{1, 2}));
 }
 
 struct CapacityCase {
@@ -141,6 +142,50 @@ INSTANTIATE_TEST_SUITE_P(
         {"NoSpecialRoomForOne", -1, 0, 1499, 0, TransferCapacity::TooManySpecials},
     }),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Transfer, FullDefaultBoardArrivesWhole) {
+    // Both boards at their default capacities: 1500 lines and 999 special records.
+    const ScreenLayout l = vga();
+    Blackboard from, to;
+    allocateBoard(from);
+    allocateBoard(to);
+    for (int i = 0; from.canAddLine(); ++i)
+        appendLine(from, LineRecord{pt(i % 390, i / 390, 1), pt(i % 390 + 3, i / 390 + 5, 9), static_cast<std::uint8_t>(i % 27)});
+    for (int i = 0; from.canAddSpecial(); ++i) appendSpecial(from, makeSymbol(1 + i % 300, 100 + i / 300, i % 27));
+    ASSERT_EQ(from.lineCount(), 1500);
+    ASSERT_EQ(from.specialCount(), 999);
+    recomputeExtent(from, l.sqW, l.sqH);
+    appendLine(to, LineRecord{pt(200, 300, 5), pt(210, 300, 5), 4});
+    setGraphName(to, "OLD");
+    markSaved(to);
+    ASSERT_EQ(checkTransferCapacity(from, to), TransferCapacity::Fits);
+    transferGraph(from, to, l);
+    EXPECT_EQ(to.lastLine, 1499);
+    EXPECT_EQ(to.lastSpecial, 998);
+    EXPECT_TRUE(std::equal(from.lines.begin(), from.lines.end(), to.lines.begin()));
+    EXPECT_TRUE(std::equal(from.specials.begin(), from.specials.end(), to.specials.begin()));
+    EXPECT_EQ(to.graphName, "");
+    EXPECT_EQ(to.extentTop, from.extentTop);
+    EXPECT_EQ(to.extentRight, from.extentRight);
+    EXPECT_TRUE(to.changed);
+}
+
+TEST(Transfer, AnEmptyGraphEmptiesTheOtherBoard) {
+    const ScreenLayout l = vga();
+    Blackboard from, to;
+    allocateBoard(from);
+    allocateBoard(to);
+    setViewOrigin(from, 30, 40, l.visibleRows, l.visibleCols);
+    appendLine(to, LineRecord{pt(200, 300, 5), pt(210, 300, 5), 4});
+    appendSpecial(to, makeSymbol(5, 5, 1));
+    addArea(to, Area{"OLD", pt(1, 1, 1), pt(4, 4, 9)});
+    transferGraph(from, to, l);
+    EXPECT_TRUE(to.hasNoElements());
+    EXPECT_EQ(to.areas.count(), 0);
+    EXPECT_EQ(to.extentTop, -1);
+    EXPECT_EQ(to.viewTop, 30);
+    EXPECT_EQ(to.viewLeft, 40);
+}
 
 }  // namespace
 }  // namespace zib

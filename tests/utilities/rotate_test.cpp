@@ -426,7 +426,8 @@ TEST(Rotate, AreasAreTurnedAndOrdered) {
 TEST(Rotate, ElementsAlreadyOffTheBoardLeaveTheGraphOnIt) {
     // A graph file may bring records far beyond the board's edges.  The extent
     // stays on the board, so the turn is made about the board's middle; they turn
-    // with the rest, saturated to 16 bits, and the graph on the board stays on it.
+    // with the rest but stay where a graph file can store them, and the graph on
+    // the board stays on it.
     for (const ScreenLayout& l : {vga(), ega(), mcga()}) {
         const std::vector<LineRecord> lines = {line(pt(10, 380, 5), pt(90, 399, 5)), line(pt(11, 390, 1), pt(12, 391, 9)),
                                                line(pt(-1500, 30000, 1), pt(32000, -32000, 9))};
@@ -440,6 +441,12 @@ TEST(Rotate, ElementsAlreadyOffTheBoardLeaveTheGraphOnIt) {
         ASSERT_TRUE(mirrorGraph(b, MirrorAxis::LeftRight, l, m));
         for (std::size_t i = 0; i < 2; ++i) {
             EXPECT_TRUE(squareOnBoard(m.lines[i].from) && squareOnBoard(m.lines[i].to)) << i;
+        }
+        // Within reach of any top-left corner on the board: -1201 to 1600.
+        auto inReach = [](const GridPoint& q) { return q.col >= -1201 && q.col <= 1600 && q.row >= -1201 && q.row <= 1600; };
+        for (const MovedGraph* g : std::vector<const MovedGraph*>{&o.moved, &m}) {
+            for (const LineRecord& x : g->lines) EXPECT_TRUE(inReach(x.from) && inReach(x.to));
+            for (const SpecialRecord& s : g->specials) EXPECT_TRUE(inReach(s.from) && inReach(s.to));
         }
     }
 }
