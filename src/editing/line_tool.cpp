@@ -21,14 +21,14 @@ bool sameSquare(const GridPoint& a, const GridPoint& b) { return a.col == b.col 
 DialogResult drawLineTool(CommandContext& context, int) {
     Program& program = context.program;
     const gx::Point press = context.press;
-    const gx::Point release = waitButtonsUp(program, press);
-    if (apartMoreThan(press, release, 5)) return DialogResult::Cancelled;
+    const gx::Point release = waitForButtonsUp(program.kit, press);
+    if (!isClick(press, release, DIALOG_CLICK)) return DialogResult::Cancelled;
 
     setLineStyle(program, RUBBER_BAND_STYLE);
     const PointAndPixel s = pixelToPoint(press.x, press.y, program.layout);
     const BandResult band = runRubberBand(program, s.pixel, s.point, s.pixel);
     const PointAndPixel r = pixelToPoint(band.release.x, band.release.y, program.layout);
-    if (band.cancelled || apartMoreThan(gx::Point{r.pixel.x, r.pixel.y}, gx::Point{band.endPixel.x, band.endPixel.y}, 5))
+    if (band.cancelled || !isClick(gx::Point{r.pixel.x, r.pixel.y}, gx::Point{band.endPixel.x, band.endPixel.y}, DIALOG_CLICK))
         return DialogResult::Cancelled;
     if (sameSquare(band.end, s.point)) return DialogResult::Cancelled;
 
@@ -44,8 +44,8 @@ DialogResult drawLineTool(CommandContext& context, int) {
     Blackboard& board = program.board();
     const bool extentChanged = extendByLine(board, line);
     const OverlapOutcome out =
-        resolveOverlaps(board, RESOLVE_ASK, line, -1, program.layout.sqW, program.layout.sqH, dialogAsker(program));
-    if (out.status == RESOLVE_ADD) {
+        resolveOverlaps(board, ResolveMode::Ask, line, -1, program.layout.sqW, program.layout.sqH, dialogAsker(program));
+    if (out.status == ResolveStatus::Add) {
         appendLine(board, line);
         if (out.changed == 1) redrawView(program);
         else drawStitchLine(program, line);
@@ -57,7 +57,7 @@ DialogResult drawLineTool(CommandContext& context, int) {
     }
     if (out.noRoom) showMessage(program, NO_ROOM_FOR_SPLIT);
     if (extentChanged) drawSizeField(program);
-    return out.status == RESOLVE_ADD ? DialogResult::Done : DialogResult::Cancelled;
+    return out.status == ResolveStatus::Add ? DialogResult::Done : DialogResult::Cancelled;
 }
 
 DialogResult editLineCommand(CommandContext& context, int) {
@@ -69,7 +69,7 @@ DialogResult editLineCommand(CommandContext& context, int) {
         showPrompt(program, "Click on the line to edit");
         const ClickResult click = waitForClick(program);
         showPrompt(program, "");
-        if (click.cancelled != 0 || click.region != REGION_GRID) return DialogResult::Done;
+        if (click.outcome == ClickOutcome::Cancelled || click.region != REGION_GRID) return DialogResult::Done;
         const gx::Point at{click.x, click.y};
 
         Blackboard& board = program.board();
@@ -109,7 +109,7 @@ DialogResult editLineCommand(CommandContext& context, int) {
             drawStitchLine(program, old);
             continue;
         }
-        if (apartMoreThan(gx::Point{r.pixel.x, r.pixel.y}, gx::Point{band.endPixel.x, band.endPixel.y}, 5)) {
+        if (!isClick(gx::Point{r.pixel.x, r.pixel.y}, gx::Point{band.endPixel.x, band.endPixel.y}, DIALOG_CLICK)) {
             drawStitchLine(program, old);
             return DialogResult::Done;
         }
@@ -124,8 +124,8 @@ DialogResult editLineCommand(CommandContext& context, int) {
         if (extendByLine(board, edited)) drawSizeField(program);
 
         const OverlapOutcome out =
-            resolveOverlaps(board, RESOLVE_ASK, edited, chosen, l.sqW, l.sqH, dialogAsker(program));
-        if (out.status == RESOLVE_ADD) {
+            resolveOverlaps(board, ResolveMode::Ask, edited, chosen, l.sqW, l.sqH, dialogAsker(program));
+        if (out.status == ResolveStatus::Add) {
             replaceLine(board, out.skipIndex, edited);
             if (out.changed == 1) redrawView(program);
             else drawStitchLine(program, edited);

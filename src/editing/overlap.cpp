@@ -40,22 +40,22 @@ struct Removal {
     bool merge;  // a same-style line merged into the new one
 };
 
-OverlapAnswer answerCovers(int mode, const OverlapAsker& ask) {
-    if (mode == RESOLVE_KEEP_OLD) return {RESOLVE_ADD, 'N'};
-    if (mode == RESOLVE_NEW_WINS) return {RESOLVE_ADD, 'Y'};
-    if (!ask) return {RESOLVE_CANCELLED, 0};
+OverlapAnswer answerCovers(ResolveMode mode, const OverlapAsker& ask) {
+    if (mode == ResolveMode::KeepOld) return {ResolveStatus::Add, 'N'};
+    if (mode == ResolveMode::NewWins) return {ResolveStatus::Add, 'Y'};
+    if (!ask) return {ResolveStatus::Cancelled, 0};
     OverlapAnswer a = ask(OverlapQuestion::Covers);
     a.answer = static_cast<char>(std::toupper(static_cast<unsigned char>(a.answer)));
     return a;
 }
 
-OverlapAnswer answerShorten(int mode, const OverlapAsker& ask) {
-    if (mode == RESOLVE_KEEP_OLD) return {RESOLVE_ADD, 'N'};
-    if (mode == RESOLVE_NEW_WINS) return {RESOLVE_ADD, 'O'};
-    if (!ask) return {RESOLVE_CANCELLED, 0};
+OverlapAnswer answerShorten(ResolveMode mode, const OverlapAsker& ask) {
+    if (mode == ResolveMode::KeepOld) return {ResolveStatus::Add, 'N'};
+    if (mode == ResolveMode::NewWins) return {ResolveStatus::Add, 'O'};
+    if (!ask) return {ResolveStatus::Cancelled, 0};
     for (;;) {
         OverlapAnswer a = ask(OverlapQuestion::Shorten);
-        if (a.status != RESOLVE_ADD) return a;
+        if (a.status != ResolveStatus::Add) return a;
         a.answer = static_cast<char>(std::toupper(static_cast<unsigned char>(a.answer)));
         if (a.answer == 'N' || a.answer == 'O') return a;
     }
@@ -65,7 +65,7 @@ bool beyond(int lo, int hi, int a, int b) { return a > hi || b < lo; }
 
 }  // namespace
 
-OverlapOutcome resolveOverlaps(Blackboard& board, int resolveMode, LineRecord& newLine, int skipIndex,
+OverlapOutcome resolveOverlaps(Blackboard& board, ResolveMode resolveMode, LineRecord& newLine, int skipIndex,
                                int sqW, int sqH, const OverlapAsker& ask) {
     OverlapOutcome out;
     out.skipIndex = skipIndex;
@@ -129,7 +129,7 @@ OverlapOutcome resolveOverlaps(Blackboard& board, int resolveMode, LineRecord& n
 
         if (a >= u1 && b <= u2) {
             const OverlapAnswer ans = answerCovers(resolveMode, ask);
-            if (ans.status != RESOLVE_ADD) {
+            if (ans.status != ResolveStatus::Add) {
                 out.status = ans.status;
                 break;
             }
@@ -138,19 +138,19 @@ OverlapOutcome resolveOverlaps(Blackboard& board, int resolveMode, LineRecord& n
                 ++firmRemovals;
                 continue;
             }
-            out.status = RESOLVE_DROPPED;
+            out.status = ResolveStatus::Dropped;
             break;
         }
 
         const OverlapAnswer ans = answerShorten(resolveMode, ask);
-        if (ans.status != RESOLVE_ADD) {
+        if (ans.status != ResolveStatus::Add) {
             out.status = ans.status;
             break;
         }
         const bool inside = a <= u1 && b >= u2;
         if (ans.answer == 'N') {
             if (inside) {
-                out.status = RESOLVE_DROPPED;
+                out.status = ResolveStatus::Dropped;
                 break;
             }
             if (a > u1) newLine.to = lowEnd;
@@ -167,7 +167,7 @@ OverlapOutcome resolveOverlaps(Blackboard& board, int resolveMode, LineRecord& n
             const int room = (board.lineLimit + 1) - (board.lastLine + 1) - ownSlot -
                              static_cast<int>(splits.size()) + firmRemovals;
             if (room < 1) {
-                out.status = RESOLVE_DROPPED;
+                out.status = ResolveStatus::Dropped;
                 out.noRoom = true;
                 break;
             }
@@ -181,7 +181,7 @@ OverlapOutcome resolveOverlaps(Blackboard& board, int resolveMode, LineRecord& n
         shortened.emplace_back(i, changed);
     }
 
-    const bool added = out.status == RESOLVE_ADD;
+    const bool added = out.status == ResolveStatus::Add;
     for (const auto& [index, record] : shortened) {
         out.erased.push_back(board.lines[static_cast<std::size_t>(index)]);
         out.drawn.push_back(record);

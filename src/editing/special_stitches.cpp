@@ -16,7 +16,6 @@ namespace zib {
 namespace {
 
 constexpr const char* FULL = "Maximum number of special stitches reached.";
-constexpr int RIGHT = 2;
 
 // Room for n more special records.
 bool hasRoom(const Blackboard& board, int n) { return board.lastSpecial + n <= board.specialLimit - 1; }
@@ -27,7 +26,7 @@ bool isPicotPosition(int position) { return position == 2 || position == 4 || po
 int askPairCount(Program& program) {
     for (;;) {
         std::string value;
-        if (inputField(program, 15, 19, "Enter the number of stitch pairs(1-3):", value, "9") != DIALOG_DONE)
+        if (inputField(program, 15, 19, "Enter the number of stitch pairs(1-3):", value, "9") != DialogResult::Done)
             return 0;
         if (value == "1" || value == "2" || value == "3") return value[0] - '0';
     }
@@ -57,15 +56,15 @@ bool markStitchEnd(Program& program, int mode, const PointAndPixel& s, GridPoint
             band();
         }
         const bool onGrid = region == REGION_GRID;
-        if (key == gx::KEY_ESCAPE || ((buttons & RIGHT) && !onGrid)) {
+        if (key == gx::KEY_ESCAPE || ((buttons & RIGHT_BUTTON) && !onGrid)) {
             band();
             kit.showCursor();
-            waitButtonsUp(program, at);
+            waitForButtonsUp(program.kit, at);
             return false;
         }
         if (buttons == 0 || !onGrid) continue;
-        const gx::Point release = waitButtonsUp(program, at);
-        if (apartMoreThan(release, at, 3)) continue;
+        const gx::Point release = waitForButtonsUp(kit, at);
+        if (!isClick(at, release, STITCH_END_CLICK)) continue;
         if (endPoint.col == s.point.col && endPoint.row == s.point.row) continue;
         if (mode == KIND_STITCH_PAIR) {
             const bool sameCol = endPoint.col == s.point.col, sameRow = endPoint.row == s.point.row;
@@ -105,8 +104,8 @@ DialogResult specialStitchCommand(CommandContext& context, int kind) {
             break;
         }
         const ClickResult click = waitForClick(program);
-        if (click.cancelled != 0) {
-            waitButtonsUp(program, gx::Point{});
+        if (click.outcome == ClickOutcome::Cancelled) {
+            waitForButtonsUp(program.kit, gx::Point{});
             break;
         }
         if (click.region != REGION_GRID) continue;
@@ -136,8 +135,8 @@ DialogResult specialStitchCommand(CommandContext& context, int kind) {
 int chooseStyleFromPanel(Program& program) {
     for (;;) {
         const ClickResult click = waitForClick(program);
-        if (click.cancelled != 0) {
-            waitButtonsUp(program, gx::Point{});
+        if (click.outcome == ClickOutcome::Cancelled) {
+            waitForButtonsUp(program.kit, gx::Point{});
             return -1;
         }
         if (click.region >= 0 && click.region <= DELETE_ENTRY) {
@@ -178,8 +177,8 @@ DialogResult stitchCommand(CommandContext& context, int mode) {
         kit.setLineStyle(0xFFFF, 1);
         showPrompt(program, "Mark the start of the stitch with the left mouse button.");
         const ClickResult click = waitForClick(program);
-        if (click.cancelled != 0 || click.region != REGION_GRID) {
-            waitButtonsUp(program, gx::Point{});
+        if (click.outcome == ClickOutcome::Cancelled || click.region != REGION_GRID) {
+            waitForButtonsUp(program.kit, gx::Point{});
             break;
         }
         showPrompt(program, "Position the end point and click the left button.");

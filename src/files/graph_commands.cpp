@@ -30,7 +30,7 @@ DialogResult saveGraphCommand(CommandContext& context, int) {
     const bool longPath = s.dataPath.size() > 3;
     std::string name = trimRight(board.graphName);
     const std::string prompt = "Enter name to be saved:" + s.dataPath + (longPath ? "\\" : "");
-    if (inputField(program, 15, 2, prompt, name, NAME_MASK) != DIALOG_DONE || name.empty())
+    if (inputField(program, 15, 2, prompt, name, NAME_MASK) != DialogResult::Done || name.empty())
         return DialogResult::Cancelled;
     const std::string base = longPath ? s.dataPath + "\\" + name : s.dataDrive + ":\\" + name;
     if (board.lastLine < 0 && board.lastSpecial < 0) {
@@ -38,7 +38,7 @@ DialogResult saveGraphCommand(CommandContext& context, int) {
         return DialogResult::Cancelled;
     }
     std::string answer;
-    if (askYesNo(program, 14, 2, "Are you sure?", answer) != DIALOG_DONE || answer != "Y")
+    if (askYesNo(program, 14, 2, "Are you sure?", answer) != DialogResult::Done || answer != "Y")
         return DialogResult::Cancelled;
     recomputeExtent(board, program.layout.sqW, program.layout.sqH);
     drawSizeField(program);
@@ -77,7 +77,7 @@ DialogResult recallGraphCommand(CommandContext& context, int which) {
     int targetCol = 0, targetRow = 0;
     for (;;) {
         const ClickResult click = waitForClick(program);
-        if (click.cancelled != 0) {
+        if (click.outcome == ClickOutcome::Cancelled) {
             showPrompt(program, "");
             return DialogResult::Cancelled;
         }
@@ -97,7 +97,7 @@ DialogResult recallGraphCommand(CommandContext& context, int which) {
         for (;;) {
             std::string answer;
             if (inputField(program, 15, 5, "There is an existing graph. Use (N)ew or (O)ld lines and symbols?", answer,
-                           "!") != DIALOG_DONE)
+                           "!") != DialogResult::Done)
                 return DialogResult::Cancelled;
             if (answer == "N" || answer == "O") {
                 preference = answer == "N" ? MergePreference::New : MergePreference::Old;

@@ -111,13 +111,13 @@ MergeOutcome mergeGraph(Blackboard& board, const GraphData& data, int col, int r
         }
     }
 
-    const int mode = preference == MergePreference::New ? RESOLVE_NEW_WINS : RESOLVE_KEEP_OLD;
+    const ResolveMode mode = preference == MergePreference::New ? ResolveMode::NewWins : ResolveMode::KeepOld;
     for (LineRecord l : data.lines) {
         shiftPoint(l.from, col, row);
         shiftPoint(l.to, col, row);
         if (merging) {
             const OverlapOutcome o = resolveOverlaps(board, mode, l, -1, sqW, sqH);
-            if (o.status != RESOLVE_ADD) {
+            if (o.status != ResolveStatus::Add) {
                 ++outcome.linesDropped;
                 continue;
             }

@@ -151,8 +151,8 @@ void clearGraph(Blackboard& board) {
 void markSaved(Blackboard& board) { board.changed = false; }
 
 void setViewOrigin(Blackboard& board, int top, int left, int visibleRows, int visibleCols) {
-    board.viewTop = static_cast<std::int16_t>(std::clamp(top, 0, std::max(0, BOARD_ROWS - visibleRows)));
-    board.viewLeft = static_cast<std::int16_t>(std::clamp(left, 0, std::max(0, BOARD_COLS - visibleCols)));
+    board.viewTop = static_cast<std::int16_t>(std::clamp(top, 0, lastViewTop(visibleRows)));
+    board.viewLeft = static_cast<std::int16_t>(std::clamp(left, 0, lastViewLeft(visibleCols)));
 }
 
 void setExtent(Blackboard& board, int top, int left, int bottom, int right) {
@@ -234,13 +234,6 @@ bool extendByLine(Blackboard& board, const LineRecord& line) {
     return grown;
 }
 
-namespace {
-
-// Round to nearest, halves to even.
-int roundEven(double v) { return static_cast<int>(std::nearbyint(v)); }
-
-}  // namespace
-
 TieMark tieMark(const SpecialRecord& s, int sqW, int sqH) {
     // Positions are board-wide: the grid origin and the view origin cancel out of
     // the square lookups, so the view does not change which squares are covered.
@@ -252,11 +245,11 @@ TieMark tieMark(const SpecialRecord& s, int sqW, int sqH) {
     if (a.x == b.x) {
         t.t1.x = t.t2.x = b.x;
         if (b.y > a.y) {
-            t.t1.y = roundEven(b.y - sqH / 3.0);
-            t.t2.y = roundEven(y1 + sqH / 3.0);
+            t.t1.y = roundHalfEven(b.y - sqH / 3.0);
+            t.t2.y = roundHalfEven(y1 + sqH / 3.0);
         } else {
-            t.t1.y = roundEven(y0 - sqH / 3.0);
-            t.t2.y = roundEven(b.y + sqH / 3.0);
+            t.t1.y = roundHalfEven(y0 - sqH / 3.0);
+            t.t2.y = roundHalfEven(b.y + sqH / 3.0);
         }
         return t;
     }
@@ -280,10 +273,10 @@ TieMark tieMark(const SpecialRecord& s, int sqW, int sqH) {
         const double e = (px - b.x) * (px - b.x) + (ey - b.y) * (ey - b.y) * sqW * sqW / (double(sqH) * sqH);
         best = std::min(best, e);
     }
-    const int delta = roundEven(std::sqrt(best));
+    const int delta = roundHalfEven(std::sqrt(best));
     const double sign = right ? 1.0 : -1.0;
-    t.t1 = PixelPos{roundEven(b.x - sign * sqW * c / 3.0), roundEven(b.y - sign * sqH * sn / 3.0)};
-    t.t2 = PixelPos{roundEven(b.x + sign * (delta + sqW / 3.0) * c), roundEven(b.y + sign * (delta + sqH / 3.0) * sn)};
+    t.t1 = PixelPos{roundHalfEven(b.x - sign * sqW * c / 3.0), roundHalfEven(b.y - sign * sqH * sn / 3.0)};
+    t.t2 = PixelPos{roundHalfEven(b.x + sign * (delta + sqW / 3.0) * c), roundHalfEven(b.y + sign * (delta + sqH / 3.0) * sn)};
     return t;
 }
 

@@ -27,6 +27,11 @@ void drawLineRecord(Program& program, const LineRecord& line);
 // hide the mouse cursor around it.
 void drawBoardContents(Program& program);
 
+// Draws the view again after the view moved or the board changed: the grid, the
+// board contents and the view field, with the cursor hidden and the drawing state
+// kept as it was.
+void redrawView(Program& program);
+
 // The loop figure between a stitch record's two points, in the current colour.
 void drawLoop(Program& program, const SpecialRecord& record);
 
