@@ -20,12 +20,12 @@ void storeMoved(Blackboard& board, const MovedGraph& moved) {
         replaceSpecial(board, static_cast<int>(i), moved.specials[i]);
 }
 
-// The grid and the board contents drawn afresh, and the status row when asked.
+// The view drawn afresh, and the status row (counts and size) when asked.
 void redrawBoard(Program& program, bool statusRow) {
+    redrawView(program);
+    if (!statusRow) return;
     program.kit.hideCursor();
-    drawGrid(program);
-    drawBoardContents(program);
-    if (statusRow) drawStatusRow(program);
+    drawStatusRow(program);
     program.kit.showCursor();
 }
 
@@ -87,8 +87,8 @@ DialogResult eraseRectangleCommand(CommandContext& context, int) {
     Program& program = context.program;
     Blackboard& board = program.board();
     GridPoint first, second;
-    const int marked = markRectangle(program, "", first, second);
-    if (marked == DIALOG_DONE) {
+    const DialogResult marked = markRectangle(program, "", first, second);
+    if (marked == DialogResult::Done) {
         const EraseList erased = elementsToErase(board, EraseRectangle{first, second}, program.layout);
         removeLines(board, erased.lines);
         removeSpecials(board, erased.specials);
@@ -96,7 +96,7 @@ DialogResult eraseRectangleCommand(CommandContext& context, int) {
     // Cancelled or not, the extent is brought up to date and the view redrawn.
     recomputeExtent(board, program.layout.sqW, program.layout.sqH);
     redrawBoard(program, true);
-    return marked == DIALOG_DONE ? DialogResult::Done : DialogResult::Cancelled;
+    return marked;
 }
 
 }  // namespace zib
