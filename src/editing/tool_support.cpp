@@ -11,10 +11,9 @@
 
 namespace zib {
 
-GridPoint toBoard(const Program& program, GridPoint p) {
-    p.col = static_cast<std::int16_t>(p.col + program.board().viewLeft);
-    p.row = static_cast<std::int16_t>(p.row + program.board().viewTop);
-    return p;
+bool pressWasClick(CommandContext& context) {
+    const gx::Point release = waitForButtonsUp(context.program.kit, context.press);
+    return isClick(context.press, release, DIALOG_CLICK);
 }
 
 BandResult runRubberBand(Program& program, PixelPos fixed, GridPoint startPoint, PixelPos start) {

@@ -449,21 +449,20 @@ void waitForNextSecond(Program& p) {
     while (roundDiv(static_cast<long>(host.millis()), 1000) == start) host.present(p.kit.screen(), p.kit.cursorVisible());
 }
 
-// Swaps the horizontal (or vertical) part of two grid points.
-void swapHorizontal(GridPoint& a, GridPoint& b) {
+// Swaps the horizontal part (the column and the third within the square) or the
+// vertical part (the row and its third) of two grid points.
+void swapPart(GridPoint& a, GridPoint& b, bool horizontal) {
     const int ha = (a.position - 1) % 3, hb = (b.position - 1) % 3;
     const int va = (a.position - 1) / 3, vb = (b.position - 1) / 3;
-    std::swap(a.col, b.col);
-    a.position = static_cast<std::uint8_t>(va * 3 + hb + 1);
-    b.position = static_cast<std::uint8_t>(vb * 3 + ha + 1);
-}
-
-void swapVertical(GridPoint& a, GridPoint& b) {
-    const int ha = (a.position - 1) % 3, hb = (b.position - 1) % 3;
-    const int va = (a.position - 1) / 3, vb = (b.position - 1) / 3;
-    std::swap(a.row, b.row);
-    a.position = static_cast<std::uint8_t>(vb * 3 + ha + 1);
-    b.position = static_cast<std::uint8_t>(va * 3 + hb + 1);
+    if (horizontal) {
+        std::swap(a.col, b.col);
+        a.position = static_cast<std::uint8_t>(va * 3 + hb + 1);
+        b.position = static_cast<std::uint8_t>(vb * 3 + ha + 1);
+    } else {
+        std::swap(a.row, b.row);
+        a.position = static_cast<std::uint8_t>(vb * 3 + ha + 1);
+        b.position = static_cast<std::uint8_t>(va * 3 + hb + 1);
+    }
 }
 
 // Waits for a left press on the grid (a press elsewhere is let go and ignored);
@@ -549,7 +548,6 @@ bool followBand(Program& program, Band& band) {
 DialogResult markRectangle(Program& program, const std::string& prefix, GridPoint& first, GridPoint& second) {
     gx::Kit& kit = program.kit;
     const ScreenLayout& l = program.layout;
-    const Blackboard& board = program.board();
     showPrompt(program, prefix + "mark the first corner by clicking the left mouse button");
     gx::Point press{};
     if (!waitForGridPress(program, press)) {
@@ -561,9 +559,7 @@ DialogResult markRectangle(Program& program, const std::string& prefix, GridPoin
     kit.hideCursor();
 
     const PointAndPixel start = pixelToPoint(press.x, press.y, l);
-    GridPoint firstPoint = start.point;
-    firstPoint.col = static_cast<std::int16_t>(firstPoint.col + board.viewLeft);
-    firstPoint.row = static_cast<std::int16_t>(firstPoint.row + board.viewTop);
+    const GridPoint firstPoint = toBoard(program, start.point);
 
     const bool wasClipping = kit.setGraphicsClipping(true);
     Band band{start.pixel, pixelToPoint(up.x, up.y, l)};
@@ -573,11 +569,9 @@ DialogResult markRectangle(Program& program, const std::string& prefix, GridPoin
     waitRelease(program);
     if (marked) {
         GridPoint a = firstPoint;
-        GridPoint z = band.moving.point;
-        z.col = static_cast<std::int16_t>(z.col + board.viewLeft);
-        z.row = static_cast<std::int16_t>(z.row + board.viewTop);
-        if (band.fixed.x > band.moving.pixel.x) swapHorizontal(a, z);
-        if (band.fixed.y > band.moving.pixel.y) swapVertical(a, z);
+        GridPoint z = toBoard(program, band.moving.point);
+        if (band.fixed.x > band.moving.pixel.x) swapPart(a, z, true);
+        if (band.fixed.y > band.moving.pixel.y) swapPart(a, z, false);
         first = a;
         second = z;
         kit.setGraphicsClipping(false);

@@ -89,6 +89,12 @@ ViewOrigin viewOrigin(const Program& program) {
     return ViewOrigin{program.board().viewTop, program.board().viewLeft};
 }
 
+GridPoint toBoard(const Program& program, GridPoint p) {
+    p.col = static_cast<std::int16_t>(p.col + program.board().viewLeft);
+    p.row = static_cast<std::int16_t>(p.row + program.board().viewTop);
+    return p;
+}
+
 void setView(Program& program, int top, int left) {
     setViewOrigin(program.board(), top, left, program.layout.visibleRows, program.layout.visibleCols);
 }

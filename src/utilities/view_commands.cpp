@@ -52,8 +52,8 @@ DialogResult viewByClickCommand(CommandContext& context, int) {
             if (regionAtPoint(program, at.x, at.y) == REGION_GRID) {
                 const gx::Point release = waitForButtonsUp(kit, at);
                 if (isClick(at, release, VIEW_CLICK)) {
-                    const GridPoint square = pixelToPoint(at.x, at.y, program.layout).point;
-                    setView(program, program.board().viewTop + square.row, program.board().viewLeft + square.col);
+                    const GridPoint square = toBoard(program, pixelToPoint(at.x, at.y, program.layout).point);
+                    setView(program, square.row, square.col);
                     result = DialogResult::Done;
                 }
             } else {
