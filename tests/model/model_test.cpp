@@ -261,6 +261,8 @@ TEST(ModelChanges, WhatLeavesTheGraphAsItWasMarksNothing) {
         {"remove no lines", [](Blackboard& b) { removeLines(b, {}); }},
         {"remove a special that is not there", [](Blackboard& b) { removeSpecial(b, 2); }},
         {"remove no specials", [](Blackboard& b) { removeSpecials(b, {}); }},
+        {"remove lines that are not there", [](Blackboard& b) { removeLines(b, {5, 7}); }},
+        {"remove specials that are not there", [](Blackboard& b) { removeSpecials(b, {-1}); }},
         {"replace a special that is not there", [](Blackboard& b) { replaceSpecial(b, 9, makeSymbol(1, 1, 1)); }},
         {"remove an area that is not there", [](Blackboard& b) { removeArea(b, 1); }},
         {"replace an area that is not there", [](Blackboard& b) { replaceArea(b, 3, Area{}); }},
