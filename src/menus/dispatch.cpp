@@ -9,6 +9,7 @@
 #include "files/exit_command.h"
 #include "screen/dialogs.h"
 #include "screen/screen_colours.h"
+#include "utilities/graph_commands.h"
 #include "utilities/settings_commands.h"
 #include "utilities/view_commands.h"
 
@@ -42,11 +43,11 @@ const MenuEntry TABLE[] = {
     {2, 6, notYetAvailable, 0, E::Stays, false},   // change a colour (the same)
     {2, 7, notYetAvailable, 0, E::Stays, false},   // delete colours
     // 3: the whole graph.
-    {3, 1, notYetAvailable, 0, E::Closed, false},  // upside down
-    {3, 2, notYetAvailable, 0, E::Closed, false},  // mirror left to right
-    {3, 3, notYetAvailable, 0, E::Closed, false},  // rotate
+    {3, 1, mirrorCommand, MIRROR_TOP_BOTTOM, E::Closed, false},  // upside down
+    {3, 2, mirrorCommand, MIRROR_LEFT_RIGHT, E::Closed, false},
+    {3, 3, rotateCommand, 0, E::Closed, false},
     {3, 4, clearBlackboardCommand, 0, E::Stays, false},  // closes the pull-down itself when confirmed
-    {3, 5, notYetAvailable, 0, E::Stays, false},   // transfer to the other blackboard
+    {3, 5, transferGraphCommand, 0, E::Stays, false},
     {3, 6, editLineCommand, 0, E::Closed, LINES},
     // 4: moving the view.
     {4, 1, viewToDesignCommand, 0, E::Stays, false},  // closes the pull-down itself unless empty
@@ -68,7 +69,7 @@ const MenuEntry TABLE[] = {
     {7, 1, notYetAvailable, 0, E::Closed, false},  // define an area
     {7, 2, notYetAvailable, 0, E::Closed, false},  // shift an area
     {7, 3, notYetAvailable, 0, E::Stays, false},   // remove areas
-    {7, 4, notYetAvailable, 0, E::Closed, false},  // erase a rectangle
+    {7, 4, eraseRectangleCommand, 0, E::Closed, false},
     {7, 5, notYetAvailable, 0, E::Closed, false},  // centre
     {7, 6, notYetAvailable, 0, E::Stays, false},   // transfer an area
     {7, 7, notYetAvailable, 0, E::Closed, false},  // recall an area

@@ -71,6 +71,9 @@ void removeLines(Blackboard& board, const std::vector<int>& indices);
 void appendSpecial(Blackboard& board, const SpecialRecord& special);
 void removeSpecial(Blackboard& board, int index);
 void replaceSpecial(Blackboard& board, int index, const SpecialRecord& special);
+// Removes the special records at `indices` (rising, each in use) in one pass,
+// keeping the order of the rest.
+void removeSpecials(Blackboard& board, const std::vector<int>& indices);
 
 int findSymbol(const Blackboard& board, int col, int row);
 int findEqualSpecial(const Blackboard& board, const SpecialRecord& special);

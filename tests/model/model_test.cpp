@@ -226,6 +226,7 @@ TEST(ModelChanges, EveryChangeOfTheGraphMarksTheBoardAndMovesItsRevision) {
         {"append a special", [](Blackboard& b) { appendSpecial(b, makeSymbol(8, 8, 1)); }},
         {"remove a special", [](Blackboard& b) { removeSpecial(b, 1); }},
         {"replace a special", [](Blackboard& b) { replaceSpecial(b, 0, makeSymbol(3, 3, 7)); }},
+        {"remove specials in one pass", [](Blackboard& b) { removeSpecials(b, {0, 1}); }},
         {"replace the colours", [](Blackboard& b) { replaceColours(b, ColourTable{}); }},
         {"replace the areas", [](Blackboard& b) { replaceAreas(b, AreaList{}); }},
         {"add an area", [](Blackboard& b) { addArea(b, Area{"STEM", gp(2, 2, 1), gp(3, 3, 9)}); }},
@@ -259,6 +260,9 @@ TEST(ModelChanges, WhatLeavesTheGraphAsItWasMarksNothing) {
         {"replace a line that is not there", [](Blackboard& b) { replaceLine(b, -1, line(1, 1, 2, 2)); }},
         {"remove no lines", [](Blackboard& b) { removeLines(b, {}); }},
         {"remove a special that is not there", [](Blackboard& b) { removeSpecial(b, 2); }},
+        {"remove no specials", [](Blackboard& b) { removeSpecials(b, {}); }},
+        {"remove lines that are not there", [](Blackboard& b) { removeLines(b, {5, 7}); }},
+        {"remove specials that are not there", [](Blackboard& b) { removeSpecials(b, {-1}); }},
         {"replace a special that is not there", [](Blackboard& b) { replaceSpecial(b, 9, makeSymbol(1, 1, 1)); }},
         {"remove an area that is not there", [](Blackboard& b) { removeArea(b, 1); }},
         {"replace an area that is not there", [](Blackboard& b) { replaceArea(b, 3, Area{}); }},
@@ -349,6 +353,19 @@ TEST(ModelChanges, RemovingLinesInOnePassKeepsTheOrderOfTheRest) {
     EXPECT_EQ(b.lines[0].style, 1);
     EXPECT_EQ(b.lines[1].style, 2);
     EXPECT_EQ(b.lines[2].style, 5);
+}
+
+TEST(ModelChanges, RemovingSpecialsInOnePassKeepsTheOrderOfTheRest) {
+    Blackboard b;
+    b.specialLimit = 10;
+    allocateBoard(b);
+    for (int s = 0; s < 7; ++s) appendSpecial(b, makeSymbol(s + 1, 1, s));
+    removeSpecials(b, {1, 2, 5});
+    ASSERT_EQ(b.lastSpecial, 3);
+    EXPECT_EQ(b.specials[0].symbol(), 0);
+    EXPECT_EQ(b.specials[1].symbol(), 3);
+    EXPECT_EQ(b.specials[2].symbol(), 4);
+    EXPECT_EQ(b.specials[3].symbol(), 6);
 }
 
 TEST(Budget, EachLoweringStepFreesFiftyBytes) {
