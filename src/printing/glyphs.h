@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "core/model.h"
+#include "model/model.h"
 #include "printing/band.h"
 #include "printing/rasteriser.h"
 

@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "core/model.h"
+#include "model/model.h"
 #include "printing/band.h"
 #include "printing/band_consumer.h"
 #include "printing/glyphs.h"

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/model.h"
+#include "model/model.h"
 #include "printing/band.h"
 #include "printing/printer_model.h"
 
