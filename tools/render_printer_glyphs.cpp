@@ -26,9 +26,13 @@
 //     normal density and (6, 3) at plotter density, Picots (6, 3).
 //   24 pins: symbols (4, 6), French knots (4.5, 7), Picots (6, 5).
 //   24 pins plotter: symbols (6, 6), French knots (5, 4), Picots (5, 4).
+// (The code below says where a target places a glyph half a dot off its anchor.)
 // Set 15 serves both a symbol and the French knot, so it is centred between
-// their anchors.  Sizes are in dots; strokes are drawn with a wider pen than on
-// screen so that they read clearly on paper.
+// their anchors.  Sizes are in dots.  On the laser a dot is 0.085 mm, so strokes
+// are drawn with a three-dot pen (0.25 mm) to read clearly on paper.  A
+// dot-matrix pin prints a dot of 0.2 to 0.3 mm, as wide as that pen already, and
+// its glyphs are only 7 to 13 dots: a wider pen there fills them solid, so they
+// keep one-dot strokes.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -65,9 +69,11 @@ constexpr int PICOT_CODE = 92;
 
 const Target LASER{"laser", 64, 50, 25, 25, {16, 15}, {16, 14}, {16, 14}, 11, 11, {3, 3}};
 // Dot-matrix regions in file order.
-const Target NINE_PIN{"9 pins", 14, 7, 11, 7, {6, 3}, {5.5, 3}, {6, 3}, 7, 5, {2, 1}};
-const Target TWENTY_FOUR{"24 pins", 12, 13, 9, 13, {4, 6}, {4.5, 7}, {6, 5}, 7, 9, {2, 2}};
-const Target TWENTY_FOUR_PLOTTER{"24 pins plotter", 12, 11, 9, 9, {6, 6}, {5, 4}, {5, 4}, 7, 7, {2, 2}};
+const Target NINE_PIN{"9 pins", 14, 7, 11, 7, {6, 3}, {5.5, 3}, {6, 3}, 7, 5, {1, 1}};
+const Target TWENTY_FOUR{"24 pins", 12, 13, 9, 13, {4, 6}, {4.5, 7}, {6, 5}, 7, 9, {1, 1}};
+// Its symbols are drawn half a dot above their crossing (row 5.5 for 6), which
+// gives them the region's full 11 rows.
+const Target TWENTY_FOUR_PLOTTER{"24 pins plotter", 12, 11, 11, 11, {6, 5.5}, {5, 4}, {5, 4}, 7, 7, {1, 1}};
 
 const SymbolDesign* designFor(const std::vector<SymbolDesign>& designs, int code) {
     for (const SymbolDesign& d : designs)
@@ -77,7 +83,7 @@ const SymbolDesign* designFor(const std::vector<SymbolDesign>& designs, int code
 
 // One set as rows of dots, `columns` wide: the design drawn in its box with its
 // centre on the anchor.
-std::vector<std::vector<bool>> drawSet(const Target& t, const SymbolDesign& design, int set) {
+std::vector<std::vector<bool>> drawSet(const Target& t, const SymbolDesign& design, int set, bool& fits) {
     const bool picot = set == PICOT_SET;
     const int w = picot ? t.picotW : t.symbolW, h = picot ? t.picotH : t.symbolH;
     Anchor a = picot ? t.picot : t.symbol;
@@ -85,8 +91,14 @@ std::vector<std::vector<bool>> drawSet(const Target& t, const SymbolDesign& desi
     SymbolDesign whole = design;
     whole.span = 100;  // the box given here is the glyph's own
     const DotGrid g = fonttools::renderSymbol(whole, w, h, t.pen);
-    const int left = static_cast<int>(std::floor(a.x - (w - 1) / 2.0 + 0.5));
-    const int top = static_cast<int>(std::floor(a.y - (h - 1) / 2.0 + 0.5));
+    // A box half a dot off its anchor goes up or left.
+    const int left = static_cast<int>(std::ceil(a.x - (w - 1) / 2.0 - 0.5));
+    const int top = static_cast<int>(std::ceil(a.y - (h - 1) / 2.0 - 0.5));
+    if (left < 0 || top < 0 || left + w > t.columns || top + h > t.rows) {
+        std::fprintf(stderr, "render_printer_glyphs: %s set %d does not fit its %d x %d dots\n", t.name, set, t.columns,
+                     t.rows);
+        fits = false;
+    }
     std::vector<std::vector<bool>> dots(static_cast<std::size_t>(t.rows), std::vector<bool>(static_cast<std::size_t>(t.columns)));
     for (int y = 0; y < g.height; ++y)
         for (int x = 0; x < g.width; ++x) {
@@ -116,7 +128,9 @@ bool drawAll(const Target& t, const std::vector<SymbolDesign>& designs, bool sho
             std::fprintf(stderr, "render_printer_glyphs: the design has no glyph %d (set %d)\n", code, set);
             return false;
         }
-        sets.push_back(drawSet(t, *d, set));
+        bool fits = true;
+        sets.push_back(drawSet(t, *d, set, fits));
+        if (!fits) return false;
         if (show) preview(t, set, sets.back());
     }
     return true;
