@@ -49,10 +49,10 @@ bool chooseSelection(Program& program, bool laser, const JobGeometry& g, PrintSe
     const int row = laser ? 11 : 15, col = laser ? 20 : 10;
     std::string answer = "N";
     const std::string question = laser ? "Do you want to print a selected page?" : "Do you want to print a selected strip?:";
-    if (askYesNo(program, row, col, question, answer) != DIALOG_DONE) return false;
+    if (askYesNo(program, row, col, question, answer) != DialogResult::Done) return false;
     if (answer != "Y") return true;
     std::string strip;
-    if (inputField(program, row, col, "Please enter the Strip number:", strip, "9") != DIALOG_DONE) return false;
+    if (inputField(program, row, col, "Please enter the Strip number:", strip, "9") != DialogResult::Done) return false;
     const int s = typedNumber(strip);
     if (s <= 0) return false;
     if (s > g.stripCount()) {
@@ -62,7 +62,7 @@ bool chooseSelection(Program& program, bool laser, const JobGeometry& g, PrintSe
     selection.strip = s;
     if (!laser) return true;
     std::string page;
-    if (inputField(program, 11, 20, "Please enter the Page number:", page, "9") != DIALOG_DONE || page.empty())
+    if (inputField(program, 11, 20, "Please enter the Page number:", page, "9") != DialogResult::Done || page.empty())
         return false;
     const int p = typedNumber(page);
     if (p > g.pageCount()) {
@@ -98,7 +98,7 @@ DialogResult printChartCommand(CommandContext& context, int) {
         showMessage(program, "Warning - printing to disk file " + settings.printDestination);
 
     std::string border;
-    if (inputField(program, 15, 10, "Enter the number of squares for the border.:", border, "99") != DIALOG_DONE)
+    if (inputField(program, 15, 10, "Enter the number of squares for the border.:", border, "99") != DialogResult::Done)
         return DialogResult::Cancelled;
     const int doubledBorder = doubledBorderFromText(border);
 
@@ -121,7 +121,7 @@ DialogResult printChartCommand(CommandContext& context, int) {
 
     if (!laser) {
         std::string answer = "N";
-        if (askYesNo(program, 15, 10, "Do you want to print using plotter density?:", answer) != DIALOG_DONE)
+        if (askYesNo(program, 15, 10, "Do you want to print using plotter density?:", answer) != DialogResult::Done)
             return DialogResult::Cancelled;
         printer.plotter = answer == "Y";
     }
