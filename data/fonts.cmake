@@ -98,3 +98,16 @@ add_custom_command(OUTPUT ${ZIB_BUILTIN_FONT_CHECK}.ok
   COMMENT "Checking src/platform/gx/builtin_font.cpp against text8x8.bdf (regenerate with bdf2fon --cpp)"
   VERBATIM)
 list(APPEND ZIB_RUNTIME_OUTPUTS ${ZIB_BUILTIN_FONT_CHECK}.ok)
+
+# The printer glyph files, drawn from the same symbols.txt by render_printer_glyphs
+# (tools/render_printer_glyphs.cpp says where each glyph sits and how wide its
+# strokes are): ZIBFONT.DAT for the laser, ZIBDFONT.DAT for the dot-matrix printers.
+add_custom_command(OUTPUT ${ZIB_RUNTIME_DIR}/ZIBFONT.DAT ${ZIB_RUNTIME_DIR}/ZIBDFONT.DAT
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${ZIB_RUNTIME_DIR}
+  COMMAND $<TARGET_FILE:render_printer_glyphs> ${ZIB_FONT_SOURCES}/symbols.txt
+          ${ZIB_RUNTIME_DIR}/ZIBFONT.DAT ${ZIB_RUNTIME_DIR}/ZIBDFONT.DAT
+  DEPENDS render_printer_glyphs ${ZIB_FONT_SOURCES}/symbols.txt
+  COMMENT "Drawing ZIBFONT.DAT and ZIBDFONT.DAT from symbols.txt"
+  VERBATIM)
+list(APPEND ZIB_RUNTIME_OUTPUTS ${ZIB_RUNTIME_DIR}/ZIBFONT.DAT ${ZIB_RUNTIME_DIR}/ZIBDFONT.DAT)
+install(FILES ${ZIB_RUNTIME_DIR}/ZIBFONT.DAT ${ZIB_RUNTIME_DIR}/ZIBDFONT.DAT DESTINATION share/zib)

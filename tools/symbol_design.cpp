@@ -14,12 +14,17 @@ namespace {
 double toDots(int v, int n) { return v * (n - 1) / 100.0; }
 int roundDots(int v, int n) { return static_cast<int>(std::lround(toDots(v, n))); }
 
+// Shapes are drawn in two layers: the strokes (outlines and lines), which the
+// pen widens, and the fills, which it does not.  At a one-dot pen both layers
+// simply add up.
 struct Canvas {
-    DotGrid grid;
-    void set(int x, int y) {
-        if (x >= 0 && y >= 0 && x < grid.width && y < grid.height)
-            grid.dots[static_cast<std::size_t>(y * grid.width + x)] = 1;
+    DotGrid grid;  // strokes
+    DotGrid fill;  // filled areas
+    static void put(DotGrid& g, int x, int y) {
+        if (x >= 0 && y >= 0 && x < g.width && y < g.height) g.dots[static_cast<std::size_t>(y * g.width + x)] = 1;
     }
+    void set(int x, int y) { put(grid, x, y); }
+    void setFill(int x, int y) { put(fill, x, y); }
     // Rounds a dot coordinate on an axis of n dots; halves go towards the axis'
     // middle, so that a shape and its mirror image come out alike.
     static int roundTowardsMiddle(double v, int n) {
@@ -72,7 +77,10 @@ void drawShape(Canvas& c, const Shape& s) {
             const int y1 = roundDots(std::min(v[1], v[3]), h), y2 = roundDots(std::max(v[1], v[3]), h);
             for (int y = y1; y <= y2; ++y)
                 for (int x = x1; x <= x2; ++x)
-                    if (s.filled || x == x1 || x == x2 || y == y1 || y == y2) c.set(x, y);
+                    if (x == x1 || x == x2 || y == y1 || y == y2)
+                        c.set(x, y);
+                    else if (s.filled)
+                        c.setFill(x, y);
             break;
         }
         case ShapeKind::Ellipse: {
@@ -90,7 +98,10 @@ void drawShape(Canvas& c, const Shape& s) {
                 for (int x = 0; x < w; ++x) {
                     if (!inside(x, y)) continue;
                     const bool edge = !inside(x - 1, y) || !inside(x + 1, y) || !inside(x, y - 1) || !inside(x, y + 1);
-                    if (s.filled || edge) c.set(x, y);
+                    if (edge)
+                        c.set(x, y);
+                    else if (s.filled)
+                        c.setFill(x, y);
                 }
             break;
         }
@@ -103,7 +114,7 @@ void drawShape(Canvas& c, const Shape& s) {
             if (s.filled)
                 for (int y = 0; y < h; ++y)
                     for (int x = 0; x < w; ++x)
-                        if (insidePolygon(p, x, y)) c.set(x, y);
+                        if (insidePolygon(p, x, y)) c.setFill(x, y);
             const std::size_t n = p.size() / 2;
             for (std::size_t i = 0; i < n; ++i) {
                 const std::size_t j = (i + 1) % n;
@@ -118,16 +129,38 @@ void drawShape(Canvas& c, const Shape& s) {
 }  // namespace
 
 DotGrid renderSymbol(const SymbolDesign& design, int boxWidth, int boxHeight) {
+    return renderSymbol(design, boxWidth, boxHeight, Pen{});
+}
+
+DotGrid renderSymbol(const SymbolDesign& design, int boxWidth, int boxHeight, Pen pen) {
     auto scaled = [&](int n) {
         if (design.span >= 100) return n;
         return std::max(1, static_cast<int>(std::lround(design.span * (n - 1) / 100.0)) + 1);
     };
+    const int width = scaled(boxWidth), height = scaled(boxHeight);
+    const int penW = std::clamp(pen.width, 1, width), penH = std::clamp(pen.height, 1, height);
+    // The shapes are drawn in a box smaller by the pen, so that the widened
+    // strokes end at the glyph's own box.
     Canvas c;
-    c.grid.width = scaled(boxWidth);
-    c.grid.height = scaled(boxHeight);
-    c.grid.dots.assign(static_cast<std::size_t>(c.grid.width * c.grid.height), 0);
+    for (DotGrid* g : {&c.grid, &c.fill}) {
+        g->width = width - penW + 1;
+        g->height = height - penH + 1;
+        g->dots.assign(static_cast<std::size_t>(g->width * g->height), 0);
+    }
     for (const Shape& s : design.shapes) drawShape(c, s);
-    return c.grid;
+    DotGrid out;
+    out.width = width;
+    out.height = height;
+    out.dots.assign(static_cast<std::size_t>(width * height), 0);
+    const int fillX = (penW - 1) / 2, fillY = (penH - 1) / 2;
+    for (int y = 0; y < c.grid.height; ++y)
+        for (int x = 0; x < c.grid.width; ++x) {
+            if (c.fill.at(x, y)) Canvas::put(out, x + fillX, y + fillY);
+            if (!c.grid.at(x, y)) continue;
+            for (int dy = 0; dy < penH; ++dy)
+                for (int dx = 0; dx < penW; ++dx) Canvas::put(out, x + dx, y + dy);
+        }
+    return out;
 }
 
 }  // namespace fonttools

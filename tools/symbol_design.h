@@ -32,4 +32,13 @@ struct DotGrid {
 // scaled by the glyph's span.  Strokes are one dot wide.
 DotGrid renderSymbol(const SymbolDesign& design, int boxWidth, int boxHeight);
 
+// A pen for strokes: width x height dots.  Printer glyphs use wider pens than the
+// screen's one dot, so that symbols read clearly on paper; fills keep their shape
+// and the widened strokes stay inside the glyph's box.
+struct Pen {
+    int width = 1;
+    int height = 1;
+};
+DotGrid renderSymbol(const SymbolDesign& design, int boxWidth, int boxHeight, Pen pen);
+
 }  // namespace fonttools

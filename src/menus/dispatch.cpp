@@ -7,6 +7,7 @@
 #include "files/board_commands.h"
 #include "files/commands.h"
 #include "files/exit_command.h"
+#include "printing/print_command.h"
 #include "screen/dialogs.h"
 #include "screen/screen_colours.h"
 #include "utilities/graph_commands.h"
@@ -55,7 +56,7 @@ const MenuEntry TABLE[] = {
     {4, 3, viewByClickCommand, 0, E::Closed, false},
     {4, 4, notYetAvailable, 0, E::Stays, false},   // view to an area
     // 5: printing and reports.
-    {5, 1, notYetAvailable, 0, E::Stays, false},   // print the chart
+    {5, 1, printChartCommand, 0, E::Stays, false}, // print the chart
     {5, 2, notYetAvailable, 0, E::Redrawn, false}, // colour chart
     {5, 3, notYetAvailable, 0, E::Closed, false},  // list the areas
     {5, 4, notYetAvailable, 0, E::Redrawn, false}, // whole-chart overview

@@ -1,0 +1,145 @@
+// A whole print job to a disk file: a chart filling the board with lines,
+// stitches and symbols, printed on the laser and on the 24-pin printer at plotter
+// density with a wide carriage.  Reports the time, the bytes written and the peak
+// of the memory the job allocates; the peak is the same for a 40 x 40 chart and a
+// 400 x 400 one, as only one band buffer exists whatever the size of the graph.
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <filesystem>
+#include <new>
+#include <random>
+
+#include "platform/dos/dos.h"
+#include "printing/glyphs.h"
+#include "printing/print_job.h"
+#include "printing/printer_output.h"
+
+// Every allocation of the program counted, to measure the job's peak.  The
+// replacement new and delete keep the size in front of each block, which the
+// compiler cannot see through.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+namespace {
+std::atomic<long long> liveBytes{0};
+std::atomic<long long> peakBytes{0};
+}  // namespace
+
+void* operator new(std::size_t size) {
+    void* p = std::malloc(size + 16);
+    if (p == nullptr) throw std::bad_alloc();
+    *static_cast<std::size_t*>(p) = size;
+    const long long now = liveBytes += static_cast<long long>(size);
+    long long peak = peakBytes.load();
+    while (now > peak && !peakBytes.compare_exchange_weak(peak, now)) {
+    }
+    return static_cast<char*>(p) + 16;
+}
+void operator delete(void* p) noexcept {
+    if (p == nullptr) return;
+    void* base = static_cast<char*>(p) - 16;
+    liveBytes -= static_cast<long long>(*static_cast<std::size_t*>(base));
+    std::free(base);
+}
+void operator delete(void* p, std::size_t) noexcept { operator delete(p); }
+
+namespace {
+
+using namespace zib;
+
+GridPoint pt(int col, int row, int pos) {
+    return GridPoint{static_cast<std::int16_t>(col), static_cast<std::int16_t>(row), static_cast<std::uint8_t>(pos)};
+}
+
+// A chart of `size` x `size` squares full of elements: lines across, down and
+// slanting in every style, stitch pairs, stitches, French knots, Picots,
+// symbols and deleted runs, spread evenly over it.
+Blackboard fullChart(int size) {
+    Blackboard b;
+    b.lineLimit = 11900;
+    b.specialLimit = 9350;
+    allocateBoard(b);
+    setGraphName(b, "FULL");
+    std::mt19937 rng(7);
+    auto r = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
+    const int last = size - 1;
+    for (int i = 0; i < 11000 * size / 400 + 100; ++i) {
+        const int c = r(size - 8), row = r(size - 8);
+        switch (i % 3) {
+            case 0: appendLine(b, LineRecord{pt(c, row, 1 + r(9)), pt(c + 1 + r(7), row, 1 + r(9)), static_cast<std::uint8_t>(r(27))}); break;
+            case 1: appendLine(b, LineRecord{pt(c, row, 1 + r(9)), pt(c, row + 1 + r(7), 1 + r(9)), static_cast<std::uint8_t>(r(27))}); break;
+            default: appendLine(b, LineRecord{pt(c, row, 1 + r(9)), pt(c + 1 + r(7), row + 1 + r(7), 1 + r(9)), static_cast<std::uint8_t>(r(27))}); break;
+        }
+    }
+    for (int i = 0; i < 9000 * size / 400 + 50; ++i) {
+        const int c = 3 + r(size - 8), row = 3 + r(size - 8);
+        switch (i % 6) {
+            case 0: appendSpecial(b, makeStitchRecord(KIND_STITCH_PAIR, 1 + r(3), pt(c, row, 6), pt(c + 2, row, 4), r(27))); break;
+            case 1: appendSpecial(b, makeStitchRecord(KIND_STITCH, 1, pt(c, row, 1 + r(9)), pt(c + 1 + r(3), row + r(3), 1 + r(9)), r(27))); break;
+            case 2: appendSpecial(b, makeStitchRecord(KIND_FRENCH_KNOT, 1, pt(c, row, 5), pt(c, row, 5), FRENCH_KNOT_GLYPH)); break;
+            case 3: appendSpecial(b, makeStitchRecord(KIND_PICOT, 1, pt(c, row, 2 + 2 * r(4)), pt(c, row, 2), PICOT_GLYPH)); break;
+            case 4: appendSpecial(b, makeDeletedGridLine(pt(c, row, 9), pt(c + 1 + r(4), row, 9))); break;
+            default: appendSpecial(b, makeSymbol(c, row, r(27))); break;
+        }
+    }
+    // Corners, so the chart covers the whole size.
+    appendLine(b, LineRecord{pt(0, 0, 5), pt(last, last, 5), 0});
+    recomputeExtent(b, 18, 18);
+    return b;
+}
+
+GlyphFile glyphFile(bool laser) {
+    GlyphFile f;
+    f.load(std::filesystem::path(ZIB_RUNTIME_DIR) / (laser ? LASER_GLYPH_FILE : DOT_GLYPH_FILE),
+           laser ? LASER_GLYPH_FILE_BYTES : DOT_GLYPH_FILE_BYTES);
+    return f;
+}
+
+void printJob(benchmark::State& state, const PrinterSetup& setup) {
+    const int size = static_cast<int>(state.range(0));
+    const Blackboard board = fullChart(size);
+    const bool laser = setup.kind == PrinterKind::Laser;
+    const GlyphFile glyphs = glyphFile(laser);
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "zib_print_bench";
+    std::filesystem::create_directories(dir);
+    dos::Dos dosLayer({{'C', dir}}, 'C');
+    std::uint64_t bytes = 0;
+    long long peak = 0;
+    for (auto _ : state) {
+        int err = 0;
+        const long long before = liveBytes.load();
+        peakBytes = before;
+        auto channel = dosLayer.openPrinter("CHART.PRN", err);
+        NeverStop never;
+        JobResult result;
+        if (laser) {
+            LaserEncoder e(*channel);
+            result = runPrintJob(board, setup, 4, {}, glyphs, e, never);
+            bytes = e.bytesWritten();
+        } else {
+            DotMatrixEncoder e(*channel);
+            result = runPrintJob(board, setup, 4, {}, glyphs, e, never);
+            bytes = e.bytesWritten();
+        }
+        channel->close();
+        peak = peakBytes.load() - before;
+        if (result.end != JobEnd::Completed) state.SkipWithError("the job did not complete");
+    }
+    state.counters["bytes_written"] = static_cast<double>(bytes);
+    state.counters["peak_job_memory"] = static_cast<double>(peak);
+    state.counters["lines"] = board.lineCount();
+    state.counters["specials"] = board.specialCount();
+    std::filesystem::remove_all(dir);
+}
+
+void BM_PrintLaser(benchmark::State& state) { printJob(state, {PrinterKind::Laser, false, false}); }
+void BM_Print24PinPlotterWide(benchmark::State& state) {
+    printJob(state, {PrinterKind::TwentyFourPin, true, true});
+}
+
+BENCHMARK(BM_PrintLaser)->Arg(40)->Arg(400)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_Print24PinPlotterWide)->Arg(40)->Arg(400)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,443 @@
+// The chart rasteriser: grid points to dots, straight lines with their dash
+// patterns and thickness, the ovals of stitches and stitch pairs with their ties,
+// and the grid of a band with the deleted runs left out.
+#include "printing/rasteriser.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+namespace zib {
+
+namespace {
+
+constexpr std::array<std::uint16_t, 9> PRINT_DASH_PATTERNS = {0xFFFF, 0xFFF0, 0xFF00, 0xF0F0, 0xCCCC,
+                                                              0x8888, 0xAAAA, 0xE4E4, 0xF99F};
+
+// num / den rounded to the nearest integer, halves to the even one (den > 0).
+// Lines step in whole dots, so their positions are exact fractions: computing
+// them this way keeps the rounding rule exact where a floating slope could land
+// a hair off a half.
+long long roundRatio(long long num, long long den) {
+    long long q = num / den, r = num % den;
+    if (r < 0) {
+        q -= 1;
+        r += den;
+    }
+    if (2 * r > den || (2 * r == den && (q & 1) != 0)) ++q;
+    return q;
+}
+
+void setClipped(Band& band, const RasterParams& p, int x, int y) {
+    if (x >= 0 && x <= p.xLimit && y >= 0 && y <= p.yLimit) band.setDot(x, y);
+}
+
+// The dash pattern as it is stepped through: the bit for a step is read before
+// the step moves the mask, and the mask moves one bit every `perBit` steps.
+class PatternMask {
+public:
+    PatternMask(std::uint16_t pattern, int perBit) : pattern_(pattern), perBit_(perBit) {}
+    bool bit() const { return (pattern_ & (0x8000u >> ((steps_ / perBit_) % 16))) != 0; }
+    void step() { steps_ = (steps_ + 1) % (16 * perBit_); }
+
+private:
+    std::uint16_t pattern_;
+    int perBit_;
+    int steps_ = 0;
+};
+
+// How one straight line is drawn: its pattern, and per stepping direction its
+// thickness and dots per pattern bit.
+struct LinePen {
+    std::uint16_t pattern = 0xFFFF;
+    Thickness shallow, steep;
+    int perBitShallow = 1, perBitSteep = 1;
+};
+
+void drawStraight(Band& band, const RasterParams& p, DotPos a, DotPos b, const LinePen& pen) {
+    if (pen.pattern == 0) return;
+    if (b.x < a.x || (b.x == a.x && b.y < a.y)) std::swap(a, b);
+    if ((a.x < 0 && b.x < 0) || (a.x > p.xLimit && b.x > p.xLimit) || (a.y < 0 && b.y < 0) ||
+        (a.y > p.yLimit && b.y > p.yLimit))
+        return;
+    const long long dx = static_cast<long long>(b.x) - a.x, dy = static_cast<long long>(b.y) - a.y;
+    if (dx != 0 && std::llabs(dy) <= dx) {
+        // Shallow: one step per dot across; the far end point is not visited.
+        PatternMask mask(pen.pattern, pen.perBitShallow);
+        for (int x = a.x; x < b.x;) {
+            if (x > p.xLimit) break;
+            if (x >= 0 && mask.bit()) {
+                const int y = static_cast<int>(a.y + roundRatio(dy * (x - a.x), dx));
+                for (int t = pen.shallow.lo; t <= pen.shallow.hi; ++t) setClipped(band, p, x, y + t);
+            }
+            mask.step();
+            x += x < -16 ? 17 : 1;
+        }
+        return;
+    }
+    // Steep: one step per dot down, from the upper end point.
+    if (b.y < a.y) std::swap(a, b);
+    const long long sx = static_cast<long long>(b.x) - a.x, sy = static_cast<long long>(b.y) - a.y;
+    PatternMask mask(pen.pattern, pen.perBitSteep);
+    for (int y = a.y; y < b.y;) {
+        if (y > p.yLimit) break;
+        if (y >= 0 && mask.bit()) {
+            const int x = sx == 0 ? a.x : static_cast<int>(a.x + roundRatio(sx * (y - a.y), sy));
+            for (int t = pen.steep.lo; t <= pen.steep.hi; ++t) setClipped(band, p, x + t, y);
+        }
+        mask.step();
+        y += y < -16 ? 17 : 1;
+    }
+}
+
+LinePen stylePen(const RasterParams& p, int style) {
+    LinePen pen;
+    pen.pattern = printDashPattern(style);
+    pen.shallow = printThickness(p, style, false);
+    pen.steep = printThickness(p, style, true);
+    pen.perBitShallow = dotsPerPatternBit(p, false);
+    pen.perBitSteep = dotsPerPatternBit(p, true);
+    return pen;
+}
+
+}  // namespace
+
+RasterParams rasterParams(const PrinterSetup& setup, int stripColumns) {
+    RasterParams p;
+    p.printer = setup.kind;
+    p.plotter = setup.plotter;
+    if (setup.kind == PrinterKind::Laser) {
+        p.sw = p.sh = LASER_SQUARE;
+        p.yLimit = BAND_SQUARES * p.sh - 1;
+    } else {
+        const DotMatrixDensity& d = dotMatrixDensity(setup.kind, setup.plotter);
+        p.sw = d.sw;
+        p.sh = d.sh;
+        p.yLimit = BAND_SQUARES * p.sh + 1;
+    }
+    p.xLimit = stripColumns * p.sw;
+    return p;
+}
+
+bool isDotMatrix(const RasterParams& p) { return p.printer != PrinterKind::Laser; }
+
+Thickness printThickness(const RasterParams& p, int style, bool steep) {
+    const int k = ((style % 3) + 3) % 3;
+    if (!isDotMatrix(p)) {
+        static constexpr Thickness laser[3] = {{-1, 1}, {-2, 2}, {-4, 3}};
+        return laser[k];
+    }
+    if (p.printer == PrinterKind::NinePin && p.plotter && steep) {
+        static constexpr Thickness plotterSteep[3] = {{0, 1}, {-1, 1}, {-2, 2}};
+        return plotterSteep[k];
+    }
+    static constexpr Thickness dotMatrix[3] = {{0, 0}, {0, 1}, {-1, 1}};
+    return dotMatrix[k];
+}
+
+int dotsPerPatternBit(const RasterParams& p, bool steep) {
+    if (!isDotMatrix(p)) return 2;
+    if (steep) return 2;
+    return (p.printer == PrinterKind::NinePin && p.plotter) ? 2 : 1;
+}
+
+std::uint16_t printDashPattern(int style) {
+    if (style < 0 || style / 3 >= static_cast<int>(PRINT_DASH_PATTERNS.size())) return 0;
+    return PRINT_DASH_PATTERNS[static_cast<std::size_t>(style / 3)];
+}
+
+int roundEven(double v) { return static_cast<int>(std::nearbyint(v)); }
+
+DotPos gridPointDots(const GridPoint& g, int sw, int sh) {
+    const int position = g.position;
+    const int h = (position - 1) % 3 + 1, v = (position - 1) / 3 + 1;
+    DotPos d;
+    d.x = g.col * sw + roundEven(h * sw / 4.0);
+    d.y = g.row * sh + roundEven(v * sh / 4.0);
+    if (position >= 1 && position <= 3) d.y -= 1;
+    if (position >= 7 && position <= 9) d.y += 1;
+    return d;
+}
+
+DotPos cornerDots(int col, int row, int sw, int sh) {
+    return {col * sw + roundEven(-sw / 4.0), row * sh + roundEven(-sh / 4.0)};
+}
+
+void drawLine(Band& band, const RasterParams& p, const LineRecord& line) {
+    drawStraight(band, p, gridPointDots(line.from, p.sw, p.sh), gridPointDots(line.to, p.sw, p.sh),
+                 stylePen(p, line.style));
+}
+
+void drawDotLine(Band& band, const RasterParams& p, const DotLine& line, bool gridLine) {
+    LinePen pen = stylePen(p, line.style);
+    if (gridLine) {
+        if (!isDotMatrix(p)) {
+            pen.shallow = pen.steep = Thickness{0, line.style};
+        } else {
+            pen.steep = Thickness{0, 0};
+            pen.shallow = printThickness(p, line.style, false);
+        }
+    }
+    drawStraight(band, p, line.from, line.to, pen);
+}
+
+double figureSemiAxis(const RasterParams& p, const SpecialRecord& r, bool vertical, bool horizontal) {
+    const double sw = p.sw, sh = p.sh;
+    const int n = r.pairIndex;
+    if (r.kind == KIND_STITCH_PAIR) {
+        if (!isDotMatrix(p)) return sw / 2 + (n - 1) * (sw + 1);
+        // Each further pair of a group lies one square further out: the semi-axis
+        // is (n - 1/2) squares across the stitch, so the third pair is 2.5 squares
+        // (five squares wide, as on the screen).
+        const double across = horizontal ? sh : sw;
+        return (n - 0.5) * across;
+    }
+    if (vertical) return sw / 2;
+    if (horizontal && isDotMatrix(p)) return sh / 2;
+    return (sw - 1) / 2;
+}
+
+namespace {
+
+// An axis-parallel oval: steps along the stitch from P1 to P2, the two sides at
+// distance w from the axis.
+void drawAxisOval(Band& band, const RasterParams& p, DotPos a, DotPos b, double semi, const LinePen& pen,
+                  bool vertical) {
+    if (vertical && b.y < a.y) std::swap(a, b);
+    if (!vertical && b.x < a.x) std::swap(a, b);
+    const int length = vertical ? b.y - a.y : b.x - a.x;
+    if (length <= 0) return;
+    const double half = length / 2.0;
+    const Thickness t = vertical ? pen.steep : pen.shallow;
+    PatternMask mask(pen.pattern, vertical ? pen.perBitSteep : pen.perBitShallow);
+    for (int s = 0; s <= length; ++s) {
+        if (mask.bit()) {
+            const double k = s - half;
+            const double root = 1.0 - (k * k) / (half * half);
+            const int w = roundEven(semi * std::sqrt(std::max(0.0, root)));
+            for (int d = w + t.lo; d <= w + t.hi; ++d) {
+                if (vertical) {
+                    setClipped(band, p, a.x + d, a.y + s);
+                    setClipped(band, p, a.x - d, a.y + s);
+                } else {
+                    setClipped(band, p, a.x + s, a.y + d);
+                    setClipped(band, p, a.x + s, a.y - d);
+                }
+            }
+        }
+        mask.step();
+    }
+}
+
+// An oval in any direction, turned by the stitch's angle.  The dot-matrix printers
+// compute it with vertical distances scaled by sw / sh, so that squares are square,
+// and map the dots back.
+void drawTurnedOval(Band& band, const RasterParams& p, DotPos a, DotPos b, double semi, const LinePen& pen) {
+    if (b.x < a.x || (b.x == a.x && b.y < a.y)) std::swap(a, b);
+    const double scale = isDotMatrix(p) ? static_cast<double>(p.sw) / p.sh : 1.0;
+    const double x1 = a.x, y1 = a.y * scale, x2 = b.x, y2 = b.y * scale;
+    const double theta = x2 == x1 ? -std::atan2(y2 - y1, 0.0) : std::atan(-(y2 - y1) / (x2 - x1));
+    const double length = std::hypot(x2 - x1, y2 - y1);
+    if (length <= 0) return;
+    const double half = length / 2, cx = (x1 + x2) / 2, cy = (y1 + y2) / 2;
+    const double c = std::cos(theta), sn = std::sin(theta);
+    const bool steep = std::abs(b.y - a.y) > std::abs(b.x - a.x);
+    const Thickness t = steep ? pen.steep : pen.shallow;
+    PatternMask mask(pen.pattern, steep ? pen.perBitSteep : pen.perBitShallow);
+    const int first = roundEven(-length / 2);
+    double w = 0;
+    for (int s = first; s <= -first; ++s) {
+        const double root = 1.0 - (static_cast<double>(s) * s) / (half * half);
+        if (root >= 0) w = semi * std::sqrt(root);
+        if (mask.bit()) {
+            for (int u = roundEven(w + t.lo); u <= roundEven(w + t.hi); ++u) {
+                for (int side : {1, -1}) {
+                    const double x = cx + s * c + side * u * sn;
+                    const double y = cy - s * sn + side * u * c;
+                    setClipped(band, p, roundEven(x), roundEven(y / scale));
+                }
+            }
+        }
+        mask.step();
+    }
+}
+
+}  // namespace
+
+void drawEllipseFigure(Band& band, const RasterParams& p, const SpecialRecord& r) {
+    DotPos a = gridPointDots(r.from, p.sw, p.sh), b = gridPointDots(r.to, p.sw, p.sh);
+    const bool vertical = a.x == b.x;
+    const bool horizontal = a.y == b.y;
+    const LinePen pen = stylePen(p, r.style);
+    if (pen.pattern == 0) return;
+    const double semi = figureSemiAxis(p, r, vertical, horizontal);
+    const bool axisParallel = vertical || (horizontal && (r.kind == KIND_STITCH_PAIR || isDotMatrix(p)));
+    if (axisParallel)
+        drawAxisOval(band, p, a, b, semi, pen, vertical);
+    else
+        drawTurnedOval(band, p, a, b, semi, pen);
+}
+
+std::array<LineRecord, 2> stitchPairTieLines(const SpecialRecord& r) {
+    const int h = r.pairIndex;
+    auto point = [](int col, int row, int position) {
+        return GridPoint{static_cast<std::int16_t>(col), static_cast<std::int16_t>(row),
+                         static_cast<std::uint8_t>(position)};
+    };
+    std::array<LineRecord, 2> ties{};
+    if (r.from.row == r.to.row) {
+        const int c = roundEven((r.from.col + r.to.col) / 2.0), y = r.from.row;
+        ties[0] = LineRecord{point(c, y - h, 8), point(c, y - h + 1, 2), r.style};
+        ties[1] = LineRecord{point(c, y + h, 2), point(c, y + h - 1, 8), r.style};
+    } else {
+        const int row = roundEven((r.from.row + r.to.row) / 2.0), x = r.from.col;
+        ties[0] = LineRecord{point(x - h, row, 6), point(x - h + 1, row, 4), r.style};
+        ties[1] = LineRecord{point(x + h, row, 4), point(x + h - 1, row, 6), r.style};
+    }
+    return ties;
+}
+
+DotLine stitchTieMark(const SpecialRecord& r, int sw, int sh) {
+    const DotPos a = gridPointDots(r.from, sw, sh), b = gridPointDots(r.to, sw, sh);
+    // The square of the `to` point, from the record itself: dividing the dot
+    // position would put points left of or above the band in the wrong square.
+    const int x0 = r.to.col * sw, y0 = r.to.row * sh, x1 = x0 + sw, y1 = y0 + sh;
+    DotLine mark;
+    mark.style = r.style;
+    if (a.x == b.x) {
+        mark.from.x = mark.to.x = b.x;
+        if (b.y > a.y) {
+            mark.from.y = roundEven(b.y - sh / 3.0);
+            mark.to.y = roundEven(y1 + sh / 3.0);
+        } else {
+            mark.from.y = roundEven(y0 - sh / 3.0);
+            mark.to.y = roundEven(b.y + sh / 3.0);
+        }
+        return mark;
+    }
+    const double m = static_cast<double>(b.y - a.y) / (b.x - a.x);
+    const double theta = std::atan(m), c = std::cos(theta), sn = std::sin(theta);
+    const bool right = b.x > a.x;
+    const double scale = static_cast<double>(sw) * sw / (static_cast<double>(sh) * sh);
+    // Where the stitch's line leaves the square on the side away from `from`: the
+    // far vertical edge, and the far horizontal edge unless the stitch is level.
+    const double ex = right ? x1 : x0;
+    const double py = b.y + m * (ex - b.x);
+    double best = (ex - b.x) * (ex - b.x) + (py - b.y) * (py - b.y) * scale;
+    if (m != 0) {
+        const double ey = (right == (m > 0)) ? y1 : y0;
+        const double px = b.x + (ey - b.y) / m;
+        best = std::min(best, (px - b.x) * (px - b.x) + (ey - b.y) * (ey - b.y) * scale);
+    }
+    const int d = roundEven(std::sqrt(best));
+    const double sign = right ? 1.0 : -1.0;
+    mark.from = {roundEven(b.x - sign * sw * c / 3.0), roundEven(b.y - sign * sh * sn / 3.0)};
+    mark.to = {roundEven(b.x + sign * (d + sw / 3.0) * c), roundEven(b.y + sign * (d + sh / 3.0) * sn)};
+    return mark;
+}
+
+void drawStitchFigure(Band& band, const RasterParams& p, const SpecialRecord& r) {
+    drawEllipseFigure(band, p, r);
+    if (r.kind == KIND_STITCH_PAIR) {
+        for (const LineRecord& tie : stitchPairTieLines(r)) drawLine(band, p, tie);
+    } else if (r.kind == KIND_STITCH) {
+        drawDotLine(band, p, stitchTieMark(r, p.sw, p.sh), false);
+    }
+}
+
+std::vector<GridRun> gridPieces(int length, std::vector<GridRun> runs) {
+    std::vector<GridRun> pieces;
+    int start = 0;
+    const int end = length;
+    for (;;) {
+        const GridRun* next = nullptr;
+        for (const GridRun& r : runs)
+            if (r.end > start && r.begin < end && (next == nullptr || r.begin < next->begin)) next = &r;
+        if (next == nullptr) {
+            if (start < end) pieces.push_back({start, end});
+            return pieces;
+        }
+        if (start < next->begin) pieces.push_back({start, next->begin});
+        if (next->end < end)
+            start = next->end;
+        else
+            return pieces;
+    }
+}
+
+namespace {
+
+// Runs of deleted grid lines on the horizontal grid line at band row `row`, or the
+// vertical one at band column `col`, in squares along the line.
+std::vector<GridRun> runsOn(const std::vector<SpecialRecord>& specials, int lastSpecial, const GridBand& g,
+                            bool horizontal, int line) {
+    std::vector<GridRun> runs;
+    for (int i = 0; i <= lastSpecial && i < static_cast<int>(specials.size()); ++i) {
+        const SpecialRecord& s = specials[static_cast<std::size_t>(i)];
+        if (s.kind != KIND_DELETED_GRID) continue;
+        if (horizontal && s.from.row == s.to.row && s.from.row + g.rowOffset == line)
+            runs.push_back({s.from.col + g.colOffset, s.to.col + g.colOffset});
+        else if (!horizontal && s.from.col == s.to.col && s.from.col + g.colOffset == line)
+            runs.push_back({s.from.row + g.rowOffset, s.to.row + g.rowOffset});
+    }
+    return runs;
+}
+
+void drawGridLine(Band& band, const RasterParams& p, DotPos a, DotPos b, int style, bool thick) {
+    drawDotLine(band, p, DotLine{a, b, style}, true);
+    if (thick && isDotMatrix(p)) {
+        // The dot matrix draws a thick line as a second one-dot line beside it.
+        const bool horizontal = a.y == b.y;
+        const DotPos shift = horizontal ? DotPos{0, 1} : DotPos{1, 0};
+        drawDotLine(band, p, DotLine{{a.x + shift.x, a.y + shift.y}, {b.x + shift.x, b.y + shift.y}, style}, true);
+    }
+}
+
+int gridStyle(const RasterParams& p, bool thick) {
+    if (!isDotMatrix(p)) return thick ? 2 : 0;
+    if (thick) return 0;
+    return p.printer == PrinterKind::NinePin ? 18 : 0;
+}
+
+void drawHorizontalGridLine(Band& band, const RasterParams& p, const GridBand& g,
+                            const std::vector<SpecialRecord>& specials, int lastSpecial, int row, bool thick) {
+    const int style = gridStyle(p, thick);
+    for (const GridRun& piece : gridPieces(g.columns, runsOn(specials, lastSpecial, g, true, row)))
+        drawGridLine(band, p, {piece.begin * p.sw, row * p.sh}, {piece.end * p.sw, row * p.sh}, style, thick);
+}
+
+}  // namespace
+
+void drawGrid(Band& band, const RasterParams& p, const GridBand& g, const std::vector<SpecialRecord>& specials,
+              int lastSpecial) {
+    const int n = std::min(g.rowsLeft, BAND_SQUARES);
+    if (n < 0) return;
+    // Horizontal lines.  A tenth printed row of the page or strip is thick; band k
+    // starts at printed row 5k.
+    int lastRow = n;
+    if (isDotMatrix(p)) lastRow = g.lastBand ? n : n - 1;
+    for (int row = 0; row <= lastRow; ++row) {
+        const bool thick = (g.index * BAND_SQUARES + row) % 10 == 0;
+        drawHorizontalGridLine(band, p, g, specials, lastSpecial, row, thick);
+    }
+    // Vertical lines, from row 0 to row n.  The dot matrix runs them on to the
+    // bottom of the buffer so that they join the next band's, except in the
+    // strip's last band, where they end on its bottom line.
+    const int bufferBottom = band.dotRows();
+    for (int col = 0; col <= g.columns; ++col) {
+        const bool thick = col % 10 == 0;
+        const int style = gridStyle(p, thick);
+        for (const GridRun& piece : gridPieces(n, runsOn(specials, lastSpecial, g, false, col))) {
+            int bottom = piece.end * p.sh;
+            if (isDotMatrix(p) && piece.end == n) bottom = g.lastBand ? n * p.sh + 1 : bufferBottom;
+            drawGridLine(band, p, {col * p.sw, piece.begin * p.sh}, {col * p.sw, bottom}, style, thick);
+        }
+    }
+}
+
+void drawBottomLine(Band& band, const RasterParams& p, const GridBand& g, const std::vector<SpecialRecord>& specials,
+                    int lastSpecial) {
+    drawHorizontalGridLine(band, p, g, specials, lastSpecial, 0, false);
+}
+
+}  // namespace zib

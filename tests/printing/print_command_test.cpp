@@ -1,0 +1,168 @@
+// The print command's conversation: the disk-file warning, the border, the
+// printer's questions, the strip and page choice, the messages for missing glyph
+// files, memory and output failures, and Q to stop, on an in-memory screen.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "files/command_fixture.h"
+#include "printing/print_command.h"
+#include "printing/print_support.h"
+#include "printing/printer_decoder.h"
+
+namespace {
+
+using namespace zib;
+namespace fs = std::filesystem;
+
+const fs::path GOLDEN = fs::path(ZIB_FIXTURES_DIR) / "print";
+
+class PrintCommand : public zibtest::CommandFixture {
+protected:
+    PrintCommand() {
+        for (const char* f : {LASER_GLYPH_FILE, DOT_GLYPH_FILE}) fs::copy_file(fs::path(ZIB_RUNTIME_DIR) / f, dir / f);
+        ::unsetenv("ZIB");
+        ::setenv("ZIB_LPT1", (dir / "LPT1.OUT").c_str(), 1);
+        ::unsetenv("ZIB_LPT2");
+        program->board() = printtest::testChart();
+    }
+    ~PrintCommand() override { ::unsetenv("ZIB_LPT1"); }
+
+    void useLaserToDisk(const std::string& file) {
+        prog().settings.printerDriver = 3;
+        prog().settings.printDestination = file;
+    }
+    DialogResult print() {
+        DialogResult r = DialogResult::Cancelled;
+        run([&] { r = zibtest::runDirect(prog(), printChartCommand); });
+        return r;
+    }
+    std::vector<std::uint8_t> golden(const char* name) { return zibtest::readBytes(GOLDEN / name); }
+};
+
+TEST_F(PrintCommand, LaserToADiskFileWarnsFirstAndWritesThePrintersBytes) {
+    useLaserToDisk("CHART.PRN");
+    dismiss();         // "Warning - printing to disk file CHART.PRN"
+    typeLine("2");     // the border
+    EXPECT_EQ(print(), DialogResult::Done);
+    EXPECT_EQ(host.beeps, 1);
+    EXPECT_EQ(zibtest::readBytes(dir / "CHART.PRN"), golden("LASER.PRN"));
+}
+
+TEST_F(PrintCommand, DotMatrixToThePortAsksForPlotterDensity) {
+    struct Case {
+        int driver;
+        const char* plotter;
+        const char* file;
+    };
+    for (const Case& c : {Case{1, "n", "9PIN.PRN"}, Case{1, "y", "9PIN_P.PRN"}, Case{2, "Y", "24PIN_P.PRN"}}) {
+        prog().settings.printerDriver = c.driver;
+        typeLine("2");
+        host.type(c.plotter);
+        EXPECT_EQ(print(), DialogResult::Done) << c.file;
+        EXPECT_EQ(host.beeps, 0) << c.file;  // printing to the port: no warning
+        EXPECT_EQ(zibtest::readBytes(dir / "LPT1.OUT"), golden(c.file)) << c.file;
+    }
+}
+
+TEST_F(PrintCommand, NothingToPrintOrACancelledBorderPrintsNothing) {
+    useLaserToDisk("CHART.PRN");
+    dismiss();
+    escape();  // the border input
+    EXPECT_EQ(print(), DialogResult::Cancelled);
+    EXPECT_FALSE(fs::exists(dir / "CHART.PRN"));
+
+    clearGraph(prog().board());
+    EXPECT_EQ(print(), DialogResult::Cancelled);  // no question, no message
+    EXPECT_EQ(host.beeps, 1);
+    EXPECT_FALSE(fs::exists(dir / "CHART.PRN"));
+}
+
+TEST_F(PrintCommand, AMissingOrShortGlyphFileEndsTheCommandBeforeAnyOutput) {
+    for (bool missing : {true, false}) {
+        if (missing)
+            fs::remove(dir / LASER_GLYPH_FILE);
+        else
+            zibtest::writeBytes(dir / LASER_GLYPH_FILE, std::vector<std::uint8_t>(400, 0xFF));
+        prog().settings.printerDriver = 3;
+        host.beeps = 0;
+        typeLine("0");
+        dismiss();  // "Unable to find file ZIBFONT.DAT." / "Error reading file ZIBFONT.DAT code= 62"
+        EXPECT_EQ(print(), DialogResult::Cancelled);
+        EXPECT_EQ(host.beeps, 1);
+        EXPECT_FALSE(fs::exists(dir / "LPT1.OUT"));
+    }
+    EXPECT_EQ(glyphFileMissingMessage("ZIBFONT.DAT"), "Unable to find file ZIBFONT.DAT.");
+    EXPECT_EQ(glyphFileErrorMessage("ZIBDFONT.DAT", 62), "Error reading file ZIBDFONT.DAT code= 62");
+}
+
+TEST_F(PrintCommand, NotEnoughMemoryForTheBandBuffer) {
+    prog().settings.printerDriver = 3;
+    prog().memoryPool = 78574 + 60000;  // the fixed reserve and not quite the arrays and the buffer
+    typeLine("0");
+    dismiss();  // "Not enough memory to print in this configuration."
+    EXPECT_EQ(print(), DialogResult::Cancelled);
+    EXPECT_EQ(host.beeps, 1);
+    EXPECT_FALSE(fs::exists(dir / "LPT1.OUT"));
+}
+
+TEST_F(PrintCommand, ChoosingAStripAndAPage) {
+    // Board width 60 with no border: two laser strips, pages of one.
+    Blackboard& b = prog().board();
+    appendLine(b, LineRecord{printtest::gp(100, 50, 5), printtest::gp(159, 50, 5), 0});
+    prog().settings.printerDriver = 3;
+    struct Case {
+        std::vector<std::string> answers;  // after the border
+        int beeps;
+        int pages;  // -1: no output at all
+    };
+    const Case cases[] = {
+        {{"y", "3"}, 1, -1},       // "This exceeds the number of strips in the graph"
+        {{"y", "0"}, 0, -1},       // strip 0 ends silently
+        {{"y", "2", "2"}, 1, -1},  // "This exceeds the number of pages long in the graph"
+        {{"y", "2", "0"}, 0, 1},   // page 0: every page of strip 2
+        {{"y", "1", "1"}, 0, 1},
+        {{"n"}, 0, 2},             // any answer but Y prints everything
+    };
+    for (const Case& c : cases) {
+        fs::remove(dir / "LPT1.OUT");
+        host.beeps = 0;
+        typeLine("0");
+        for (const std::string& a : c.answers) {
+            if (a == "y" || a == "n")
+                host.type(a);
+            else
+                typeLine(a);
+        }
+        if (c.beeps > 0) dismiss();
+        print();
+        EXPECT_EQ(host.beeps, c.beeps) << c.answers.size();
+        if (c.pages < 0) {
+            EXPECT_FALSE(fs::exists(dir / "LPT1.OUT"));
+            continue;
+        }
+        const auto doc = printtest::decodePcl(zibtest::readBytes(dir / "LPT1.OUT"));
+        EXPECT_EQ(doc.error, "");
+        EXPECT_EQ(static_cast<int>(doc.pages.size()), c.pages);
+    }
+}
+
+TEST_F(PrintCommand, AnUnconnectedPortGivesThePrinterMessage) {
+    prog().settings.printerDriver = 3;
+    prog().settings.printerPort = prog().settings.printDestination = "LPT2";
+    typeLine("0");
+    dismiss();  // "Printer not connected properly to the computer."
+    EXPECT_EQ(print(), DialogResult::Cancelled);
+    EXPECT_EQ(host.beeps, 1);
+}
+
+TEST_F(PrintCommand, QStopsTheJobAndTheResetIsStillSent) {
+    prog().settings.printerDriver = 3;
+    typeLine("0");
+    host.type("q");  // read by the first stop check, before the first strip
+    EXPECT_EQ(print(), DialogResult::Cancelled);
+    EXPECT_EQ(zibtest::readBytes(dir / "LPT1.OUT"), (std::vector<std::uint8_t>{27, 'E'}));
+}
+
+}  // namespace
