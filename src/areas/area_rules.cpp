@@ -25,9 +25,10 @@ LineRecord movedLine(LineRecord line, int dCol, int dRow) {
 }
 
 SpecialRecord movedSpecial(SpecialRecord s, int dCol, int dRow) {
+    // A symbol uses only its first point; the second moves along with it so that
+    // the record stays as a symbol is built (both points on the crossing).
     s.from = movedBy(s.from, dCol, dRow);
-    // A symbol keeps only its crossing; its unused second point is left as it is.
-    if (s.kind != KIND_SYMBOL) s.to = movedBy(s.to, dCol, dRow);
+    s.to = movedBy(s.to, dCol, dRow);
     return s;
 }
 
@@ -232,8 +233,7 @@ void centreContent(Blackboard& board, const Corners& inner, PixelPos by, const S
         if (s.kind == KIND_SYMBOL) {
             const PixelPos a = crossingAnchor(s.at(), layout);
             const GridPoint at = offsetToCrossingAnchor(a.x + by.x, a.y + by.y, layout).point;
-            s.at().col = at.col;
-            s.at().row = at.row;
+            s = movedSpecial(s, at.col - s.at().col, at.row - s.at().row);
         } else if (s.kind == KIND_DELETED_GRID) {
             s.from = crossingPoint(s.from);
             s.to = crossingPoint(s.to);
