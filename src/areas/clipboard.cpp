@@ -144,6 +144,20 @@ SpecialRecord clipSpecialAt(const ClipEntry& e, int col, int row) {
 PlaceOutcome placeClipboard(Blackboard& board, const Clipboard& clipboard, int col, int row,
                             const ScreenLayout& layout) {
     PlaceOutcome outcome;
+    // A special stitch or a symbol overwrites the record `found` (when there is
+    // one) or is appended; either way the extent grows by it.
+    auto store = [&](const SpecialRecord& s, int found) {
+        if (found >= 0) {
+            replaceSpecial(board, found, s);
+            outcome.changedFlag = -1;
+        } else if (board.canAddSpecial()) {
+            appendSpecial(board, s);
+        } else {
+            ++outcome.dropped;
+            return;
+        }
+        extendBySpecial(board, s, layout.sqW, layout.sqH);
+    };
     for (int i = 0; i <= clipboard.lastEntry; ++i) {
         const ClipEntry& e = clipboard.entry(i);
         if (e.entryKind == CLIP_LINE) {
@@ -151,40 +165,29 @@ PlaceOutcome placeClipboard(Blackboard& board, const Clipboard& clipboard, int c
             extendByLine(board, line);
             const OverlapOutcome o = resolveOverlaps(board, RESOLVE_NEW_WINS, line, -1, layout.sqW, layout.sqH);
             if (o.changed == 1) outcome.changedFlag = -1;
-            if (o.status == RESOLVE_ADD && board.canAddLine()) appendLine(board, line);
+            if (o.status == RESOLVE_ADD && board.canAddLine())
+                appendLine(board, line);
+            else
+                ++outcome.dropped;
             continue;
         }
         const SpecialRecord s = clipSpecialAt(e, col, row);
         switch (e.entryKind) {
             case CLIP_SYMBOL: {
                 const int found = findSymbol(board, s.at().col, s.at().row);
-                if (found >= 0) {
-                    outcome.replacedSymbols.push_back(board.specials[static_cast<std::size_t>(found)]);
-                    replaceSpecial(board, found, s);
-                    outcome.changedFlag = -1;
-                } else if (board.canAddSpecial()) {
-                    appendSpecial(board, s);
-                }
-                extendBySpecial(board, s, layout.sqW, layout.sqH);
+                if (found >= 0) outcome.replacedSymbols.push_back(board.specials[static_cast<std::size_t>(found)]);
+                store(s, found);
                 break;
             }
             case CLIP_SEGMENT: {
                 // deleteRun merges a run that meets one already deleted and grows
                 // the extent by what it stores.
-                if (deleteRun(board, s).outcome == RunOutcome::Merged) outcome.changedFlag = -1;
+                const RunOutcome run = deleteRun(board, s).outcome;
+                if (run == RunOutcome::Merged) outcome.changedFlag = -1;
+                if (run == RunOutcome::Full) ++outcome.dropped;
                 break;
             }
-            default: {
-                const int found = findEqualSpecial(board, s);
-                if (found >= 0) {
-                    replaceSpecial(board, found, s);
-                    outcome.changedFlag = -1;
-                } else if (board.canAddSpecial()) {
-                    appendSpecial(board, s);
-                }
-                extendBySpecial(board, s, layout.sqW, layout.sqH);
-                break;
-            }
+            default: store(s, findEqualSpecial(board, s)); break;
         }
     }
     return outcome;

@@ -91,6 +91,10 @@ struct PlaceOutcome {
     // Symbols that were on the board where the piece put new ones, as they were:
     // drawing each once more with exclusive-or takes it off the screen.
     std::vector<SpecialRecord> replacedSymbols;
+    // Entries that were not stored: a line the overlap resolver refused (splitting
+    // an old line needed room the board lacked), or a record that found the board
+    // full.  The piece drawn on the screen then differs from the board.
+    int dropped = 0;
 };
 
 // Places every entry of the clipboard with its first corner at square (col, row).
