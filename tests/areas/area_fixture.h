@@ -168,8 +168,10 @@ public:
     void putSpecials(int k, const std::vector<SpecialRecord>& specials) {
         for (const SpecialRecord& s : specials) appendSpecial(boardAt(k), s);
     }
-    // Redraws the active board's view, as a switch of boards would.
+    // Settles the active board's extent and redraws its view, as a switch of
+    // boards would show it.
     void showBoard() {
+        recomputeExtent(board(), layout().sqW, layout().sqH);
         prog().kit.hideCursor();
         drawGrid(prog());
         drawBoardContents(prog());
