@@ -337,7 +337,8 @@ DialogResult shiftAreaCommand(CommandContext& context, int) {
     const Area area = board.areas.areas[static_cast<std::size_t>(index)];
     int dRow = 0, dCol = 0;
     if (askShift(program, area.name, dRow, dCol) != ShiftEnd::Enter) return DialogResult::Cancelled;
-    if (dRow == 0 && dCol == 0) return DialogResult::Cancelled;
+    // Enter without a step moves nothing.
+    if (dRow == 0 && dCol == 0) return DialogResult::Done;
     if (!shiftStaysOnBoard(area, dCol, dRow)) {
         showMessage(program, SHIFT_OFF_BOARD);
         return DialogResult::Cancelled;
