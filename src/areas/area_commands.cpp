@@ -118,9 +118,9 @@ int pickArea(Program& program, const AreaList& areas) {
         if (s.empty()) s = " ";
     SavedCells saved(program, PICK_TOP, PICK_LEFT, PICK_BOTTOM, PICK_RIGHT);
     int selection = 0;
-    const int status = chooseFromList(program, PICK_ROW, PICK_COL, selection, 0, items);
+    const DialogResult status = chooseFromList(program, PICK_ROW, PICK_COL, selection, 0, items);
     saved.restore();
-    return status == DIALOG_DONE ? selection : 0;
+    return status == DialogResult::Done ? selection : 0;
 }
 
 void goToArea(Program& program, int& row, int& col) {
@@ -151,14 +151,14 @@ DialogResult defineAreaCommand(CommandContext& context, int) {
         return DialogResult::Cancelled;
     }
     std::string name;
-    if (inputField(program, 15, 19, AREA_NAME_PROMPT, name, AREA_NAME_MASK) != DIALOG_DONE || name.empty())
+    if (inputField(program, 15, 19, AREA_NAME_PROMPT, name, AREA_NAME_MASK) != DialogResult::Done || name.empty())
         return DialogResult::Cancelled;
     if (areaNameUsed(board.areas, name)) {
         showMessage(program, AREA_NAME_USED);
         return DialogResult::Cancelled;
     }
     GridPoint first, second;
-    if (markRectangle(program, "", first, second) != DIALOG_DONE) return DialogResult::Cancelled;
+    if (markRectangle(program, "", first, second) != DialogResult::Done) return DialogResult::Cancelled;
     addArea(board, Area{name, first, second});
     return DialogResult::Done;
 }
@@ -277,7 +277,7 @@ DialogResult recallAreaCommand(CommandContext& context, int) {
     showPrompt(program, RECALL_PROMPT);
     const ClickResult click = waitForClick(program);
     showPrompt(program, "");
-    if (click.cancelled != 0 || click.region != REGION_GRID) return DialogResult::Cancelled;
+    if (click.outcome != ClickOutcome::Clicked || click.region != REGION_GRID) return DialogResult::Cancelled;
     const GridPoint square = toBoard(program, pixelToPoint(click.x, click.y, program.layout).point);
     switch (checkRecallPlace(area, square.col, square.row, program.layout)) {
         case RecallPlace::TooWide: showMessage(program, RECALL_TOO_WIDE); return DialogResult::Cancelled;
@@ -293,7 +293,8 @@ DialogResult recallAreaCommand(CommandContext& context, int) {
 
 namespace {
 
-enum class ShiftEnd { Enter = DIALOG_DONE, Escape = DIALOG_CANCELLED, F10 = 2 };
+// How the keys ended: Enter takes the shift, Escape and F10 drop it.
+enum class ShiftEnd { Enter, Escape, F10 };
 
 // Lets the user set the shift with the cursor keys; (dRow, dCol) come back 0 after
 // Escape or F10.
@@ -371,8 +372,8 @@ DialogResult transferAreaCommand(CommandContext& context, int) {
 DialogResult centreContentCommand(CommandContext& context, int) {
     Program& program = context.program;
     GridPoint o1, o2, i1, i2;
-    if (markRectangle(program, CENTRE_OUTSIDE_PREFIX, o1, o2) != DIALOG_DONE) return DialogResult::Cancelled;
-    if (markRectangle(program, CENTRE_INSIDE_PREFIX, i1, i2) != DIALOG_DONE) return DialogResult::Cancelled;
+    if (markRectangle(program, CENTRE_OUTSIDE_PREFIX, o1, o2) != DialogResult::Done) return DialogResult::Cancelled;
+    if (markRectangle(program, CENTRE_INSIDE_PREFIX, i1, i2) != DialogResult::Done) return DialogResult::Cancelled;
     const Corners inner{i1, i2};
     const auto by = centreOffset(Corners{o1, o2}, inner, program.layout);
     if (!by) {

@@ -107,10 +107,10 @@ void recallArea(Blackboard& target, const Blackboard& source, const Area& area, 
         const LineRecord& l = source.lines[static_cast<std::size_t>(i)];
         if (!lineInside(l, corners, AreaUse::RecallCopy, layout)) continue;
         LineRecord line = movedLine(l, dCol, dRow);
-        const OverlapOutcome o = resolveOverlaps(target, RESOLVE_NEW_WINS, line, -1, layout.sqW, layout.sqH);
+        const OverlapOutcome o = resolveOverlaps(target, ResolveMode::NewWins, line, -1, layout.sqW, layout.sqH);
         // The count before the recall settles that the lines fit; the test here
         // guards against a resolution that split an old line in two.
-        if (o.status == RESOLVE_ADD && target.canAddLine()) appendLine(target, line);
+        if (o.status == ResolveStatus::Add && target.canAddLine()) appendLine(target, line);
     }
 
     for (int i = 0; i <= source.lastSpecial; ++i) {

@@ -163,9 +163,9 @@ PlaceOutcome placeClipboard(Blackboard& board, const Clipboard& clipboard, int c
         if (e.entryKind == CLIP_LINE) {
             LineRecord line = clipLineAt(e, col, row);
             extendByLine(board, line);
-            const OverlapOutcome o = resolveOverlaps(board, RESOLVE_NEW_WINS, line, -1, layout.sqW, layout.sqH);
+            const OverlapOutcome o = resolveOverlaps(board, ResolveMode::NewWins, line, -1, layout.sqW, layout.sqH);
             if (o.changed == 1) outcome.changedFlag = -1;
-            if (o.status == RESOLVE_ADD && board.canAddLine())
+            if (o.status == ResolveStatus::Add && board.canAddLine())
                 appendLine(board, line);
             else
                 ++outcome.dropped;

@@ -2,28 +2,18 @@
 // the pointer, the release test and the redraws around the clipboard rules.
 #include "areas/clipboard_commands.h"
 
-#include <cstdlib>
-
 #include "areas/clipboard.h"
 #include "editing/tool_support.h"
 #include "platform/gx/keys.h"
 #include "screen/dialogs.h"
 #include "screen/figures.h"
+#include "screen/input.h"
 #include "screen/menu_drawing.h"
 #include "screen/view.h"
 
 namespace zib {
 
 namespace {
-
-constexpr int LEFT = 1;
-constexpr int RIGHT = 2;
-// A press and its release closer than this in x and in y place the piece.
-constexpr int PASTE_RELEASE_LIMIT = 5;
-
-bool releasedNearPress(gx::Point press, gx::Point release) {
-    return std::abs(release.x - press.x) < PASTE_RELEASE_LIMIT && std::abs(release.y - press.y) < PASTE_RELEASE_LIMIT;
-}
 
 bool holdsSegments(const Clipboard& clip) {
     for (int i = 0; i <= clip.lastEntry; ++i)
@@ -81,7 +71,7 @@ DialogResult copyToClipboardCommand(CommandContext& context, int arg) {
     // An empty board leaves the clipboard as it is.
     if (board.hasNoElements()) return DialogResult::Cancelled;
     GridPoint first, second;
-    if (markRectangle(program, "", first, second) != DIALOG_DONE) return DialogResult::Cancelled;
+    if (markRectangle(program, "", first, second) != DialogResult::Done) return DialogResult::Cancelled;
     const auto action = static_cast<ClipAction>(arg);
     const CopyOutcome out = copyToClipboard(board, program.clipboard, Corners{first, second}, action, program.layout);
     for (const std::string& message : out.messages) showMessage(program, message);
@@ -121,7 +111,7 @@ DialogResult pasteClipboardCommand(CommandContext& context, int) {
 
         showPrompt(program, PASTE_ACTIVATE_PROMPT);
         const ClickResult click = waitForClick(program);
-        if (click.cancelled != 0 || click.region != REGION_GRID) {
+        if (click.outcome != ClickOutcome::Clicked || click.region != REGION_GRID) {
             showPrompt(program, "");
             return DialogResult::Cancelled;
         }
@@ -130,13 +120,14 @@ DialogResult pasteClipboardCommand(CommandContext& context, int) {
         drawClipboard(program, anchor, l.highlightColour);
 
         for (;;) {
-            const gx::Point at = kit.pointer();
-            const int buttons = kit.buttons();
+            const MouseRead mouse = readMouse(kit);
+            const gx::Point at = mouse.at;
+            const int buttons = mouse.buttons;
             const int key = kit.pollKey();
             const GridPoint square = pixelToPoint(at.x, at.y, l).point;
-            if ((buttons & LEFT) && regionAtPoint(program, at.x, at.y) == REGION_GRID) {
-                const gx::Point release = waitButtonsUp(program, at);
-                if (!releasedNearPress(at, release)) {
+            if ((buttons & LEFT_BUTTON) && regionAtPoint(program, at.x, at.y) == REGION_GRID) {
+                const gx::Point release = waitForButtonsUp(kit, at);
+                if (!isClick(at, release, PASTE_RELEASE)) {
                     showMessage(program, PASTE_MOVED_TOO_FAR);
                     drawClipboard(program, anchor, l.highlightColour);
                     break;
@@ -151,8 +142,8 @@ DialogResult pasteClipboardCommand(CommandContext& context, int) {
                 break;
             }
             // The right button cancels wherever it is pressed, as in every dialog.
-            if ((buttons & RIGHT) || key == gx::KEY_ESCAPE) {
-                if (buttons != 0) waitButtonsUp(program, at);
+            if ((buttons & RIGHT_BUTTON) || key == gx::KEY_ESCAPE) {
+                if (buttons != 0) waitForButtonsUp(kit, at);
                 drawClipboard(program, anchor, l.highlightColour);
                 break;
             }
