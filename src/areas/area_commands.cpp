@@ -45,38 +45,6 @@ std::string trimRight(std::string s) {
     return s;
 }
 
-// The screen under a range of text cells, kept on the screen.
-class SavedCells {
-public:
-    SavedCells(Program& program, int top, int left, int bottom, int right) : program_(program) {
-        gx::Rect r = textCellRect(program, top, left, bottom, right);
-        r.x1 = std::max(r.x1, 0);
-        r.y1 = std::max(r.y1, 0);
-        r.x2 = std::min(r.x2, program.kit.width() - 1);
-        r.y2 = std::min(r.y2, program.kit.height() - 1);
-        if (r.x2 < r.x1 || r.y2 < r.y1) return;
-        x_ = r.x1;
-        y_ = r.y1;
-        program.kit.hideCursor();
-        area_ = program.kit.saveArea(r.x1, r.y1, r.x2, r.y2);
-        program.kit.showCursor();
-        valid_ = true;
-    }
-    void restore() {
-        if (!valid_) return;
-        program_.kit.hideCursor();
-        program_.kit.restoreArea(area_, x_, y_);
-        program_.kit.showCursor();
-        valid_ = false;
-    }
-
-private:
-    Program& program_;
-    gx::SavedArea area_;
-    int x_ = 0, y_ = 0;
-    bool valid_ = false;
-};
-
 void writeNormal(Program& program, int row, int col, const std::string& text) {
     const TextColours c = normalColours(program);
     writeTextAt(program, TEXT_FONT, c.fg, c.bg, row, col, text);
@@ -116,10 +84,10 @@ int pickArea(Program& program, const AreaList& areas) {
     // have no name, and is shown as a blank instead.
     for (std::string& s : items)
         if (s.empty()) s = " ";
-    SavedCells saved(program, PICK_TOP, PICK_LEFT, PICK_BOTTOM, PICK_RIGHT);
+    const SavedCells saved = saveCells(program, PICK_TOP, PICK_LEFT, PICK_BOTTOM, PICK_RIGHT);
     int selection = 0;
     const DialogResult status = chooseFromList(program, PICK_ROW, PICK_COL, selection, 0, items);
-    saved.restore();
+    restoreCells(program, saved);
     return status == DialogResult::Done ? selection : 0;
 }
 
@@ -299,7 +267,7 @@ enum class ShiftEnd { Enter, Escape, F10 };
 // Lets the user set the shift with the cursor keys; (dRow, dCol) come back 0 after
 // Escape or F10.
 ShiftEnd askShift(Program& program, const std::string& name, int& dRow, int& dCol) {
-    SavedCells saved(program, SHIFT_ROW, 1, SHIFT_ROW + 1, SHIFT_LAST_COL);
+    const SavedCells saved = saveCells(program, SHIFT_ROW, 1, SHIFT_ROW + 1, SHIFT_LAST_COL);
     writeNormal(program, SHIFT_ROW, 1, SHIFT_HELP);
     writeNormal(program, SHIFT_ROW + 1, 1, "Area:" + padOrCut(name, AREA_NAME_LENGTH) + " Shift:        ");
     dRow = dCol = 0;
@@ -324,7 +292,7 @@ ShiftEnd askShift(Program& program, const std::string& name, int& dRow, int& dCo
         }
     }
     if (end != ShiftEnd::Enter) dRow = dCol = 0;
-    saved.restore();
+    restoreCells(program, saved);
     return end;
 }
 
