@@ -170,6 +170,14 @@ TEST_F(AreaCommands, TheListPausesAfter22AreasAndShowsThe23rdOnRowFourOfAFreshPa
     EXPECT_FALSE(frameShows(page2, 5, 1, areaListLine(list[1]).left, 7, 0)) << "the page was cleared";
 }
 
+TEST_F(AreaCommands, AnEmptyListShowsItsHeadingsAndWaitsForAKey) {
+    dismiss();
+    run(listAreasCommand);
+    ASSERT_EQ(host.keyFrames.size(), 1u);
+    EXPECT_TRUE(frameShows(host.keyFrames[0], 1, 1, "Area list for Graph: ", 7, 0));
+    EXPECT_TRUE(frameShows(host.keyFrames[0], 28, 1, "Hit any key to return", 7, 0));
+}
+
 TEST_F(AreaCommands, TwentyTwoAreasFillOnePage) {
     for (int k = 0; k < 22; ++k) addArea(board(), Area{"A" + std::to_string(k), gp(1, 1, 1), gp(2, 2, 9)});
     dismiss();

@@ -91,6 +91,14 @@ TEST_F(ClipboardCommands, CopyingMoreThanTheClipboardHoldsSaysSoOnce) {
     EXPECT_EQ(run(copyToClipboardCommand, static_cast<int>(ClipAction::Copy)), DialogResult::Done);
     expectMessages({CLIP_LINES_LEFT_OUT});
     EXPECT_EQ(prog().clipboard.count(), CLIPBOARD_SIZE);
+
+    // Pasted on blackboard 2 with the first square where it was: the 201 lines
+    // found first from the end of the list, in that order.
+    const std::vector<LineRecord> copied = linesOf(board());
+    switchTo(1);
+    scriptPaste(on(0, 0), on(0, 0));
+    EXPECT_EQ(run(pasteClipboardCommand), DialogResult::Done);
+    EXPECT_EQ(linesOf(board()), std::vector<LineRecord>(copied.rbegin(), copied.rbegin() + CLIPBOARD_SIZE));
 }
 
 TEST_F(ClipboardCommands, AnEmptyBoardOrACancelledRectangleLeavesTheClipboardAsItWas) {
