@@ -2,6 +2,9 @@
 // command shape, with its argument; commands live in their subsystems' folders.
 #include "menus/dispatch.h"
 
+#include "areas/area_commands.h"
+#include "areas/clipboard.h"
+#include "areas/clipboard_commands.h"
 #include "editing/draw_mode.h"
 #include "editing/tools.h"
 #include "files/board_commands.h"
@@ -54,26 +57,26 @@ const MenuEntry TABLE[] = {
     {4, 1, viewToDesignCommand, 0, E::Stays, false},  // closes the pull-down itself unless empty
     {4, 2, viewByRowColCommand, 0, E::Closed, false},
     {4, 3, viewByClickCommand, 0, E::Closed, false},
-    {4, 4, notYetAvailable, 0, E::Stays, false},   // view to an area
+    {4, 4, viewToAreaCommand, 0, E::Stays, false},  // closes the pull-down itself once chosen
     // 5: printing and reports.
     {5, 1, printChartCommand, 0, E::Stays, false}, // print the chart
     {5, 2, notYetAvailable, 0, E::Redrawn, false}, // colour chart
-    {5, 3, notYetAvailable, 0, E::Closed, false},  // list the areas
+    {5, 3, listAreasCommand, 0, E::Closed, false},
     {5, 4, notYetAvailable, 0, E::Redrawn, false}, // whole-chart overview
     {5, 5, notYetAvailable, 0, E::Closed, false},  // design-area report
     {5, 6, loadPaletteCommand, 0, E::Stays, false},
     // 6: the clipboard.
-    {6, 1, notYetAvailable, 0, E::Closed, false},  // cut
-    {6, 2, notYetAvailable, 0, E::Closed, false},  // copy
-    {6, 3, notYetAvailable, 0, E::Closed, false},  // paste
+    {6, 1, copyToClipboardCommand, static_cast<int>(ClipAction::Cut), E::Closed, false},
+    {6, 2, copyToClipboardCommand, static_cast<int>(ClipAction::Copy), E::Closed, false},
+    {6, 3, pasteClipboardCommand, 0, E::Closed, false},
     // 7: areas.
-    {7, 1, notYetAvailable, 0, E::Closed, false},  // define an area
-    {7, 2, notYetAvailable, 0, E::Closed, false},  // shift an area
-    {7, 3, notYetAvailable, 0, E::Stays, false},   // remove areas
+    {7, 1, defineAreaCommand, 0, E::Closed, false},
+    {7, 2, shiftAreaCommand, 0, E::Closed, false},
+    {7, 3, deleteAreasCommand, 0, E::Stays, false},
     {7, 4, eraseRectangleCommand, 0, E::Closed, false},
-    {7, 5, notYetAvailable, 0, E::Closed, false},  // centre
-    {7, 6, notYetAvailable, 0, E::Stays, false},   // transfer an area
-    {7, 7, notYetAvailable, 0, E::Closed, false},  // recall an area
+    {7, 5, centreContentCommand, 0, E::Closed, false},
+    {7, 6, transferAreaCommand, 0, E::Stays, false},
+    {7, 7, recallAreaCommand, 0, E::Closed, false},
     // 8: stitches and the drawing mode.
     {8, 1, gridDeletionCommand, 0, E::Closed, false},
     {8, 2, stitchCommand, KIND_STITCH, E::Closed, LINES},

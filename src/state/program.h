@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 
+#include "areas/clipboard.h"
 #include "core/program_files.h"
 #include "files/menu_texts.h"
 #include "files/settings.h"
@@ -39,6 +40,9 @@ struct Program {
     int activeBoard = 0;
     DrawMode drawMode = DrawMode::Lines;
     int currentEntry = 0;
+    // One clipboard for both blackboards: a piece cut or copied on one can be
+    // pasted on the other.  It lives for the run and starts empty.
+    Clipboard clipboard;
     std::array<gx::Font, 2> fonts{};  // TEXT_FONT, SYMBOL_FONT
     // Each font slot keeps its own text colours, alignment and write operation
     // (the symbol font stays in exclusive-or for glyphs); selectFont swaps them.
@@ -62,6 +66,9 @@ struct Program {
 
     Blackboard& board() { return boards[static_cast<std::size_t>(activeBoard)]; }
     const Blackboard& board() const { return boards[static_cast<std::size_t>(activeBoard)]; }
+    // The blackboard that is not active.
+    Blackboard& otherBoard() { return boards[static_cast<std::size_t>(1 - activeBoard)]; }
+    const Blackboard& otherBoard() const { return boards[static_cast<std::size_t>(1 - activeBoard)]; }
     // The active board's colour table and areas; they change through the model's
     // operations on board().
     const ColourTable& colourTable() const { return board().colours; }
