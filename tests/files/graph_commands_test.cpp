@@ -207,20 +207,56 @@ TEST_F(FileCommands, AnInvalidStitchKindIsReportedAndWritten) {
     EXPECT_EQ(readBytes(dir / "ODD.SPL"), expected);
 }
 
-TEST_F(FileCommands, RecallDropsSpecialsBeyondTheRoomWithOneMessage) {
-    Blackboard big;
-    big.lineLimit = 0;
-    big.specialLimit = 50;
-    allocateBoard(big);
-    for (int i = 0; i < 45; ++i) appendSpecial(big, makeSymbol(1 + i, 1, 2));
-    recomputeExtent(big, 18, 18);
-    writeBytes(dir / "MANY.SPL", writeGraphFile(big));
+// The room check counts every record of the file, on an empty board too: a file
+// one record too many is refused whole, one that fills the board exactly loads.
+TEST_F(FileCommands, RecallRefusesSpecialsBeyondTheRoomAndTakesAFileThatFillsIt) {
+    const auto symbolsFile = [&](int count) {
+        Blackboard big;
+        big.lineLimit = 0;
+        big.specialLimit = 50;
+        allocateBoard(big);
+        for (int i = 0; i < count; ++i) appendSpecial(big, makeSymbol(1 + i, 1, 2));
+        recomputeExtent(big, 18, 18);
+        return writeGraphFile(big);
+    };
+    ASSERT_EQ(board().specialLimit, 40);
+    writeBytes(dir / "MANY.SPL", symbolsFile(41));
+    writeBytes(dir / "FULL.SPL", symbolsFile(40));
     typeLine("MANY");
     clickSquare(0, 0);
-    dismiss();
+    dismiss();  // "There are too many special stitches in the graph being read."
+    run([&] { zibtest::runDirect(prog(), recallGraphCommand, GRAPH_FILE); });
+    EXPECT_EQ(board().specialCount(), 0);
+    EXPECT_EQ(host.beeps, 1);
+    typeLine("FULL");
+    clickSquare(0, 0);
     run([&] { zibtest::runDirect(prog(), recallGraphCommand, GRAPH_FILE); });
     EXPECT_EQ(board().specialCount(), board().specialLimit);
+    EXPECT_EQ(host.beeps, 1);  // nothing dropped, nothing to say
+}
+
+// A file that already holds an element past the board (an older release let a
+// recall reach there) still loads: what lands on the board is placed, the rest is
+// dropped with one message, and the board can be edited and saved as usual.
+TEST_F(FileCommands, ElementsOfAFileThatLandOffTheBoardAreDroppedWithOneMessage) {
+    Blackboard old;
+    old.lineLimit = 10;
+    allocateBoard(old);
+    appendLine(old, LineRecord{pt(0, 0), pt(3, 0), 1});
+    appendLine(old, LineRecord{pt(5, 2), pt(5, 4), 2});
+    recomputeExtent(old, 18, 18);
+    appendLine(old, LineRecord{pt(698, 1), pt(700, 1), 3});  // as an older release stored it
+    appendSpecial(old, makeSymbol(450, 2, 4));
+    writeBytes(dir / "OLD.SPL", writeGraphFile(old));
+    typeLine("OLD");
+    clickSquare(2, 3);
+    dismiss();  // "Elements that lay off the blackboard were dropped: 2"
+    run([&] { zibtest::runDirect(prog(), recallGraphCommand, GRAPH_FILE); });
     EXPECT_EQ(host.beeps, 1);
+    ASSERT_EQ(board().lineCount(), 2);
+    EXPECT_EQ(board().specialCount(), 0);
+    for (int i = 0; i < board().lineCount(); ++i) EXPECT_TRUE(liesOnBoard(board().lines[static_cast<std::size_t>(i)]));
+    EXPECT_TRUE(board().changed);  // the board is not the file: saving is not a no-op
 }
 
 TEST_F(FileCommands, RecallIntoAnEmptyBoardPlacesTheGraphAtTheClickedSquare) {
