@@ -14,6 +14,7 @@
 #include "files/palette_format.h"
 #include "files/settings_format.h"
 #include "files/command_fixture.h"
+#include "screen/view.h"
 
 namespace {
 
@@ -257,6 +258,39 @@ TEST_F(FileCommands, ElementsOfAFileThatLandOffTheBoardAreDroppedWithOneMessage)
     EXPECT_EQ(board().specialCount(), 0);
     for (int i = 0; i < board().lineCount(); ++i) EXPECT_TRUE(liesOnBoard(board().lines[static_cast<std::size_t>(i)]));
     EXPECT_TRUE(board().changed);  // the board is not the file: saving is not a no-op
+}
+
+// Records with field values no command makes (a line style past the panel,
+// positions outside 1..9, glyph and symbol numbers past the font) load, are drawn
+// by the usual rules and are saved again byte for byte.
+TEST_F(FileCommands, OddRecordFieldsLoadDrawAndSaveAsTheyWere) {
+    Blackboard odd;
+    odd.lineLimit = 10;
+    odd.specialLimit = 10;
+    allocateBoard(odd);
+    appendLine(odd, LineRecord{pt(1, 1, 0), pt(4, 1, 200), 27});
+    appendLine(odd, LineRecord{pt(1, 3, 10), pt(2, 5, 5), 255});
+    appendSpecial(odd, makeSymbol(3, 3, 255));
+    appendSpecial(odd, makeStitchRecord(KIND_FRENCH_KNOT, 1, pt(2, 2, 0), pt(2, 2, 0), 250));
+    appendSpecial(odd, makeStitchRecord(KIND_STITCH, 9, pt(1, 6, 12), pt(4, 7, 0), 99));
+    appendSpecial(odd, makeStitchRecord(KIND_STITCH_PAIR, 0, pt(1, 8, 6), pt(3, 8, 4), DELETE_ENTRY));
+    recomputeExtent(odd, 18, 18);
+    const auto bytes = writeGraphFile(odd);
+    writeBytes(dir / "ODD.SPL", bytes);
+    typeLine("ODD");
+    clickSquare(4, 2);
+    run([&] { zibtest::runDirect(prog(), recallGraphCommand, GRAPH_FILE); });
+    ASSERT_EQ(board().lineCount(), 2);
+    ASSERT_EQ(board().specialCount(), 4);
+    EXPECT_EQ(board().lines[0].style, 27);
+    EXPECT_EQ(board().lines[1].from.position, 10);
+    EXPECT_EQ(board().specials[0].symbol(), 255);
+    prog().kit.hideCursor();
+    redrawScreen(prog());
+    drawBoardContents(prog());
+    prog().kit.showCursor();
+    saveAs("AGAIN");
+    EXPECT_EQ(readBytes(dir / "AGAIN.SPL"), bytes);
 }
 
 TEST_F(FileCommands, RecallIntoAnEmptyBoardPlacesTheGraphAtTheClickedSquare) {
