@@ -160,8 +160,15 @@ PlaceOutcome placeClipboard(Blackboard& board, const Clipboard& clipboard, int c
     };
     for (int i = 0; i <= clipboard.lastEntry; ++i) {
         const ClipEntry& e = clipboard.entry(i);
+        // An entry the anchor puts off the board is left out and counted: no view
+        // could show it, so it could never be edited, and a graph file read back
+        // would drop it.
         if (e.entryKind == CLIP_LINE) {
             LineRecord line = clipLineAt(e, col, row);
+            if (!liesOnBoard(line)) {
+                ++outcome.offBoard;
+                continue;
+            }
             extendByLine(board, line);
             const OverlapOutcome o = resolveOverlaps(board, ResolveMode::NewWins, line, -1, layout.sqW, layout.sqH);
             if (o.changed == 1) outcome.changedFlag = -1;
@@ -172,6 +179,10 @@ PlaceOutcome placeClipboard(Blackboard& board, const Clipboard& clipboard, int c
             continue;
         }
         const SpecialRecord s = clipSpecialAt(e, col, row);
+        if (!liesOnBoard(s)) {
+            ++outcome.offBoard;
+            continue;
+        }
         switch (e.entryKind) {
             case CLIP_SYMBOL: {
                 const int found = findSymbol(board, s.at().col, s.at().row);

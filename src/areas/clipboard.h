@@ -95,6 +95,8 @@ struct PlaceOutcome {
     // an old line needed room the board lacked), or a record that found the board
     // full.  The piece drawn on the screen then differs from the board.
     int dropped = 0;
+    // Entries the anchor put off the board, left out.
+    int offBoard = 0;
 };
 
 // Places every entry of the clipboard with its first corner at square (col, row).

@@ -4,6 +4,7 @@
 
 #include "areas/clipboard.h"
 #include "editing/tool_support.h"
+#include "files/list_input.h"
 #include "platform/gx/keys.h"
 #include "screen/dialogs.h"
 #include "screen/figures.h"
@@ -164,7 +165,10 @@ DialogResult pasteClipboardCommand(CommandContext& context, int) {
     // Old elements that changed or gave way, deleted runs (the piece draws them as
     // lines; the grid shows them as gaps) and entries the board could not take all
     // leave the screen unlike the board: the view is drawn again.
-    if (placed.changedFlag != 0 || placed.dropped > 0 || holdsSegments(clip)) redrawView(program);
+    if (placed.changedFlag != 0 || placed.dropped > 0 || placed.offBoard > 0 || holdsSegments(clip))
+        redrawView(program);
+    if (placed.offBoard > 0)
+        showMessage(program, "Elements that lay off the blackboard were dropped:" + numberText(placed.offBoard));
     return DialogResult::Done;
 }
 

@@ -248,18 +248,23 @@ TEST_F(ClipboardCommands, APasteOverElementsOnTheBoardReplacesThemAndTheScreenFo
     EXPECT_EQ(gridPixels(), freshGrid());
 }
 
-TEST_F(ClipboardCommands, APieceReachingPastTheBoardsCornerIsDrawnSavedAndReadBack) {
+TEST_F(ClipboardCommands, APieceReachingPastTheBoardsCornerKeepsOnlyWhatLiesOnTheBoard) {
     putPiece(0);
     copy(2, 2, 9, 9);
     switchTo(1);
-    setView(prog(), BOARD_ROWS - layout().visibleRows, BOARD_COLS - layout().visibleCols);
+    const int top = BOARD_ROWS - layout().visibleRows, left = BOARD_COLS - layout().visibleCols;
+    setView(prog(), top, left);
     showBoard();
-    // The piece's first square goes on the last visible square: most of it lies
-    // beyond column and row 399.
-    scriptPaste(on(0, 0), on(layout().visibleCols - 1, layout().visibleRows - 1));
+    // The piece's first square on (395, 395): only the symbol (offset (4, 4))
+    // still lies on the board; the line, the pair, the knot and the deleted run
+    // would reach past column or row 399 and are left out.
+    scriptPaste(on(0, 0), on(395 - left, 395 - top));
+    host.messageFrames.clear();
+    dismiss();
     EXPECT_EQ(run(pasteClipboardCommand), DialogResult::Done);
-    EXPECT_EQ(board().lineCount(), 1);
-    EXPECT_GT(board().lines[0].to.col, BOARD_COLS - 1);
+    expectMessages({"Elements that lay off the blackboard were dropped: 4"});
+    EXPECT_EQ(board().lineCount(), 0);
+    EXPECT_EQ(specialsOf(board()), (std::vector<SpecialRecord>{symbol(399, 399, 9)}));
     EXPECT_EQ(gridPixels(), freshGrid());
     EXPECT_LE(board().extentRight, BOARD_COLS - 1);
 
@@ -271,6 +276,16 @@ TEST_F(ClipboardCommands, APieceReachingPastTheBoardsCornerIsDrawnSavedAndReadBa
     mergeGraph(again, data, board().extentLeft, board().extentTop, MergePreference::None, layout().sqW, layout().sqH);
     EXPECT_EQ(linesOf(again), linesOf(board()));
     EXPECT_EQ(specialsOf(again), specialsOf(board()));
+
+    // On the very last square nothing of the piece fits.
+    clearGraph(board());
+    showBoard();
+    scriptPaste(on(0, 0), on(BOARD_COLS - 1 - left, BOARD_ROWS - 1 - top));
+    dismiss();
+    EXPECT_EQ(run(pasteClipboardCommand), DialogResult::Done);
+    EXPECT_EQ(board().lineCount(), 0);
+    EXPECT_EQ(board().specialCount(), 0);
+    EXPECT_EQ(gridPixels(), freshGrid());
 }
 
 }  // namespace

@@ -253,15 +253,16 @@ TEST(ClipboardPlace, AReplacedSymbolIsHandedBackAsItWasSoTheScreenCanLoseIt) {
     EXPECT_EQ(out.replacedSymbols, std::vector<SpecialRecord>{symbol(4, 4, 1)});
 }
 
-TEST(ClipboardPlace, APieceNearTheEdgeMayReachPastItWithoutOverflowingTheRecords) {
-    // Placing takes the square the user clicked; as with a recalled graph, what
-    // lies beyond the last column stays stored and is drawn only where visible.
-    Blackboard source = boardWith({line(gp(1, 1), gp(9, 1))}, {symbol(9, 9)});
+TEST(ClipboardPlace, WhatAPieceNearTheEdgeWouldPutPastItIsLeftOutAndCounted) {
+    // What would lie beyond the last column or row could never be shown or
+    // edited, and a graph file read back would drop it: it is not stored.
+    Blackboard source = boardWith({line(gp(1, 1), gp(9, 1)), line(gp(1, 2), gp(3, 2))}, {symbol(9, 9), symbol(2, 2)});
     Blackboard target = emptyBoard();
-    copyAndPlace(source, Corners{gp(0, 0, 1), gp(20, 20, 9)}, target, 395, 395);
-    EXPECT_EQ(linesOf(target), (std::vector<LineRecord>{line(gp(396, 396), gp(404, 396))}));
-    EXPECT_EQ(specialsOf(target), (std::vector<SpecialRecord>{symbol(404, 404)}));
-    EXPECT_EQ(target.extentRight, BOARD_COLS - 1) << "the extent stays on the board";
+    const PlaceOutcome placed = copyAndPlace(source, Corners{gp(0, 0, 1), gp(20, 20, 9)}, target, 395, 395);
+    EXPECT_EQ(linesOf(target), (std::vector<LineRecord>{line(gp(396, 397), gp(398, 397))}));
+    EXPECT_EQ(specialsOf(target), (std::vector<SpecialRecord>{symbol(397, 397)}));
+    EXPECT_EQ(placed.offBoard, 2);
+    EXPECT_EQ(target.extentRight, 398);
 }
 
 }  // namespace
