@@ -13,17 +13,15 @@ bool isStitchKind(int kind) {
 
 std::size_t at(int index) { return static_cast<std::size_t>(index); }
 
-// Removes the specials that match, walking from the last to the first so each
-// removal leaves the indices still to be visited in place.
+// Removes the specials that match in one pass: the same result as removing them
+// one by one from the last to the first.
 template <typename Match>
 int removeSpecialsWhere(Blackboard& board, Match match) {
-    int removed = 0;
-    for (int i = board.lastSpecial; i >= 0; --i) {
-        if (!match(board.specials[at(i)])) continue;
-        removeSpecial(board, i);
-        ++removed;
-    }
-    return removed;
+    std::vector<int> doomed;
+    for (int i = 0; i <= board.lastSpecial; ++i)
+        if (match(board.specials[at(i)])) doomed.push_back(i);
+    removeSpecials(board, doomed);
+    return static_cast<int>(doomed.size());
 }
 
 }  // namespace
@@ -39,15 +37,17 @@ int changeLineStyle(Blackboard& board, int from, int to, const std::optional<Squ
     };
     int changed = 0;
     for (int i = 0; i <= board.lastLine; ++i) {
-        LineRecord& line = board.lines[at(i)];
+        LineRecord line = board.lines[at(i)];
         if (line.style != from || !inside(line.from, line.to)) continue;
         line.style = static_cast<std::uint8_t>(to);
+        replaceLine(board, i, line);
         ++changed;
     }
     for (int i = 0; i <= board.lastSpecial; ++i) {
-        SpecialRecord& s = board.specials[at(i)];
+        SpecialRecord s = board.specials[at(i)];
         if (!isStitchKind(s.kind) || s.style != from || !inside(s.from, s.to)) continue;
         s.style = static_cast<std::uint8_t>(to);
+        replaceSpecial(board, i, s);
         ++changed;
     }
     return changed;
@@ -56,22 +56,23 @@ int changeLineStyle(Blackboard& board, int from, int to, const std::optional<Squ
 int changeSymbolType(Blackboard& board, int from, int to, const std::optional<SquareRect>& within) {
     int changed = 0;
     for (int i = 0; i <= board.lastSpecial; ++i) {
-        SpecialRecord& s = board.specials[at(i)];
+        SpecialRecord s = board.specials[at(i)];
         if (s.kind != KIND_SYMBOL || s.symbol() != from || (within && !within->contains(s.at()))) continue;
         s.symbol() = static_cast<std::uint8_t>(to);
+        replaceSpecial(board, i, s);
         ++changed;
     }
     return changed;
 }
 
 int deleteLinesOfStyle(Blackboard& board, int style) {
-    int removed = 0;
-    for (int i = board.lastLine; i >= 0; --i) {
-        if (board.lines[at(i)].style != style) continue;
-        removeLine(board, i);
-        ++removed;
-    }
-    return removed;
+    // Removed in one pass: the same result as removing them one by one from the
+    // last to the first, without moving the rest once per deleted line.
+    std::vector<int> doomed;
+    for (int i = 0; i <= board.lastLine; ++i)
+        if (board.lines[at(i)].style == style) doomed.push_back(i);
+    removeLines(board, doomed);
+    return static_cast<int>(doomed.size());
 }
 
 int deleteStitchesOfStyle(Blackboard& board, int style) {

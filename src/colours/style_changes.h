@@ -6,7 +6,7 @@
 
 #include <optional>
 
-#include "core/model.h"
+#include "model/model.h"
 
 namespace zib {
 

@@ -35,11 +35,8 @@ MarkedCrossing markedCrossing(const Program& program, gx::Point at) {
 }
 
 void redrawAfterChange(Program& program) {
-    program.kit.hideCursor();
     drawCountsField(program);
-    drawGrid(program);
-    drawBoardContents(program);
-    program.kit.showCursor();
+    redrawView(program);
 }
 
 int chooseAction(Program& program) {
@@ -71,7 +68,7 @@ bool waitForGridClick(Program& program, gx::Point& at) {
     for (;;) {
         const ClickResult click = waitForClick(program);
         if (click.cancelled != 0) {
-            waitButtonsUp(program, gx::Point{});
+            waitForButtonsUp(program.kit, gx::Point{});
             return false;
         }
         if (click.region != REGION_GRID) continue;
@@ -134,12 +131,14 @@ void markRuns(Program& program, bool undelete) {
 
 }  // namespace
 
-void gridDeletionCommand(Program& program) {
+DialogResult gridDeletionCommand(CommandContext& context, int) {
+    Program& program = context.program;
     switch (static_cast<Choice>(chooseAction(program))) {
-        case Choice::DeleteRectangle: deleteRectangleAction(program); break;
-        case Choice::DeleteLines: markRuns(program, false); break;
-        case Choice::UndeleteLines: markRuns(program, true); break;
+        case Choice::DeleteRectangle: deleteRectangleAction(program); return DialogResult::Done;
+        case Choice::DeleteLines: markRuns(program, false); return DialogResult::Done;
+        case Choice::UndeleteLines: markRuns(program, true); return DialogResult::Done;
     }
+    return DialogResult::Cancelled;
 }
 
 }  // namespace zib

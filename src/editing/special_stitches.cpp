@@ -16,7 +16,6 @@ namespace zib {
 namespace {
 
 constexpr const char* FULL = "Maximum number of special stitches reached.";
-constexpr int RIGHT = 2;
 
 // Room for n more special records.
 bool hasRoom(const Blackboard& board, int n) { return board.lastSpecial + n <= board.specialLimit - 1; }
@@ -57,15 +56,15 @@ bool markStitchEnd(Program& program, int mode, const PointAndPixel& s, GridPoint
             band();
         }
         const bool onGrid = region == REGION_GRID;
-        if (key == gx::KEY_ESCAPE || ((buttons & RIGHT) && !onGrid)) {
+        if (key == gx::KEY_ESCAPE || ((buttons & RIGHT_BUTTON) && !onGrid)) {
             band();
             kit.showCursor();
-            waitButtonsUp(program, at);
+            waitForButtonsUp(program.kit, at);
             return false;
         }
         if (buttons == 0 || !onGrid) continue;
-        const gx::Point release = waitButtonsUp(program, at);
-        if (apartMoreThan(release, at, 3)) continue;
+        const gx::Point release = waitForButtonsUp(kit, at);
+        if (!isClick(at, release, STITCH_END_CLICK)) continue;
         if (endPoint.col == s.point.col && endPoint.row == s.point.row) continue;
         if (mode == KIND_STITCH_PAIR) {
             const bool sameCol = endPoint.col == s.point.col, sameRow = endPoint.row == s.point.row;
@@ -88,11 +87,12 @@ bool markStitchEnd(Program& program, int mode, const PointAndPixel& s, GridPoint
 
 }  // namespace
 
-void specialStitchCommand(Program& program, int kind) {
-    if (kind != KIND_FRENCH_KNOT && kind != KIND_PICOT) return;
+DialogResult specialStitchCommand(CommandContext& context, int kind) {
+    Program& program = context.program;
+    if (kind != KIND_FRENCH_KNOT && kind != KIND_PICOT) return DialogResult::Cancelled;
     if (!hasRoom(program.board(), 1)) {
         showMessage(program, FULL);
-        return;
+        return DialogResult::Cancelled;
     }
     showPrompt(program, kind == KIND_FRENCH_KNOT
                             ? "Mark the grid square for French knots with the left mouse button."
@@ -105,7 +105,7 @@ void specialStitchCommand(Program& program, int kind) {
         }
         const ClickResult click = waitForClick(program);
         if (click.cancelled != 0) {
-            waitButtonsUp(program, gx::Point{});
+            waitForButtonsUp(program.kit, gx::Point{});
             break;
         }
         if (click.region != REGION_GRID) continue;
@@ -129,13 +129,14 @@ void specialStitchCommand(Program& program, int kind) {
         if (extendBySpecial(board, r, program.layout.sqW, program.layout.sqH)) drawSizeField(program);
     }
     showPrompt(program, "");
+    return DialogResult::Done;
 }
 
 int chooseStyleFromPanel(Program& program) {
     for (;;) {
         const ClickResult click = waitForClick(program);
         if (click.cancelled != 0) {
-            waitButtonsUp(program, gx::Point{});
+            waitForButtonsUp(program.kit, gx::Point{});
             return -1;
         }
         if (click.region >= 0 && click.region <= DELETE_ENTRY) {
@@ -146,16 +147,17 @@ int chooseStyleFromPanel(Program& program) {
     }
 }
 
-void stitchCommand(Program& program, int mode) {
-    if (mode != KIND_STITCH && mode != KIND_STITCH_PAIR) return;
+DialogResult stitchCommand(CommandContext& context, int mode) {
+    Program& program = context.program;
+    if (mode != KIND_STITCH && mode != KIND_STITCH_PAIR) return DialogResult::Cancelled;
     int n = 1;
     if (mode == KIND_STITCH_PAIR) {
         n = askPairCount(program);
-        if (n == 0) return;
+        if (n == 0) return DialogResult::Cancelled;
     }
     if (!hasRoom(program.board(), n)) {
         showMessage(program, FULL);
-        return;
+        return DialogResult::Cancelled;
     }
     gx::Kit& kit = program.kit;
     const ScreenLayout& l = program.layout;
@@ -176,7 +178,7 @@ void stitchCommand(Program& program, int mode) {
         showPrompt(program, "Mark the start of the stitch with the left mouse button.");
         const ClickResult click = waitForClick(program);
         if (click.cancelled != 0 || click.region != REGION_GRID) {
-            waitButtonsUp(program, gx::Point{});
+            waitForButtonsUp(program.kit, gx::Point{});
             break;
         }
         showPrompt(program, "Position the end point and click the left button.");
@@ -229,6 +231,7 @@ void stitchCommand(Program& program, int mode) {
     drawSizeField(program);
     kit.setGraphicsClipping(wasClipping);
     showPrompt(program, "");
+    return DialogResult::Done;
 }
 
 }  // namespace zib

@@ -11,19 +11,6 @@
 
 namespace zib {
 
-namespace {
-constexpr int RIGHT = 2;
-}
-
-gx::Point waitButtonsUp(Program& program, gx::Point last) {
-    while (program.kit.buttons() != 0) last = program.kit.pointer();
-    return last;
-}
-
-bool apartMoreThan(gx::Point a, gx::Point b, int limit) {
-    return std::abs(a.x - b.x) > limit || std::abs(a.y - b.y) > limit;
-}
-
 GridPoint toBoard(const Program& program, GridPoint p) {
     p.col = static_cast<std::int16_t>(p.col + program.board().viewLeft);
     p.row = static_cast<std::int16_t>(p.row + program.board().viewTop);
@@ -67,8 +54,8 @@ BandResult runRubberBand(Program& program, PixelPos fixed, GridPoint startPoint,
         }
         band();
     }
-    if (buttons & RIGHT) r.cancelled = true;
-    r.release = waitButtonsUp(program, lastAt);
+    if (buttons & RIGHT_BUTTON) r.cancelled = true;
+    r.release = waitForButtonsUp(program.kit, lastAt);
     program.kit.showCursor();
     return r;
 }
@@ -112,14 +99,6 @@ void drawStitchLine(Program& program, const LineRecord& line) {
     gx::DrawStateGuard guard(program.kit);
     program.kit.setColour(program.layout.stitchColour);
     drawLineRecord(program, line);
-}
-
-void redrawView(Program& program) {
-    gx::DrawStateGuard guard(program.kit);
-    program.kit.hideCursor();
-    drawGrid(program);
-    drawBoardContents(program);
-    program.kit.showCursor();
 }
 
 std::string numberWithSign(int value) { return (value < 0 ? "" : " ") + std::to_string(value); }

@@ -13,27 +13,19 @@
 
 #include "platform/gx/keys.h"
 #include "screen/display.h"
+#include "screen/input.h"
+#include "screen/menu_drawing.h"
 #include "screen/view.h"
 
 namespace zib {
 
 namespace {
 
-constexpr int LEFT = 1;
-constexpr int RIGHT = 2;
-
 std::string chars(int code, std::size_t count) { return std::string(count, static_cast<char>(code)); }
 std::string ch1(int code) { return std::string(1, static_cast<char>(code)); }
 
-// Waits until all buttons are up; `last` follows the pointer meanwhile.
-void waitRelease(Program& p, gx::Point& last) {
-    while (p.kit.buttons() != 0) last = p.kit.pointer();
-}
-
-void waitRelease(Program& p) {
-    gx::Point ignored{};
-    waitRelease(p, ignored);
-}
+// Waits until all buttons are up, where the pointer then is does not matter.
+void waitRelease(Program& p) { waitForButtonsUp(p.kit, gx::Point{}); }
 
 int textCols(const Program& p) { return p.layout.textCols > 0 ? p.layout.textCols : 80; }
 
@@ -93,12 +85,6 @@ std::string trimBlanks(const std::string& s) {
     return s.substr(b, e - b + 1);
 }
 
-std::array<int, 9> titleLengths(const Program& p) {
-    std::array<int, 9> t{};
-    for (std::size_t k = 0; k < 9; ++k) t[k] = static_cast<int>(p.menus.title[k + 1].size());
-    return t;
-}
-
 bool inside(gx::Point q, int x1, int x2, int y1, int y2) { return q.x >= x1 && q.x <= x2 && q.y >= y1 && q.y <= y2; }
 
 }  // namespace
@@ -135,11 +121,10 @@ ClickResult waitForClick(Program& program) {
         const gx::Point at = kit.pointer();
         const int b = kit.buttons();
         const int key = kit.pollKey();
-        if (b & LEFT) {
-            gx::Point release = at;
-            waitRelease(program, release);
-            if (std::abs(release.x - at.x) <= 5 && std::abs(release.y - at.y) <= 5) {
-                r.region = regionAt(at.x, at.y, program.layout, titleLengths(program));
+        if (b & LEFT_BUTTON) {
+            const gx::Point release = waitForButtonsUp(kit, at);
+            if (isClick(at, release, DIALOG_CLICK)) {
+                r.region = regionAtPoint(program, at.x, at.y);
                 r.x = at.x;
                 r.y = at.y;
             } else {
@@ -148,10 +133,10 @@ ClickResult waitForClick(Program& program) {
             }
             return r;
         }
-        if ((b & RIGHT) || key == gx::KEY_ESCAPE) {
+        if ((b & RIGHT_BUTTON) || key == gx::KEY_ESCAPE) {
             // The cancelling right button is let go first: still held, it would
             // also cancel the pull-down the command was chosen from.
-            if (b & RIGHT) waitRelease(program);
+            if (b & RIGHT_BUTTON) waitRelease(program);
             r.cancelled = -1;
             r.x = r.y = -1;
             r.region = REGION_NONE;
@@ -251,16 +236,15 @@ int askYesNo(Program& program, int row, int col, const std::string& question, st
             result = DIALOG_DONE;
             break;
         }
-        if (key == gx::KEY_ENTER || key == gx::KEY_ESCAPE || (b & RIGHT)) {
+        if (key == gx::KEY_ENTER || key == gx::KEY_ESCAPE || (b & RIGHT_BUTTON)) {
             // The right button is let go first so it does not reach the next dialog.
-            if (b & RIGHT) waitRelease(program);
+            if (b & RIGHT_BUTTON) waitRelease(program);
             answer.clear();
             result = DIALOG_CANCELLED;
             break;
         }
-        if (b & LEFT) {
-            gx::Point release = at;
-            waitRelease(program, release);
+        if (b & LEFT_BUTTON) {
+            const gx::Point release = waitForButtonsUp(kit, at);
             const int y1 = Y + ch, y2 = Y + 2 * ch;
             if (inside(at, X - 4 * cw, X - 2 * cw, y1, y2) && inside(release, X - 4 * cw, X - 2 * cw, y1, y2)) {
                 answer = "N";
@@ -390,9 +374,8 @@ int chooseFromList(Program& program, int row, int col, int& selection, int sortF
         const int b = kit.buttons();
         const int key = kit.pollKey();
         const int h = c.hit(at);
-        if (b & LEFT) {
-            gx::Point release = at;
-            waitRelease(program, release);
+        if (b & LEFT_BUTTON) {
+            waitRelease(program);
             if (h >= 1 && h <= n) {
                 selection = c.order[static_cast<std::size_t>(h - 1)] + 1;
                 result = DIALOG_DONE;
@@ -402,7 +385,7 @@ int chooseFromList(Program& program, int row, int col, int& selection, int sortF
             if (h == REGION_ARROW_DOWN && c.last < n) c.scroll(1);
             continue;
         }
-        if (b & RIGHT) {
+        if (b & RIGHT_BUTTON) {
             if (h == REGION_ARROW_UP || h == REGION_ARROW_DOWN) {
                 if (h == REGION_ARROW_UP && c.first > 1) c.scroll(-std::min(15, c.first - 1));
                 if (h == REGION_ARROW_DOWN && c.last < n) c.scroll(std::min(15, n - c.last));
@@ -471,7 +454,7 @@ void swapVertical(GridPoint& a, GridPoint& b) {
 int markRectangle(Program& program, const std::string& prefix, GridPoint& first, GridPoint& second) {
     gx::Kit& kit = program.kit;
     const ScreenLayout& l = program.layout;
-    Blackboard& board = program.board();
+    const Blackboard& board = program.board();
     showPrompt(program, prefix + "mark the first corner by clicking the left mouse button");
 
     // Wait for a left press on the grid.
@@ -480,18 +463,17 @@ int markRectangle(Program& program, const std::string& prefix, GridPoint& first,
         press = kit.pointer();
         const int b = kit.buttons();
         const int key = kit.pollKey();
-        if ((b & RIGHT) || key == gx::KEY_ESCAPE) {
+        if ((b & RIGHT_BUTTON) || key == gx::KEY_ESCAPE) {
             waitRelease(program);
             showPrompt(program, "");
             return DIALOG_CANCELLED;
         }
-        if (b & LEFT) {
-            if (regionAt(press.x, press.y, l, titleLengths(program)) == REGION_GRID) break;
+        if (b & LEFT_BUTTON) {
+            if (regionAtPoint(program, press.x, press.y) == REGION_GRID) break;
             waitRelease(program);
         }
     }
-    gx::Point at = press;
-    waitRelease(program, at);
+    gx::Point at = waitForButtonsUp(kit, press);
     showPrompt(program, prefix + "mark the second corner by clicking the left mouse button");
     kit.hideCursor();
 
@@ -521,11 +503,9 @@ int markRectangle(Program& program, const std::string& prefix, GridPoint& first,
             drawRubberBand(program, firstPixel, cur.pixel);
             cur = q;
             if (scrollDue) {
-                const int c0 = std::clamp(board.viewLeft + dc, 0, BOARD_COLS - l.visibleCols);
-                const int r0 = std::clamp(board.viewTop + dr, 0, BOARD_ROWS - l.visibleRows);
-                const int stepC = c0 - board.viewLeft, stepR = r0 - board.viewTop;
-                board.viewLeft = static_cast<std::int16_t>(c0);
-                board.viewTop = static_cast<std::int16_t>(r0);
+                const int oldLeft = board.viewLeft, oldTop = board.viewTop;
+                setView(program, oldTop + dr, oldLeft + dc);
+                const int stepC = board.viewLeft - oldLeft, stepR = board.viewTop - oldTop;
                 firstPixel.x -= stepC * l.sqW;
                 firstPixel.y -= stepR * l.sqH;
                 kit.hideCursor();
@@ -541,11 +521,11 @@ int markRectangle(Program& program, const std::string& prefix, GridPoint& first,
                 drawRubberBand(program, firstPixel, cur.pixel);
             }
         }
-        if ((b & RIGHT) || key == gx::KEY_ESCAPE) {
+        if ((b & RIGHT_BUTTON) || key == gx::KEY_ESCAPE) {
             cancelled = true;
             break;
         }
-        if (b & LEFT) break;
+        if (b & LEFT_BUTTON) break;
     }
 
     drawRubberBand(program, firstPixel, cur.pixel);

@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "screen/grid_coords.h"
-#include "screen/loop_shape.h"
+#include "model/grid_coords.h"
+#include "model/loop_shape.h"
 
 namespace zib {
 

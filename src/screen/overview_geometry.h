@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "core/model.h"
+#include "model/records.h"
 
 namespace zib {
 

@@ -8,6 +8,7 @@
 
 #include "screen/display.h"
 #include "screen/figures.h"
+#include "screen/input.h"
 
 namespace zib {
 
@@ -86,6 +87,10 @@ void restoreCrossings(Program& program, const std::vector<const SpecialRecord*>&
 
 ViewOrigin viewOrigin(const Program& program) {
     return ViewOrigin{program.board().viewTop, program.board().viewLeft};
+}
+
+void setView(Program& program, int top, int left) {
+    setViewOrigin(program.board(), top, left, program.layout.visibleRows, program.layout.visibleCols);
 }
 
 void setLineStyle(Program& program, int style) {
@@ -207,6 +212,15 @@ void drawBoardContents(Program& program) {
     }
 }
 
+void redrawView(Program& program) {
+    gx::DrawStateGuard guard(program.kit);
+    program.kit.hideCursor();
+    drawGrid(program);
+    drawBoardContents(program);
+    drawViewField(program);
+    program.kit.showCursor();
+}
+
 void drawLoop(Program& program, const SpecialRecord& record) {
     gx::Kit& kit = program.kit;
     const ScreenLayout& l = program.layout;
@@ -308,7 +322,7 @@ void drawStatusRow(Program& program) {
 ViewOrigin scrolledOrigin(ViewOrigin o, int buttons, int code, int visibleRows, int visibleCols) {
     const int colLimit = BOARD_COLS - visibleCols;
     const int rowLimit = BOARD_ROWS - visibleRows;
-    if (buttons & 1) {
+    if (buttons & LEFT_BUTTON) {
         switch (code) {
             case REGION_ARROW_LEFT: if (o.c0 > 0) --o.c0; break;
             case REGION_ARROW_RIGHT: if (o.c0 < colLimit) ++o.c0; break;
@@ -316,7 +330,7 @@ ViewOrigin scrolledOrigin(ViewOrigin o, int buttons, int code, int visibleRows, 
             case REGION_ARROW_DOWN: if (o.r0 < rowLimit) ++o.r0; break;
             default: break;
         }
-    } else if (buttons & 2) {
+    } else if (buttons & RIGHT_BUTTON) {
         switch (code) {
             case REGION_ARROW_LEFT: if (o.c0 > 0) o.c0 = std::max(0, o.c0 - visibleCols); break;
             case REGION_ARROW_RIGHT: if (o.c0 < colLimit) o.c0 = std::min(colLimit, o.c0 + visibleCols); break;
@@ -329,16 +343,10 @@ ViewOrigin scrolledOrigin(ViewOrigin o, int buttons, int code, int visibleRows, 
 }
 
 void scrollView(Program& program, int buttons, int regionCode) {
-    Blackboard& b = program.board();
     const ViewOrigin o =
         scrolledOrigin(viewOrigin(program), buttons, regionCode, program.layout.visibleRows, program.layout.visibleCols);
-    b.viewTop = static_cast<std::int16_t>(o.r0);
-    b.viewLeft = static_cast<std::int16_t>(o.c0);
-    drawViewField(program);
-    program.kit.hideCursor();
-    drawGrid(program);
-    drawBoardContents(program);
-    program.kit.showCursor();
+    setView(program, o.r0, o.c0);
+    redrawView(program);
     repeatWait(program);
 }
 

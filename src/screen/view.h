@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "core/model.h"
-#include "core/program.h"
-#include "screen/grid_coords.h"
+#include "model/model.h"
+#include "state/program.h"
+#include "model/grid_coords.h"
 
 namespace zib {
 
@@ -26,6 +26,11 @@ void drawLineRecord(Program& program, const LineRecord& line);
 // view; figures, glyphs and symbols go to the hooks of screen/figures.h.  Callers
 // hide the mouse cursor around it.
 void drawBoardContents(Program& program);
+
+// Draws the view again after the view moved or the board changed: the grid, the
+// board contents and the view field, with the cursor hidden and the drawing state
+// kept as it was.
+void redrawView(Program& program);
 
 // The loop figure between a stitch record's two points, in the current colour.
 void drawLoop(Program& program, const SpecialRecord& record);
@@ -52,6 +57,10 @@ constexpr int sizeFieldColumn(int cols) { return cols - 12; }
 
 // The view origin of the active blackboard.
 ViewOrigin viewOrigin(const Program& program);
+
+// Moves the view origin of the active blackboard to (top, left), kept where the
+// whole view lies on the board.  Nothing is drawn.
+void setView(Program& program, int top, int left);
 
 // The new view origin (top row, left column) an arrow click gives; unchanged for a
 // code that is no arrow or when no button is down.  The left button wins.

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "core/model.h"
+#include "model/records.h"
 
 namespace zib {
 

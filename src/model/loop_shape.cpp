@@ -1,10 +1,10 @@
 // The boundary of a stitch's loop, computed along its major axis.
-#include "screen/loop_shape.h"
+#include "model/loop_shape.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "screen/grid_coords.h"
+#include "model/grid_coords.h"
 
 namespace zib {
 
