@@ -31,11 +31,11 @@ int chooseInBox(Program& program, const ListBox& box, const std::vector<std::str
     const gx::SavedArea saved = kit.saveArea(r.x1, r.y1, r.x2, r.y2);
     kit.showCursor();
     int selection = 0;
-    const int status = chooseFromList(program, box.top, box.left + 1, selection, SORTED, items);
+    const DialogResult status = chooseFromList(program, box.top, box.left + 1, selection, SORTED, items);
     kit.hideCursor();
     kit.restoreArea(saved, r.x1, r.y1);
     kit.showCursor();
-    if (status != DIALOG_DONE || selection < 1 || selection > static_cast<int>(items.size())) return 0;
+    if (status != DialogResult::Done || selection < 1 || selection > static_cast<int>(items.size())) return 0;
     return selection;
 }
 
@@ -43,7 +43,7 @@ const std::string NO_COLOURS_SET_UP = "There are no colors set up. Hit any key t
 
 // Asks for a colour's name starting from `name`; false when cancelled or empty.
 bool askColourName(Program& program, std::string& name) {
-    return inputField(program, NAME_ROW, NAME_COL, NAME_PROMPT, name, NAME_MASK) == DIALOG_DONE && !name.empty();
+    return inputField(program, NAME_ROW, NAME_COL, NAME_PROMPT, name, NAME_MASK) == DialogResult::Done && !name.empty();
 }
 
 // Lets the user pick entry `index`'s screen colour and stores the table.

@@ -17,7 +17,7 @@ namespace {
 int waitForStyleEntry(Program& program) {
     for (;;) {
         const ClickResult click = waitForClick(program);
-        if (click.cancelled != 0) {
+        if (click.outcome == ClickOutcome::Cancelled) {
             waitForButtonsUp(program.kit, gx::Point{});
             return -1;
         }
@@ -36,12 +36,12 @@ int replaceStyle(Program& program, int from, int to, const std::optional<SquareR
 DialogResult changeStyleCommand(CommandContext& context, int) {
     Program& program = context.program;
     std::string answer;
-    if (askYesNo(program, 15, 10, "Limit change to a drawn rectangle?", answer) != DIALOG_DONE)
+    if (askYesNo(program, 15, 10, "Limit change to a drawn rectangle?", answer) != DialogResult::Done)
         return DialogResult::Cancelled;
     std::optional<SquareRect> within;
     if (answer == "Y") {
         GridPoint first, second;
-        if (markRectangle(program, "", first, second) != DIALOG_DONE) return DialogResult::Cancelled;
+        if (markRectangle(program, "", first, second) != DialogResult::Done) return DialogResult::Cancelled;
         within = squareRectBetween(first, second);
     }
 

@@ -11,10 +11,9 @@
 
 namespace zib {
 
-GridPoint toBoard(const Program& program, GridPoint p) {
-    p.col = static_cast<std::int16_t>(p.col + program.board().viewLeft);
-    p.row = static_cast<std::int16_t>(p.row + program.board().viewTop);
-    return p;
+bool pressWasClick(CommandContext& context) {
+    const gx::Point release = waitForButtonsUp(context.program.kit, context.press);
+    return isClick(context.press, release, DIALOG_CLICK);
 }
 
 BandResult runRubberBand(Program& program, PixelPos fixed, GridPoint startPoint, PixelPos start) {
@@ -85,13 +84,14 @@ bool stitchNear(const Program& program, const SpecialRecord& record, gx::Point c
 OverlapAsker dialogAsker(Program& program) {
     return [&program](OverlapQuestion q) {
         std::string value;
-        int status;
+        DialogResult status;
         if (q == OverlapQuestion::Covers) {
             status = askYesNo(program, COVERS_ROW, COVERS_COL, COVERS_QUESTION, value);
         } else {
             status = inputField(program, SHORTEN_ROW, SHORTEN_COL, SHORTEN_PROMPT, value, SHORTEN_MASK);
         }
-        return OverlapAnswer{status, value.empty() ? '\0' : value[0]};
+        return OverlapAnswer{status == DialogResult::Done ? ResolveStatus::Add : ResolveStatus::Cancelled,
+                             value.empty() ? '\0' : value[0]};
     };
 }
 

@@ -7,12 +7,14 @@
 #include "state/program.h"
 #include "editing/overlap.h"
 #include "model/grid_coords.h"
+#include "screen/command.h"
 #include "screen/input.h"
 
 namespace zib {
 
-// A view-relative point moved to board coordinates.
-GridPoint toBoard(const Program& program, GridPoint viewRelative);
+// Waits for the press that started a grid tool to come up; true when it came up
+// close enough to be a click (a drag starts nothing).
+bool pressWasClick(CommandContext& context);
 
 // How a rubber band ended.
 struct BandResult {

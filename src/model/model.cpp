@@ -18,8 +18,34 @@ void noteChange(Blackboard& board) {
     ++board.revision;
 }
 
-bool lineInUse(const Blackboard& board, int index) { return index >= 0 && index <= board.lastLine; }
-bool specialInUse(const Blackboard& board, int index) { return index >= 0 && index <= board.lastSpecial; }
+}  // namespace
+
+void allocateBoard(Blackboard& board) {
+    board.lines.assign(static_cast<std::size_t>(std::max<int>(board.lineLimit, 0)) + 1, LineRecord{});
+    board.specials.assign(static_cast<std::size_t>(std::max<int>(board.specialLimit, 0)), SpecialRecord{});
+    board.lastLine = -1;
+    board.lastSpecial = -1;
+}
+
+namespace {
+
+// The record arrays of a board with their last index in use: the lines and the
+// special records are kept by the same rules.
+template <typename Record>
+bool appendRecord(std::vector<Record>& records, std::int16_t& last, const Record& record) {
+    if (last + 1 >= static_cast<int>(records.size())) return false;
+    ++last;
+    records[static_cast<std::size_t>(last)] = record;
+    return true;
+}
+
+template <typename Record>
+bool removeRecord(std::vector<Record>& records, std::int16_t& last, int index) {
+    if (index < 0 || index > last) return false;
+    std::copy(records.begin() + index + 1, records.begin() + last + 1, records.begin() + index);
+    --last;
+    return true;
+}
 
 // Removes the records at `indices` (rising, each in use) from records 0..last in
 // one pass, keeping the order of the rest; false when there was none to remove.
@@ -39,34 +65,25 @@ bool removeInOnePass(std::vector<Record>& records, std::int16_t& last, const std
     return true;
 }
 
-}  // namespace
-
-void allocateBoard(Blackboard& board) {
-    board.lines.assign(static_cast<std::size_t>(std::max<int>(board.lineLimit, 0)) + 1, LineRecord{});
-    board.specials.assign(static_cast<std::size_t>(std::max<int>(board.specialLimit, 0)), SpecialRecord{});
-    board.lastLine = -1;
-    board.lastSpecial = -1;
+template <typename Record>
+bool replaceRecord(std::vector<Record>& records, std::int16_t last, int index, const Record& record) {
+    if (index < 0 || index > last) return false;
+    records[static_cast<std::size_t>(index)] = record;
+    return true;
 }
 
+}  // namespace
+
 void appendLine(Blackboard& board, const LineRecord& line) {
-    if (board.lastLine + 1 >= static_cast<int>(board.lines.size())) return;
-    ++board.lastLine;
-    board.lines[static_cast<std::size_t>(board.lastLine)] = line;
-    noteChange(board);
+    if (appendRecord(board.lines, board.lastLine, line)) noteChange(board);
 }
 
 void removeLine(Blackboard& board, int index) {
-    if (!lineInUse(board, index)) return;
-    std::copy(board.lines.begin() + index + 1, board.lines.begin() + board.lastLine + 1,
-              board.lines.begin() + index);
-    --board.lastLine;
-    noteChange(board);
+    if (removeRecord(board.lines, board.lastLine, index)) noteChange(board);
 }
 
 void replaceLine(Blackboard& board, int index, const LineRecord& line) {
-    if (!lineInUse(board, index)) return;
-    board.lines[static_cast<std::size_t>(index)] = line;
-    noteChange(board);
+    if (replaceRecord(board.lines, board.lastLine, index, line)) noteChange(board);
 }
 
 void removeLines(Blackboard& board, const std::vector<int>& indices) {
@@ -74,18 +91,11 @@ void removeLines(Blackboard& board, const std::vector<int>& indices) {
 }
 
 void appendSpecial(Blackboard& board, const SpecialRecord& special) {
-    if (board.lastSpecial + 1 >= static_cast<int>(board.specials.size())) return;
-    ++board.lastSpecial;
-    board.specials[static_cast<std::size_t>(board.lastSpecial)] = special;
-    noteChange(board);
+    if (appendRecord(board.specials, board.lastSpecial, special)) noteChange(board);
 }
 
 void removeSpecial(Blackboard& board, int index) {
-    if (!specialInUse(board, index)) return;
-    std::copy(board.specials.begin() + index + 1, board.specials.begin() + board.lastSpecial + 1,
-              board.specials.begin() + index);
-    --board.lastSpecial;
-    noteChange(board);
+    if (removeRecord(board.specials, board.lastSpecial, index)) noteChange(board);
 }
 
 void removeSpecials(Blackboard& board, const std::vector<int>& indices) {
@@ -93,9 +103,7 @@ void removeSpecials(Blackboard& board, const std::vector<int>& indices) {
 }
 
 void replaceSpecial(Blackboard& board, int index, const SpecialRecord& special) {
-    if (!specialInUse(board, index)) return;
-    board.specials[static_cast<std::size_t>(index)] = special;
-    noteChange(board);
+    if (replaceRecord(board.specials, board.lastSpecial, index, special)) noteChange(board);
 }
 
 void replaceColours(Blackboard& board, const ColourTable& colours) {
@@ -147,8 +155,8 @@ void clearGraph(Blackboard& board) {
 void markSaved(Blackboard& board) { board.changed = false; }
 
 void setViewOrigin(Blackboard& board, int top, int left, int visibleRows, int visibleCols) {
-    board.viewTop = static_cast<std::int16_t>(std::clamp(top, 0, std::max(0, BOARD_ROWS - visibleRows)));
-    board.viewLeft = static_cast<std::int16_t>(std::clamp(left, 0, std::max(0, BOARD_COLS - visibleCols)));
+    board.viewTop = static_cast<std::int16_t>(std::clamp(top, 0, lastViewTop(visibleRows)));
+    board.viewLeft = static_cast<std::int16_t>(std::clamp(left, 0, lastViewLeft(visibleCols)));
 }
 
 void setExtent(Blackboard& board, int top, int left, int bottom, int right) {

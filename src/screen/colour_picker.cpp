@@ -58,7 +58,7 @@ int pickScreenColour(Program& program, bool fabric) {
 
         for (;;) {
             const ClickResult click = waitForClick(program);
-            if (click.cancelled != 0) break;
+            if (click.outcome == ClickOutcome::Cancelled) break;
             picked = pickerColourAt(grid, click.x, click.y);
             if (picked >= 0) break;
         }

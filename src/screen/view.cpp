@@ -90,6 +90,12 @@ ViewOrigin viewOrigin(const Program& program) {
     return ViewOrigin{program.board().viewTop, program.board().viewLeft};
 }
 
+GridPoint toBoard(const Program& program, GridPoint p) {
+    p.col = static_cast<std::int16_t>(p.col + program.board().viewLeft);
+    p.row = static_cast<std::int16_t>(p.row + program.board().viewTop);
+    return p;
+}
+
 void setView(Program& program, int top, int left) {
     setViewOrigin(program.board(), top, left, program.layout.visibleRows, program.layout.visibleCols);
 }
@@ -289,8 +295,8 @@ void drawStatusRow(Program& program) {
 }
 
 ViewOrigin scrolledOrigin(ViewOrigin o, int buttons, int code, int visibleRows, int visibleCols) {
-    const int colLimit = BOARD_COLS - visibleCols;
-    const int rowLimit = BOARD_ROWS - visibleRows;
+    const int colLimit = lastViewLeft(visibleCols);
+    const int rowLimit = lastViewTop(visibleRows);
     if (buttons & LEFT_BUTTON) {
         switch (code) {
             case REGION_ARROW_LEFT: if (o.c0 > 0) --o.c0; break;

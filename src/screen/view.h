@@ -58,6 +58,9 @@ constexpr int sizeFieldColumn(int cols) { return cols - 12; }
 // The view origin of the active blackboard.
 ViewOrigin viewOrigin(const Program& program);
 
+// A view-relative point moved to board coordinates.
+GridPoint toBoard(const Program& program, GridPoint viewRelative);
+
 // Moves the view origin of the active blackboard to (top, left), kept where the
 // whole view lies on the board.  Nothing is drawn.
 void setView(Program& program, int top, int left);

@@ -52,8 +52,8 @@ DialogResult viewByClickCommand(CommandContext& context, int) {
             if (regionAtPoint(program, at.x, at.y) == REGION_GRID) {
                 const gx::Point release = waitForButtonsUp(kit, at);
                 if (isClick(at, release, VIEW_CLICK)) {
-                    const GridPoint square = pixelToPoint(at.x, at.y, program.layout).point;
-                    setView(program, program.board().viewTop + square.row, program.board().viewLeft + square.col);
+                    const GridPoint square = toBoard(program, pixelToPoint(at.x, at.y, program.layout).point);
+                    setView(program, square.row, square.col);
                     result = DialogResult::Done;
                 }
             } else {
@@ -70,12 +70,12 @@ DialogResult viewByClickCommand(CommandContext& context, int) {
 DialogResult viewByRowColCommand(CommandContext& context, int) {
     Program& program = context.program;
     std::string typed;
-    if (inputField(program, 15, 2, "Enter the row number:", typed, "999") != DIALOG_DONE || typed.empty())
+    if (inputField(program, 15, 2, "Enter the row number:", typed, "999") != DialogResult::Done || typed.empty())
         return DialogResult::Cancelled;
     const int row = numberAfterKey(typed);
     if (row == 0) return DialogResult::Cancelled;
     typed.clear();
-    if (inputField(program, 15, 2, "Enter the column number:", typed, "999") != DIALOG_DONE || typed.empty())
+    if (inputField(program, 15, 2, "Enter the column number:", typed, "999") != DialogResult::Done || typed.empty())
         return DialogResult::Cancelled;
     const int col = numberAfterKey(typed);
     if (col == 0) return DialogResult::Cancelled;
