@@ -4,52 +4,27 @@
 // origin and the drawing from it).
 #include <benchmark/benchmark.h>
 
-#include <memory>
-#include <random>
-
+#include "busy_board.h"
 #include "colours/colour_edits.h"
-#include "idle_host.h"
-#include "model/layout.h"
-#include "platform/gx/font.h"
 #include "screen/display.h"
 #include "screen/overview.h"
-#include "state/program.h"
-#include "support/program_setup.h"
 
 namespace {
-
-using zibbench::IdleHost;
-
-zib::GridPoint gp(int c, int r, int s) {
-    return zib::GridPoint{static_cast<std::int16_t>(c), static_cast<std::int16_t>(r), static_cast<std::uint8_t>(s)};
-}
 
 // A board filled to its limits over the part of the board the overview shows
 // from its first origin on EGA (106 columns by 87 rows), with a colour table of
 // 54 colours assigned round the styles and symbols.
-struct FullBoard {
-    IdleHost host;
-    std::unique_ptr<zib::Program> program;
+struct FullBoard : zibbench::BenchProgram {
     int cellHeight = 0;
 
-    explicit FullBoard(zib::DisplayKind kind) {
-        program = std::make_unique<zib::Program>(host, dos::Dos({{'C', std::filesystem::temp_directory_path()}}, 'C'));
+    explicit FullBoard(zib::DisplayKind kind) : BenchProgram(kind) {
         zib::Program& p = *program;
-        p.settings.displayType = zib::displayName(kind);
-        p.fonts[zib::TEXT_FONT] = gx::builtinFont8x8();
-        p.fonts[zib::SYMBOL_FONT] = gx::builtinFont8x8();
-        p.kit.selectDisplay(zibtest::displayMode(kind));
-        p.kit.setMode(true);
-        p.layout = zib::computeLayout(kind, 8, 8, p.kit.width(), p.kit.height(), p.kit.aspect(), false);
-        p.kit.selectFont(&p.fonts[zib::TEXT_FONT]);
         if (zib::usesFullColourMode(p)) zib::selectFullColourMode(p);
         zib::clipToWholeScreen(p);
         p.kit.setGraphicsClipping(true);
         p.kit.setTextClipping(true);
         cellHeight = zib::overviewCellHeight(p.kit.aspect());
 
-        zib::Blackboard& b = p.board();
-        zib::allocateBoard(b);
         zib::ColourTable colours;
         for (int i = 0; i < zib::COLOUR_ADD_LIMIT; ++i) {
             const int k = zib::appendColour(colours, "COLOUR " + std::to_string(i));
@@ -59,32 +34,8 @@ struct FullBoard {
             colours.styleColour[i] = static_cast<std::int16_t>(i * 2);
             colours.symbolColour[i] = static_cast<std::int16_t>(i * 2 + 1);
         }
-        zib::replaceColours(b, colours);
-
-        std::mt19937 rng(2468);
-        auto col = [&] { return static_cast<int>(rng() % 103); };
-        auto row = [&] { return static_cast<int>(rng() % 84); };
-        auto pos = [&] { return 1 + static_cast<int>(rng() % 9); };
-        while (b.canAddLine()) {
-            const int c = col(), r = row();
-            zib::appendLine(b, zib::LineRecord{gp(c, r, pos()),
-                                               gp(c + 1 + static_cast<int>(rng() % 3), r + static_cast<int>(rng() % 3), pos()),
-                                               static_cast<std::uint8_t>(rng() % 27)});
-        }
-        int n = 0;
-        while (b.canAddSpecial()) {
-            const int c = col(), r = row();
-            zib::SpecialRecord s;
-            switch (n++ % 6) {
-                case 0: s = zib::makeSymbol(c, r, static_cast<int>(rng() % 27)); break;
-                case 1: s = zib::makeDeletedGridLine(gp(c, r, 9), gp(c, r + 3, 9)); break;
-                case 2: s = zib::makeStitchRecord(zib::KIND_PICOT, 1, gp(c, r, 2), gp(c, r, 2), zib::PICOT_GLYPH); break;
-                case 3: s = zib::makeStitchRecord(zib::KIND_FRENCH_KNOT, 1, gp(c, r, 5), gp(c, r, 5), zib::FRENCH_KNOT_GLYPH); break;
-                case 4: s = zib::makeStitchRecord(zib::KIND_STITCH, 1, gp(c, r, 1), gp(c + 2, r + 1, 9), 3); break;
-                default: s = zib::makeStitchRecord(zib::KIND_STITCH_PAIR, 1 + n % 3, gp(c, r, 2), gp(c, r + 2, 8), 6); break;
-            }
-            zib::appendSpecial(b, s);
-        }
+        zib::replaceColours(p.board(), colours);
+        zibbench::fillBoard(p.board(), 2468, 0, 103, 0, 84);
     }
 };
 

@@ -2,9 +2,9 @@
 #include "colours/style_commands.h"
 
 #include "colours/style_changes.h"
+#include "editing/tools.h"
 #include "screen/dialogs.h"
 #include "screen/display.h"
-#include "screen/input.h"
 #include "screen/view.h"
 
 namespace zib {
@@ -16,12 +16,8 @@ namespace {
 // click anywhere else.
 int waitForStyleEntry(Program& program) {
     for (;;) {
-        const ClickResult click = waitForClick(program);
-        if (click.outcome == ClickOutcome::Cancelled) {
-            waitForButtonsUp(program.kit, gx::Point{});
-            return -1;
-        }
-        if (click.region >= 0 && click.region < DELETE_ENTRY) return click.region;
+        const int entry = chooseStyleFromPanel(program);
+        if (entry < DELETE_ENTRY) return entry;
     }
 }
 
