@@ -115,6 +115,8 @@ public:
         for (int i = board_.lastLine; i >= 0; --i) {
             if (i == skipIndex_) continue;
             const LineRecord& old = board_.lines[static_cast<std::size_t>(i)];
+            // Most lines lie elsewhere: the squares they span are tested first.
+            if (!spansMeet(old)) continue;
             Collinear c;
             if (!overlaps(old, c)) continue;
             if (old.style == newLine_.style) {
@@ -131,13 +133,15 @@ private:
     int along(PixelPos p) const { return horizontal_ ? p.x : p.y; }
     int running(const GridPoint& p) const { return along(geometricPosition(p, sqW_, sqH_)); }
 
+    // True when the columns and the rows `old` spans meet those of the new line.
+    bool spansMeet(const LineRecord& old) const {
+        return !beyond(colLo_, colHi_, std::min(old.from.col, old.to.col), std::max(old.from.col, old.to.col)) &&
+               !beyond(rowLo_, rowHi_, std::min(old.from.row, old.to.row), std::max(old.from.row, old.to.row));
+    }
+
     // True when `old` lies on the new line's line and shares at least a point
     // with it; `c` then describes it.
     bool overlaps(const LineRecord& old, Collinear& c) const {
-        if (beyond(colLo_, colHi_, std::min(old.from.col, old.to.col), std::max(old.from.col, old.to.col)))
-            return false;
-        if (beyond(rowLo_, rowHi_, std::min(old.from.row, old.to.row), std::max(old.from.row, old.to.row)))
-            return false;
         const PixelPos q1 = geometricPosition(old.from, sqW_, sqH_);
         const PixelPos q2 = geometricPosition(old.to, sqW_, sqH_);
         const LineEquation e = lineEquation(q1, q2);
