@@ -76,6 +76,23 @@ TEST_F(GxText, CharacterOutputFollowsTheAlignmentToo) {
     EXPECT_EQ(picture(kit.screen(), 19, 9, 28, 15), AB_AT_20_10);
 }
 
+TEST_F(GxText, ATransparentFaceWritesOnlyTheDots) {
+    kit.clearDisplay(5);
+    kit.setTextAlign(gx::ALIGN_LEFT, gx::ALIGN_TOP);
+    kit.setTextFace(gx::FACE_TRANSPARENT);
+    kit.outText(20, 10, "AB");
+    kit.outChar(30, 10, 'A');
+    std::string expected = AB_AT_20_10;
+    std::replace(expected.begin(), expected.end(), '1', '5');
+    std::replace(expected.begin(), expected.end(), '.', '5');
+    EXPECT_EQ(picture(kit.screen(), 19, 9, 28, 15), expected);
+    EXPECT_EQ(picture(kit.screen(), 30, 10, 32, 11), lines({"5E5", "E5E"}));
+    // Back to the normal face, the cell is painted again.
+    kit.setTextFace(gx::FACE_NORMAL);
+    kit.outChar(30, 10, 'A');
+    EXPECT_EQ(picture(kit.screen(), 30, 10, 32, 11), lines({"1E1", "E1E"}));
+}
+
 TEST_F(GxText, ExclusiveOrOnBlackTogglesOnlyTheDotsAndTwiceRestores) {
     gxtest::scribble(kit.screen());
     const std::vector<std::uint8_t> before = kit.screen().pixels();

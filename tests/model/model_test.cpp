@@ -259,8 +259,8 @@ TEST(ModelChanges, WhatLeavesTheGraphAsItWasMarksNothing) {
         {"remove a line that is not there", [](Blackboard& b) { removeLine(b, 5); }},
         {"replace a line that is not there", [](Blackboard& b) { replaceLine(b, -1, line(1, 1, 2, 2)); }},
         {"remove no lines", [](Blackboard& b) { removeLines(b, {}); }},
-        {"remove a special that is not there", [](Blackboard& b) { removeSpecial(b, 2); }},
         {"remove no specials", [](Blackboard& b) { removeSpecials(b, {}); }},
+        {"remove a special that is not there", [](Blackboard& b) { removeSpecial(b, 2); }},
         {"remove lines that are not there", [](Blackboard& b) { removeLines(b, {5, 7}); }},
         {"remove specials that are not there", [](Blackboard& b) { removeSpecials(b, {-1}); }},
         {"replace a special that is not there", [](Blackboard& b) { replaceSpecial(b, 9, makeSymbol(1, 1, 1)); }},
@@ -353,13 +353,10 @@ TEST(ModelChanges, RemovingLinesInOnePassKeepsTheOrderOfTheRest) {
     EXPECT_EQ(b.lines[0].style, 1);
     EXPECT_EQ(b.lines[1].style, 2);
     EXPECT_EQ(b.lines[2].style, 5);
-}
 
-TEST(ModelChanges, RemovingSpecialsInOnePassKeepsTheOrderOfTheRest) {
-    Blackboard b;
     b.specialLimit = 10;
     allocateBoard(b);
-    for (int s = 0; s < 7; ++s) appendSpecial(b, makeSymbol(s + 1, 1, s));
+    for (int s = 0; s < 7; ++s) appendSpecial(b, makeSymbol(s, s, s));
     removeSpecials(b, {1, 2, 5});
     ASSERT_EQ(b.lastSpecial, 3);
     EXPECT_EQ(b.specials[0].symbol(), 0);

@@ -87,6 +87,11 @@ constexpr int ALIGN_CENTRE = 2;
 constexpr int ALIGN_TOP = 8;
 constexpr int ALIGN_BASELINE = 2;
 
+// Text face values: with FACE_TRANSPARENT a character's dots are written and the
+// rest of its cell is left as it was, instead of being painted in the text background.
+constexpr int FACE_NORMAL = 0;
+constexpr int FACE_TRANSPARENT = 32;
+
 class Kit {
 public:
     explicit Kit(Host& host);
@@ -177,12 +182,15 @@ public:
     int textAlignV() const { return alignV_; }
     void setTextWriteOp(int op) { textOp_ = op; }
     int textWriteOp() const { return textOp_; }
+    void setTextFace(int face) { textFace_ = face; }
+    int textFace() const { return textFace_; }
     int cellWidth() const;
     int cellHeight() const;
     int textWidth(const std::string& text) const;
 
-    // Text: each character's cell is painted in the text background, then the
-    // glyph's dots in the foreground, both with the text write operation.
+    // Text: each character's cell is painted in the text background (unless the
+    // face is transparent), then the glyph's dots in the foreground, both with
+    // the text write operation.
     void outText(int x, int y, const std::string& text);
     void outChar(int x, int y, int code);
 
@@ -229,6 +237,7 @@ private:
     std::uint32_t timerStart_ = 0;
     const Font* font_ = nullptr;
     int textFg_ = 15, textBg_ = 0, alignH_ = ALIGN_LEFT, alignV_ = ALIGN_TOP, textOp_ = WRITE_REPLACE;
+    int textFace_ = FACE_NORMAL;
 };
 
 // Restores the kit's drawing state (colour, background, write operation, line

@@ -52,7 +52,7 @@ void Kit::outText(int x, int y, const std::string& text) {
     if (alignH_ == ALIGN_CENTRE) px -= textWidth(text) / 2;
     if (alignV_ == ALIGN_BASELINE) py -= font_->ascent;
     for (unsigned char c : text) {
-        drawGlyph(px, py, c, true, textOp_);
+        drawGlyph(px, py, c, (textFace_ & FACE_TRANSPARENT) == 0, textOp_);
         px += font_->glyphWidth(c);
     }
 }
@@ -62,7 +62,7 @@ void Kit::outChar(int x, int y, int code) {
     long long px = x, py = y;
     if (alignH_ == ALIGN_CENTRE) px -= font_->glyphWidth(code) / 2;
     if (alignV_ == ALIGN_BASELINE) py -= font_->ascent;
-    drawGlyph(px, py, code, true, textOp_);
+    drawGlyph(px, py, code, (textFace_ & FACE_TRANSPARENT) == 0, textOp_);
 }
 
 // ---------------------------------------------------------------------------
