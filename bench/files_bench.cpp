@@ -20,8 +20,6 @@ GridPoint pt(int col, int row, int pos) {
 
 struct FullBoard {
     Blackboard board;
-    ColourTable colours;
-    AreaList areas;
 };
 
 // Random lines, specials of every kind, a full colour table and area list.
@@ -29,7 +27,6 @@ FullBoard makeFullBoard(std::uint32_t seed, int lineLimit) {
     FullBoard f;
     f.board.lineLimit = static_cast<std::int16_t>(lineLimit);
     allocateBoard(f.board);
-    resetColourAssignments(f.colours);
     std::mt19937 rng(seed);
     auto r = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
     for (int i = 0; i < 1500; ++i) {
@@ -53,14 +50,16 @@ FullBoard makeFullBoard(std::uint32_t seed, int lineLimit) {
             appendSpecial(f.board, s);
         }
     }
-    f.colours.lastColour = 53;
+    ColourTable colours;
+    colours.lastColour = 53;
     for (int i = 0; i < 54; ++i) {
-        f.colours.colourName[static_cast<std::size_t>(i)] = "COLOUR " + std::to_string(i);
-        f.colours.screenColour[static_cast<std::size_t>(i)] = static_cast<std::int16_t>(i);
+        colours.colourName[static_cast<std::size_t>(i)] = "COLOUR " + std::to_string(i);
+        colours.screenColour[static_cast<std::size_t>(i)] = static_cast<std::int16_t>(i);
     }
-    for (int i = 0; i < 27; ++i) f.colours.styleColour[static_cast<std::size_t>(i)] = static_cast<std::int16_t>(i);
+    for (int i = 0; i < 27; ++i) colours.styleColour[static_cast<std::size_t>(i)] = static_cast<std::int16_t>(i);
+    replaceColours(f.board, colours);
     for (int i = 0; i < 99; ++i)
-        f.areas.areas.push_back(Area{"AREA" + std::to_string(i), pt(r(300), r(300), 1), pt(300 + r(99), 300 + r(99), 9)});
+        addArea(f.board, Area{"AREA" + std::to_string(i), pt(r(300), r(300), 1), pt(300 + r(99), 300 + r(99), 9)});
     recomputeExtent(f.board, SQ, SQ);
     return f;
 }
@@ -68,14 +67,14 @@ FullBoard makeFullBoard(std::uint32_t seed, int lineLimit) {
 const std::vector<std::uint8_t>& fullFile() {
     static const std::vector<std::uint8_t> bytes = [] {
         FullBoard f = makeFullBoard(1, DEFAULT_LINE_LIMIT);
-        return writeGraphFile(f.board, f.colours, f.areas);
+        return writeGraphFile(f.board);
     }();
     return bytes;
 }
 
 void BM_SaveFullBoard(benchmark::State& state) {
     FullBoard f = makeFullBoard(1, DEFAULT_LINE_LIMIT);
-    for (auto _ : state) benchmark::DoNotOptimize(writeGraphFile(f.board, f.colours, f.areas));
+    for (auto _ : state) benchmark::DoNotOptimize(writeGraphFile(f.board));
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(fullFile().size()));
 }
 BENCHMARK(BM_SaveFullBoard);
@@ -96,12 +95,11 @@ BENCHMARK(BM_ReadFullBoard);
 void BM_RecallIntoEmptyBoard(benchmark::State& state) {
     FullBoard empty;
     allocateBoard(empty.board);
-    resetColourAssignments(empty.colours);
     for (auto _ : state) {
         FullBoard target = empty;
         GraphData data;
         readGraphFile(fullFile(), data);
-        mergeGraph(target.board, target.colours, target.areas, data, 0, 0, MergePreference::None, SQ, SQ);
+        mergeGraph(target.board, data, 0, 0, MergePreference::None, SQ, SQ);
         benchmark::DoNotOptimize(target.board.lastLine);
     }
 }
@@ -116,7 +114,7 @@ void BM_RecallMergeNewWins(benchmark::State& state) {
     for (auto _ : state) {
         FullBoard target = other;
         target.board.lastSpecial = -1;
-        mergeGraph(target.board, target.colours, target.areas, data, 0, 0, MergePreference::New, SQ, SQ);
+        mergeGraph(target.board, data, 0, 0, MergePreference::New, SQ, SQ);
         benchmark::DoNotOptimize(target.board.lastLine);
     }
 }

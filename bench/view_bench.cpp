@@ -6,13 +6,13 @@
 #include <memory>
 #include <random>
 
-#include "core/program.h"
+#include "state/program.h"
 #include "idle_host.h"
 #include "platform/gx/font.h"
 #include "screen/display.h"
 #include "screen/figures.h"
-#include "screen/grid_coords.h"
-#include "screen/layout.h"
+#include "model/grid_coords.h"
+#include "model/layout.h"
 #include "screen/view.h"
 #include "support/program_setup.h"
 

@@ -29,11 +29,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (status != zib::GraphStatus::Ok) return 0;
     for (auto pref : {zib::MergePreference::None, zib::MergePreference::New, zib::MergePreference::Old}) {
         zib::Blackboard board = smallBoard();
-        zib::ColourTable colours;
-        zib::resetColourAssignments(colours);
-        zib::AreaList areas;
+        const zib::ColourTable& colours = board.colours;
+        const zib::AreaList& areas = board.areas;
         if (zib::checkRecallCapacity(board, graph.lastLine, graph.lastSpecial) != zib::RecallCapacity::Fits) continue;
-        zib::mergeGraph(board, colours, areas, graph, 390, 395, pref, 18, 18);
+        zib::mergeGraph(board, graph, 390, 395, pref, 18, 18);
         // The board stays within its arrays and its tables within their sizes.
         if (board.lastLine > board.lineLimit || board.lastSpecial > board.specialLimit - 1 ||
             areas.count() > zib::MAX_AREAS || colours.lastColour >= zib::COLOUR_TABLE_SIZE)
@@ -44,7 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 __builtin_trap();
         // What the writer makes of it is whole: only coordinates pushed further off
         // by the merge may be refused.
-        const std::vector<std::uint8_t> again = zib::writeGraphFile(board, colours, areas);
+        const std::vector<std::uint8_t> again = zib::writeGraphFile(board);
         zib::GraphData reread;
         const zib::GraphStatus back = zib::readGraphFile(again, reread);
         if (back != zib::GraphStatus::Ok && back != zib::GraphStatus::BadRecord) __builtin_trap();

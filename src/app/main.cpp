@@ -11,7 +11,7 @@
 #include <string>
 
 #include "core/budget.h"
-#include "core/program.h"
+#include "state/program.h"
 #include "core/startup.h"
 #include "platform/dos/dos.h"
 #include "platform/host/headless/headless_host.h"

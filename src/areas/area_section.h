@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "areas/area.h"
+#include "model/area.h"
 #include "files/byte_io.h"
 
 namespace zib {

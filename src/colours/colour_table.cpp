@@ -3,12 +3,6 @@
 
 namespace zib {
 
-void resetColourAssignments(ColourTable& table) {
-    table.lastColour = -1;
-    for (auto& n : table.colourName) n.clear();
-    table.screenColour.fill(15);
-    table.styleColour.fill(-1);
-    table.symbolColour.fill(-1);
-}
+void resetColourAssignments(ColourTable& table) { table = ColourTable{}; }
 
 }  // namespace zib

@@ -3,11 +3,12 @@
 #include "core/main_loop.h"
 
 #include "editing/tools.h"
+#include "files/exit_command.h"
 #include "menus/menu_bar.h"
-#include "menus/menu_commands.h"
+#include "model/grid_coords.h"
+#include "screen/command.h"
 #include "screen/dialogs.h"
 #include "screen/display.h"
-#include "screen/grid_coords.h"
 #include "screen/view.h"
 
 namespace zib {
@@ -60,6 +61,13 @@ void refuse(Program& program, const char* text) {
 
 bool quitRequested(Program& program) { return program.quitRequested && program.quitRequested(); }
 
+// A grid press runs its tool (the Delete box, a line or a symbol) as a command.
+void runGridTool(Program& program, gx::Point press) {
+    CommandContext context(program);
+    context.press = press;
+    runCommand(context, gridPressTool, 0);
+}
+
 }  // namespace
 
 void selectPanelEntry(Program& program, int entry) {
@@ -94,7 +102,7 @@ void runMainLoop(Program& program) {
             } else if (m.region >= 0 && m.region <= 99) {
                 selectPanelEntry(program, m.region);
             } else if (m.region == REGION_GRID && program.currentEntry == DELETE_ENTRY) {
-                deleteTool(program, m.at);
+                runGridTool(program, m.at);
             } else if (m.region == REGION_GRID && program.drawMode == DrawMode::Lines &&
                        program.board().lastLine >= program.board().lineLimit) {
                 refuse(program, "Too many lines in graph.");
@@ -102,10 +110,7 @@ void runMainLoop(Program& program) {
                        program.board().lastSpecial >= program.board().specialLimit - 1) {
                 refuse(program, "Too many special stitches in graph.");
             } else if (m.region == REGION_GRID) {
-                if (program.drawMode == DrawMode::Lines)
-                    drawLineTool(program, m.at);
-                else
-                    placeSymbolTool(program, m.at);
+                runGridTool(program, m.at);
             } else if (m.region >= REGION_MENU_FIRST && m.region < REGION_MENU_FIRST + MENU_COUNT) {
                 if (openMenu(program, m.region) == MenuResult::ExitConfirmed) return;
             }

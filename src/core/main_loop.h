@@ -2,7 +2,7 @@
 // the panel, the grid tools or the menu bar; and the blocking key read the tools use.
 #pragma once
 
-#include "core/program.h"
+#include "state/program.h"
 
 namespace zib {
 

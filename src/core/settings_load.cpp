@@ -40,7 +40,7 @@ void settleDisplayType(Program& p) {
 }
 
 void loadSettings(Program& p) {
-    for (auto& b : p.boards) b.extentTop = b.extentLeft = b.extentBottom = b.extentRight = -1;
+    for (auto& b : p.boards) setExtent(b, -1, -1, -1, -1);
     p.settings = Settings{};
     for (auto& b : p.boards) b.screenColours = ScreenColours{};
 
@@ -63,11 +63,10 @@ void loadSettings(Program& p) {
                 p.boards[0].screenColours = colours[0];
                 p.boards[1].screenColours = colours[1];
                 p.settings.settingsFileFound = true;
-                for (int b = 0; b < 2; ++b) {
-                    auto& board = p.boards[static_cast<std::size_t>(b)];
-                    board.viewTop = static_cast<std::int16_t>(p.settings.viewStartRow[static_cast<std::size_t>(b)] - 1);
-                    board.viewLeft = static_cast<std::int16_t>(p.settings.viewStartCol[static_cast<std::size_t>(b)] - 1);
-                }
+                // The display is not set up yet: the view's first square is kept on
+                // the board here, and the whole view once the layout is known.
+                for (std::size_t b = 0; b < 2; ++b)
+                    setViewOrigin(p.boards[b], p.settings.viewStartRow[b] - 1, p.settings.viewStartCol[b] - 1, 1, 1);
             } else {
                 p.kit.host().consoleLine("Error reading file " + prm.string());
             }

@@ -2,7 +2,7 @@
 // ZIB.PRM, the data and start directories, and the settled display type.
 #pragma once
 
-#include "core/program.h"
+#include "state/program.h"
 
 namespace zib {
 

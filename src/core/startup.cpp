@@ -63,10 +63,6 @@ void shutDown(Program& p) {
     p.kit.setMode(false);
 }
 
-void resetBoardState(Program& p, int board) {
-    resetColourAssignments(p.colourTables[static_cast<std::size_t>(board)]);
-    p.areaLists[static_cast<std::size_t>(board)].clear();
-}
 
 }  // namespace
 
@@ -91,9 +87,8 @@ int runProgram(Program& p) {
     // 5, 6. Allocate the element arrays once for the run; both boards start empty.
     for (auto& b : p.boards) allocateBoard(b);
 
-    // 7. Per-board resets; board 0 is left active.
-    resetBoardState(p, 0);
-    resetBoardState(p, 1);
+    // 7. Per-board resets (colour tables and areas too); board 0 is left active.
+    for (auto& b : p.boards) clearGraph(b);
     p.activeBoard = 0;
 
     // 8. Display.

@@ -36,13 +36,14 @@ bool isStitchKind(int kind) {
 
 }  // namespace
 
-void displayTypeCommand(Program& program) {
+DialogResult displayTypeCommand(CommandContext& context, int) {
+    Program& program = context.program;
     const Blackboard& board = program.board();
-    if (board.lastLine < 0 && board.lastSpecial < 0) return;
+    if (board.lastLine < 0 && board.lastSpecial < 0) return DialogResult::Cancelled;
     showPrompt(program, "Click on the line or symbol to test");
     const ClickResult click = waitForClick(program);
     showPrompt(program, "");
-    if (click.cancelled != 0 || click.region != REGION_GRID) return;
+    if (click.cancelled != 0 || click.region != REGION_GRID) return DialogResult::Cancelled;
     const gx::Point at{click.x, click.y};
 
     for (int i = 0; i <= board.lastLine; ++i) {
@@ -61,6 +62,7 @@ void displayTypeCommand(Program& program) {
                 report(program, symbolTypeText(s), s.symbol());
         }
     }
+    return DialogResult::Done;
 }
 
 }  // namespace zib

@@ -134,12 +134,14 @@ void markRuns(Program& program, bool undelete) {
 
 }  // namespace
 
-void gridDeletionCommand(Program& program) {
+DialogResult gridDeletionCommand(CommandContext& context, int) {
+    Program& program = context.program;
     switch (static_cast<Choice>(chooseAction(program))) {
-        case Choice::DeleteRectangle: deleteRectangleAction(program); break;
-        case Choice::DeleteLines: markRuns(program, false); break;
-        case Choice::UndeleteLines: markRuns(program, true); break;
+        case Choice::DeleteRectangle: deleteRectangleAction(program); return DialogResult::Done;
+        case Choice::DeleteLines: markRuns(program, false); return DialogResult::Done;
+        case Choice::UndeleteLines: markRuns(program, true); return DialogResult::Done;
     }
+    return DialogResult::Cancelled;
 }
 
 }  // namespace zib

@@ -33,8 +33,9 @@ int findTouching(const Blackboard& board, const SpecialRecord& q, bool vertical,
     return -1;
 }
 
-// Widens e (in place) to cover q.
-void widen(SpecialRecord& e, const SpecialRecord& q, bool vertical) {
+// Widens stored run `index` to cover q.
+void widen(Blackboard& board, int index, const SpecialRecord& q, bool vertical) {
+    SpecialRecord e = board.specials[static_cast<std::size_t>(index)];
     const int lo = std::min(runStart(e, vertical), runStart(q, vertical));
     const int hi = std::max(runEnd(e, vertical), runEnd(q, vertical));
     e = orderedRun(e);
@@ -45,6 +46,7 @@ void widen(SpecialRecord& e, const SpecialRecord& q, bool vertical) {
         e.from.col = static_cast<std::int16_t>(lo);
         e.to.col = static_cast<std::int16_t>(hi);
     }
+    replaceSpecial(board, index, e);
 }
 
 }  // namespace
@@ -68,14 +70,14 @@ AddRunResult addRun(Blackboard& board, const SpecialRecord& run, int scanStart) 
     if (at < 0) return result;
     result.merged = true;
     result.extentChanged = extendBySpecial(board, q, SQUARE_ANY, SQUARE_ANY);
-    widen(board.specials[static_cast<std::size_t>(at)], q, vertical);
+    widen(board, at, q, vertical);
     // The widened run may now reach a later run of the same line: fold it into that
     // one and drop its own record, until the line holds separate stretches only.
     for (;;) {
         const SpecialRecord e = board.specials[static_cast<std::size_t>(at)];
         const int next = findTouching(board, e, vertical, at + 1);
         if (next < 0) break;
-        widen(board.specials[static_cast<std::size_t>(next)], e, vertical);
+        widen(board, next, e, vertical);
         removeSpecial(board, at);
         at = next - 1;
     }

@@ -3,7 +3,7 @@
 // rectangle, the run between two marked crossings, and undeleting at a crossing.
 #pragma once
 
-#include "core/model.h"
+#include "model/model.h"
 
 namespace zib {
 

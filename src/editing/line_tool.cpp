@@ -18,17 +18,19 @@ bool sameSquare(const GridPoint& a, const GridPoint& b) { return a.col == b.col 
 
 }  // namespace
 
-void drawLineTool(Program& program, gx::Point press) {
+DialogResult drawLineTool(CommandContext& context, int) {
+    Program& program = context.program;
+    const gx::Point press = context.press;
     const gx::Point release = waitButtonsUp(program, press);
-    if (apartMoreThan(press, release, 5)) return;
+    if (apartMoreThan(press, release, 5)) return DialogResult::Cancelled;
 
     setLineStyle(program, RUBBER_BAND_STYLE);
     const PointAndPixel s = pixelToPoint(press.x, press.y, program.layout);
     const BandResult band = runRubberBand(program, s.pixel, s.point, s.pixel);
     const PointAndPixel r = pixelToPoint(band.release.x, band.release.y, program.layout);
     if (band.cancelled || apartMoreThan(gx::Point{r.pixel.x, r.pixel.y}, gx::Point{band.endPixel.x, band.endPixel.y}, 5))
-        return;
-    if (sameSquare(band.end, s.point)) return;
+        return DialogResult::Cancelled;
+    if (sameSquare(band.end, s.point)) return DialogResult::Cancelled;
 
     // The upper point (the left one on a level line) becomes `from`.
     GridPoint from = s.point, to = band.end;
@@ -55,17 +57,19 @@ void drawLineTool(Program& program, gx::Point press) {
     }
     if (out.noRoom) showMessage(program, NO_ROOM_FOR_SPLIT);
     if (extentChanged) drawSizeField(program);
+    return out.status == RESOLVE_ADD ? DialogResult::Done : DialogResult::Cancelled;
 }
 
-void editLineCommand(Program& program) {
-    if (program.drawMode != DrawMode::Lines) return;
-    if (program.board().lastLine < 0) return;
+DialogResult editLineCommand(CommandContext& context, int) {
+    Program& program = context.program;
+    if (program.drawMode != DrawMode::Lines) return DialogResult::Cancelled;
+    if (program.board().lastLine < 0) return DialogResult::Cancelled;
     const ScreenLayout& l = program.layout;
     for (;;) {
         showPrompt(program, "Click on the line to edit");
         const ClickResult click = waitForClick(program);
         showPrompt(program, "");
-        if (click.cancelled != 0 || click.region != REGION_GRID) return;
+        if (click.cancelled != 0 || click.region != REGION_GRID) return DialogResult::Done;
         const gx::Point at{click.x, click.y};
 
         Blackboard& board = program.board();
@@ -107,7 +111,7 @@ void editLineCommand(Program& program) {
         }
         if (apartMoreThan(gx::Point{r.pixel.x, r.pixel.y}, gx::Point{band.endPixel.x, band.endPixel.y}, 5)) {
             drawStitchLine(program, old);
-            return;
+            return DialogResult::Done;
         }
         const GridPoint end = toBoard(program, band.end);
         if (sameSquare(end, fixed)) {
@@ -122,7 +126,7 @@ void editLineCommand(Program& program) {
         const OverlapOutcome out =
             resolveOverlaps(board, RESOLVE_ASK, edited, chosen, l.sqW, l.sqH, dialogAsker(program));
         if (out.status == RESOLVE_ADD) {
-            board.lines[static_cast<std::size_t>(out.skipIndex)] = edited;
+            replaceLine(board, out.skipIndex, edited);
             if (out.changed == 1) redrawView(program);
             else drawStitchLine(program, edited);
             drawCountsField(program);

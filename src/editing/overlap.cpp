@@ -183,30 +183,20 @@ OverlapOutcome resolveOverlaps(Blackboard& board, int resolveMode, LineRecord& n
 
     const bool added = out.status == RESOLVE_ADD;
     for (const auto& [index, record] : shortened) {
-        LineRecord& slot = board.lines[static_cast<std::size_t>(index)];
-        out.erased.push_back(slot);
+        out.erased.push_back(board.lines[static_cast<std::size_t>(index)]);
         out.drawn.push_back(record);
-        slot = record;
+        replaceLine(board, index, record);
     }
     // One pass removes every chosen line, keeping the order of the rest.
     std::vector<int> gone;
     gone.reserve(removals.size());
     for (auto it = removals.rbegin(); it != removals.rend(); ++it)
         if (added || !it->merge) gone.push_back(it->index);
-    if (!gone.empty()) {
-        std::size_t next = 0;
-        int write = gone.front();
-        for (int read = gone.front(); read <= board.lastLine; ++read) {
-            if (next < gone.size() && gone[next] == read) {
-                out.erased.push_back(board.lines[static_cast<std::size_t>(read)]);
-                if (skipIndex >= 0 && read < skipIndex) --out.skipIndex;
-                ++next;
-                continue;
-            }
-            board.lines[static_cast<std::size_t>(write++)] = board.lines[static_cast<std::size_t>(read)];
-        }
-        board.lastLine = static_cast<std::int16_t>(board.lastLine - static_cast<int>(gone.size()));
+    for (const int index : gone) {
+        out.erased.push_back(board.lines[static_cast<std::size_t>(index)]);
+        if (skipIndex >= 0 && index < skipIndex) --out.skipIndex;
     }
+    removeLines(board, gone);
     for (const LineRecord& piece : splits) {
         appendLine(board, piece);
         out.drawn.push_back(piece);

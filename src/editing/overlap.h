@@ -7,7 +7,7 @@
 #include <functional>
 #include <vector>
 
-#include "core/model.h"
+#include "model/model.h"
 
 namespace zib {
 

@@ -88,11 +88,12 @@ bool markStitchEnd(Program& program, int mode, const PointAndPixel& s, GridPoint
 
 }  // namespace
 
-void specialStitchCommand(Program& program, int kind) {
-    if (kind != KIND_FRENCH_KNOT && kind != KIND_PICOT) return;
+DialogResult specialStitchCommand(CommandContext& context, int kind) {
+    Program& program = context.program;
+    if (kind != KIND_FRENCH_KNOT && kind != KIND_PICOT) return DialogResult::Cancelled;
     if (!hasRoom(program.board(), 1)) {
         showMessage(program, FULL);
-        return;
+        return DialogResult::Cancelled;
     }
     showPrompt(program, kind == KIND_FRENCH_KNOT
                             ? "Mark the grid square for French knots with the left mouse button."
@@ -129,6 +130,7 @@ void specialStitchCommand(Program& program, int kind) {
         if (extendBySpecial(board, r, program.layout.sqW, program.layout.sqH)) drawSizeField(program);
     }
     showPrompt(program, "");
+    return DialogResult::Done;
 }
 
 int chooseStyleFromPanel(Program& program) {
@@ -146,16 +148,17 @@ int chooseStyleFromPanel(Program& program) {
     }
 }
 
-void stitchCommand(Program& program, int mode) {
-    if (mode != KIND_STITCH && mode != KIND_STITCH_PAIR) return;
+DialogResult stitchCommand(CommandContext& context, int mode) {
+    Program& program = context.program;
+    if (mode != KIND_STITCH && mode != KIND_STITCH_PAIR) return DialogResult::Cancelled;
     int n = 1;
     if (mode == KIND_STITCH_PAIR) {
         n = askPairCount(program);
-        if (n == 0) return;
+        if (n == 0) return DialogResult::Cancelled;
     }
     if (!hasRoom(program.board(), n)) {
         showMessage(program, FULL);
-        return;
+        return DialogResult::Cancelled;
     }
     gx::Kit& kit = program.kit;
     const ScreenLayout& l = program.layout;
@@ -229,6 +232,7 @@ void stitchCommand(Program& program, int mode) {
     drawSizeField(program);
     kit.setGraphicsClipping(wasClipping);
     showPrompt(program, "");
+    return DialogResult::Done;
 }
 
 }  // namespace zib

@@ -64,35 +64,42 @@ void deleteInSymbolsMode(Program& program, gx::Point press) {
 
 }  // namespace
 
-void placeSymbolTool(Program& program, gx::Point press) {
+DialogResult placeSymbolTool(CommandContext& context, int) {
+    Program& program = context.program;
+    const gx::Point press = context.press;
     const gx::Point release = waitButtonsUp(program, press);
-    if (apartMoreThan(press, release, 5)) return;
+    if (apartMoreThan(press, release, 5)) return DialogResult::Cancelled;
     Blackboard& board = program.board();
     const GridPoint c = crossingAt(program, press);
     if (findSymbol(board, c.col, c.row) >= 0) {
         program.kit.beep();
-        return;
+        return DialogResult::Cancelled;
     }
-    if (!board.canAddSpecial()) return;  // the main loop refuses a full board first
+    if (!board.canAddSpecial()) return DialogResult::Cancelled;  // the main loop refuses a full board first
     const SpecialRecord symbol = makeSymbol(c.col, c.row, program.currentEntry);
     drawSymbol(program, symbol, program.layout.stitchColour, 0);
     const bool extentChanged = extendBySpecial(board, symbol, program.layout.sqW, program.layout.sqH);
     appendSpecial(board, symbol);
     drawCountsField(program);
     if (extentChanged) drawSizeField(program);
+    return DialogResult::Done;
 }
 
-void deleteTool(Program& program, gx::Point press) {
+DialogResult deleteTool(CommandContext& context, int) {
+    Program& program = context.program;
+    const gx::Point press = context.press;
     const gx::Point release = waitButtonsUp(program, press);
-    if (apartMoreThan(press, release, 5)) return;
+    if (apartMoreThan(press, release, 5)) return DialogResult::Cancelled;
     if (program.drawMode == DrawMode::Lines) deleteInLinesMode(program, press);
     else deleteInSymbolsMode(program, press);
+    return DialogResult::Done;
 }
 
-void gridPressTool(Program& program, gx::Point press) {
-    if (program.currentEntry == DELETE_ENTRY) deleteTool(program, press);
-    else if (program.drawMode == DrawMode::Lines) drawLineTool(program, press);
-    else placeSymbolTool(program, press);
+DialogResult gridPressTool(CommandContext& context, int arg) {
+    const Program& program = context.program;
+    if (program.currentEntry == DELETE_ENTRY) return deleteTool(context, arg);
+    if (program.drawMode == DrawMode::Lines) return drawLineTool(context, arg);
+    return placeSymbolTool(context, arg);
 }
 
 }  // namespace zib

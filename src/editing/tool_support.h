@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "core/program.h"
+#include "state/program.h"
 #include "editing/overlap.h"
-#include "screen/grid_coords.h"
+#include "model/grid_coords.h"
 
 namespace zib {
 

@@ -84,34 +84,38 @@ int chooseGraph(Program& program, const std::string& ext, std::string& name) {
     return name.empty() ? DIALOG_CANCELLED : DIALOG_DONE;
 }
 
-void showGraphListCommand(Program& program) {
+DialogResult showGraphListCommand(CommandContext& context, int) {
+    Program& program = context.program;
     if (countFiles(program, "SPL") == 0) {
         showMessage(program, "There are no projects on the disk");
-        return;
+        return DialogResult::Cancelled;
     }
     pickFromCatalogue(program, listFiles(program, "SPL"));
+    return DialogResult::Done;
 }
 
-void deleteGraphCommand(Program& program) {
+DialogResult deleteGraphCommand(CommandContext& context, int) {
+    Program& program = context.program;
     std::string name;
     chooseGraph(program, "SPL", name);
     name = trimRight(name);
-    if (name.empty()) return;
+    if (name.empty()) return DialogResult::Cancelled;
     std::string answer;
-    if (askYesNo(program, 15, 10, "Delete " + name, answer) != DIALOG_DONE || answer != "Y") return;
+    if (askYesNo(program, 15, 10, "Delete " + name, answer) != DIALOG_DONE || answer != "Y") return DialogResult::Cancelled;
     const std::string backup = name + ".BKS";
     const bool hasBackup = program.dos.exists(backup);
     std::string deleteBackup = "N";
-    if (hasBackup && askYesNo(program, 15, 10, "Delete backup?", deleteBackup) != DIALOG_DONE) return;
+    if (hasBackup && askYesNo(program, 15, 10, "Delete backup?", deleteBackup) != DIALOG_DONE) return DialogResult::Cancelled;
     // A graph file that is not there ends the command without a message, and its
     // backup stays.
     if (const int err = program.dos.removeFile(name + ".SPL"); err != dos::ERR_OK) {
         reportDiskError(program, err);
-        return;
+        return DialogResult::Cancelled;
     }
     if (deleteBackup == "Y" && hasBackup) {
         if (const int err = program.dos.removeFile(backup); err != dos::ERR_OK) reportDiskError(program, err);
     }
+    return DialogResult::Done;
 }
 
 }  // namespace zib

@@ -2,25 +2,27 @@
 // deleting a graph, saving the settings and loading a palette.
 #pragma once
 
-#include <string>
-
-#include "core/program.h"
+#include "screen/command.h"
 
 namespace zib {
 
+// The arguments of recallGraphCommand: which file of a graph it reads.
+constexpr int GRAPH_FILE = 0;   // NAME.SPL
+constexpr int BACKUP_FILE = 1;  // NAME.BKS, the backup a save keeps
+
 // Writes the active blackboard's graph to NAME.SPL, keeping the previous file as
 // NAME.BKS.
-void saveGraphCommand(Program& program);
-// Reads NAME.<ext> ("SPL" or "BKS") into the active blackboard at a clicked square.
-// The caller redraws the whole screen afterwards.
-void recallGraphCommand(Program& program, const std::string& ext);
+DialogResult saveGraphCommand(CommandContext& context, int arg);
+// Reads NAME.SPL (GRAPH_FILE) or NAME.BKS (BACKUP_FILE) into the active blackboard
+// at a clicked square; the whole screen is redrawn afterwards.
+DialogResult recallGraphCommand(CommandContext& context, int which);
 // Shows the graphs of the data directory.
-void showGraphListCommand(Program& program);
+DialogResult showGraphListCommand(CommandContext& context, int arg);
 // Deletes a graph's file, and its backup when the user says so.
-void deleteGraphCommand(Program& program);
+DialogResult deleteGraphCommand(CommandContext& context, int arg);
 // Writes ZIB.PRM from the current settings.
-void saveSettingsCommand(Program& program);
+DialogResult saveSettingsCommand(CommandContext& context, int arg);
 // Reads a palette file for the 256-colour screens.
-void loadPaletteCommand(Program& program);
+DialogResult loadPaletteCommand(CommandContext& context, int arg);
 
 }  // namespace zib

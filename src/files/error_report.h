@@ -1,7 +1,7 @@
 // Reporting a failed disk or printer operation with the message of its table.
 #pragma once
 
-#include "core/program.h"
+#include "state/program.h"
 
 namespace zib {
 

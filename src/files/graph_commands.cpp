@@ -11,7 +11,7 @@
 #include "files/graph_store.h"
 #include "files/list_input.h"
 #include "screen/dialogs.h"
-#include "screen/grid_coords.h"
+#include "model/grid_coords.h"
 #include "screen/view.h"
 
 namespace zib {
@@ -23,41 +23,53 @@ constexpr std::size_t GRAPH_NAME_MAX = 8;
 
 }  // namespace
 
-void saveGraphCommand(Program& program) {
+DialogResult saveGraphCommand(CommandContext& context, int) {
+    Program& program = context.program;
     Settings& s = program.settings;
     Blackboard& board = program.board();
     const bool longPath = s.dataPath.size() > 3;
     std::string name = trimRight(board.graphName);
     const std::string prompt = "Enter name to be saved:" + s.dataPath + (longPath ? "\\" : "");
-    if (inputField(program, 15, 2, prompt, name, NAME_MASK) != DIALOG_DONE || name.empty()) return;
+    if (inputField(program, 15, 2, prompt, name, NAME_MASK) != DIALOG_DONE || name.empty())
+        return DialogResult::Cancelled;
     const std::string base = longPath ? s.dataPath + "\\" + name : s.dataDrive + ":\\" + name;
     if (board.lastLine < 0 && board.lastSpecial < 0) {
         showMessage(program, "There is no graph to save");
-        return;
+        return DialogResult::Cancelled;
     }
     std::string answer;
-    if (askYesNo(program, 14, 2, "Are you sure?", answer) != DIALOG_DONE || answer != "Y") return;
+    if (askYesNo(program, 14, 2, "Are you sure?", answer) != DIALOG_DONE || answer != "Y")
+        return DialogResult::Cancelled;
     recomputeExtent(board, program.layout.sqW, program.layout.sqH);
     drawSizeField(program);
 
     std::vector<int> invalidKinds;
-    const std::vector<std::uint8_t> bytes = writeGraphFile(board, program.colourTable(), program.areaList(), &invalidKinds);
+    const std::vector<std::uint8_t> bytes = writeGraphFile(board, &invalidKinds);
     for (int kind : invalidKinds) showMessage(program, "Invalid stitch type:" + numberText(kind) + ". Program error.");
-    if (const int err = storeGraphFile(program.dos, base, bytes); err != dos::ERR_OK) reportDiskError(program, err);
+    if (const int err = storeGraphFile(program.dos, base, bytes); err != dos::ERR_OK) {
+        reportDiskError(program, err);
+        return DialogResult::Cancelled;
+    }
+    markSaved(board);
+    return DialogResult::Done;
 }
 
-void recallGraphCommand(Program& program, const std::string& ext) {
+DialogResult recallGraphCommand(CommandContext& context, int which) {
+    Program& program = context.program;
+    // The screen is drawn anew whatever the recall comes to.
+    context.requestRedraw();
+    const std::string ext = which == BACKUP_FILE ? "BKS" : "SPL";
     std::string name;
     chooseGraph(program, ext, name);
     name = trimRight(name);
-    if (name.empty()) return;
+    if (name.empty()) return DialogResult::Cancelled;
     Blackboard& board = program.board();
     const int sqW = program.layout.sqW, sqH = program.layout.sqH;
     const std::string fileName = name + "." + ext;
     if (!program.dos.exists(fileName)) {
         showMessage(program, "The graph cannot be found. Hit any key to continue.");
         recomputeExtent(board, sqW, sqH);
-        return;
+        return DialogResult::Cancelled;
     }
 
     // The square the graph's top-left corner goes to.
@@ -67,7 +79,7 @@ void recallGraphCommand(Program& program, const std::string& ext) {
         const ClickResult click = waitForClick(program);
         if (click.cancelled != 0) {
             showPrompt(program, "");
-            return;
+            return DialogResult::Cancelled;
         }
         if (click.region != REGION_GRID) continue;
         const GridPoint square = pixelToPoint(click.x, click.y, program.layout).point;
@@ -78,12 +90,15 @@ void recallGraphCommand(Program& program, const std::string& ext) {
     showPrompt(program, "");
 
     MergePreference preference = MergePreference::None;
-    if (board.lastLine >= 0 || board.lastSpecial >= 0) {
+    // A board that holds nothing at all takes the file as it is: afterwards it is
+    // the graph on disk, unchanged.
+    const bool replacesNothing = board.hasNoElements() && board.areas.count() == 0 && board.colours.lastColour < 0;
+    if (!board.hasNoElements()) {
         for (;;) {
             std::string answer;
             if (inputField(program, 15, 5, "There is an existing graph. Use (N)ew or (O)ld lines and symbols?", answer,
                            "!") != DIALOG_DONE)
-                return;
+                return DialogResult::Cancelled;
             if (answer == "N" || answer == "O") {
                 preference = answer == "N" ? MergePreference::New : MergePreference::Old;
                 break;
@@ -95,7 +110,7 @@ void recallGraphCommand(Program& program, const std::string& ext) {
     if (const int err = program.dos.readFile(fileName, bytes); err != dos::ERR_OK) {
         reportDiskError(program, err);
         recomputeExtent(board, sqW, sqH);
-        return;
+        return DialogResult::Cancelled;
     }
     GraphData data;
     const GraphStatus status = readGraphFile(bytes, data);
@@ -104,6 +119,7 @@ void recallGraphCommand(Program& program, const std::string& ext) {
     const auto refuse = [&](const std::string& text) {
         showMessage(program, text);
         recomputeExtent(board, sqW, sqH);
+        return DialogResult::Cancelled;
     };
     // A damaged file (shorter than its counts announce, with a count below -1, or
     // with records far off the board or of impossible styles) is refused as a
@@ -113,6 +129,7 @@ void recallGraphCommand(Program& program, const std::string& ext) {
     const auto damaged = [&] {
         reportDiskError(program, dos::ERR_READ_PAST_END);
         recomputeExtent(board, sqW, sqH);
+        return DialogResult::Cancelled;
     };
     if (status == GraphStatus::EarlierRelease) return refuse("This file is for an earlier release=" + numberText(data.version));
     if (!data.headerRead) return damaged();
@@ -123,10 +140,11 @@ void recallGraphCommand(Program& program, const std::string& ext) {
     }
     if (status != GraphStatus::Ok) return damaged();
 
-    const MergeOutcome outcome = mergeGraph(board, program.colourTable(), program.areaList(), data, targetCol, targetRow,
-                                            preference, sqW, sqH);
+    const MergeOutcome outcome = mergeGraph(board, data, targetCol, targetRow, preference, sqW, sqH);
     if (outcome.specialsDropped) showMessage(program, "Maximum special stitches reached. Some were dropped.");
-    if (board.graphName.empty() && ext == "SPL") board.graphName = name.substr(0, GRAPH_NAME_MAX);
+    if (board.graphName.empty() && ext == "SPL") setGraphName(board, name.substr(0, GRAPH_NAME_MAX));
+    if (replacesNothing && !outcome.specialsDropped && outcome.linesDropped == 0) markSaved(board);
+    return DialogResult::Done;
 }
 
 }  // namespace zib

@@ -87,8 +87,9 @@ bool validLine(const LineRecord& l) { return onBoard(l.from) && onBoard(l.to) &&
 
 }  // namespace
 
-std::vector<std::uint8_t> writeGraphFile(const Blackboard& board, const ColourTable& colours, const AreaList& areas,
-                                         std::vector<int>* invalidKinds) {
+std::vector<std::uint8_t> writeGraphFile(const Blackboard& board, std::vector<int>* invalidKinds) {
+    const ColourTable& colours = board.colours;
+    const AreaList& areas = board.areas;
     const int dCol = board.extentLeft;
     const int dRow = board.extentTop;
     std::vector<std::uint8_t> out;

@@ -8,9 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "areas/area.h"
-#include "colours/colour_table.h"
-#include "core/model.h"
+#include "model/model.h"
 
 namespace zib {
 
@@ -26,11 +24,11 @@ constexpr std::size_t OLD_LINE_RECORD_SIZE = 14;
 // widths take in every such file; what lies further off is damage.
 constexpr int MAX_RELATIVE_COORDINATE = 4 * BOARD_COLS;
 
-// The bytes of a graph file for a board whose extent is up to date: coordinates
-// are written relative to (extentLeft, extentTop).  Kinds that are none of
-// 1, 3, 4, 5, 6, 7 are written as they stand and listed in `invalidKinds`.
-std::vector<std::uint8_t> writeGraphFile(const Blackboard& board, const ColourTable& colours, const AreaList& areas,
-                                         std::vector<int>* invalidKinds = nullptr);
+// The bytes of a graph file for a board whose extent is up to date, with its
+// colour table and areas: coordinates are written relative to (extentLeft,
+// extentTop).  Kinds that are none of 1, 3, 4, 5, 6, 7 are written as they stand
+// and listed in `invalidKinds`.
+std::vector<std::uint8_t> writeGraphFile(const Blackboard& board, std::vector<int>* invalidKinds = nullptr);
 
 enum class GraphStatus {
     Ok,

@@ -51,19 +51,21 @@ RecallCapacity checkRecallCapacity(const Blackboard& board, int fileLastLine, in
     return RecallCapacity::Fits;
 }
 
-MergeOutcome mergeGraph(Blackboard& board, ColourTable& colours, AreaList& areas, const GraphData& data, int col,
-                        int row, MergePreference preference, int sqW, int sqH) {
+MergeOutcome mergeGraph(Blackboard& board, const GraphData& data, int col, int row, MergePreference preference,
+                        int sqW, int sqH) {
     MergeOutcome outcome;
     const bool merging = preference != MergePreference::None;
 
+    ColourTable colours = board.colours;
     mergeColourSection(colours, data.colours);
+    replaceColours(board, colours);
 
     for (Area a : data.areas) {
         shiftPoint(a.first, col, row);
         shiftPoint(a.second, col, row);
         a.second.col = std::min<std::int16_t>(a.second.col, BOARD_COLS);
         a.second.row = std::min<std::int16_t>(a.second.row, BOARD_ROWS);
-        if (areas.count() < MAX_AREAS) areas.areas.push_back(a);
+        addArea(board, a);  // a full list takes no more
     }
 
     auto append = [&](const SpecialRecord& r) {
@@ -81,7 +83,7 @@ MergeOutcome mergeGraph(Blackboard& board, ColourTable& colours, AreaList& areas
                 if (e < 0) {
                     append(r);
                 } else {
-                    SpecialRecord& run = board.specials[static_cast<std::size_t>(e)];
+                    SpecialRecord run = board.specials[static_cast<std::size_t>(e)];
                     if (r.from.col == r.to.col) {
                         run.from.row = std::min(run.from.row, r.from.row);
                         run.to.row = std::max(run.to.row, r.to.row);
@@ -89,6 +91,7 @@ MergeOutcome mergeGraph(Blackboard& board, ColourTable& colours, AreaList& areas
                         run.from.col = std::min(run.from.col, r.from.col);
                         run.to.col = std::max(run.to.col, r.to.col);
                     }
+                    replaceSpecial(board, e, run);
                 }
                 break;
             }
@@ -97,7 +100,7 @@ MergeOutcome mergeGraph(Blackboard& board, ColourTable& colours, AreaList& areas
                 if (s < 0)
                     append(r);
                 else if (preference == MergePreference::New)
-                    board.specials[static_cast<std::size_t>(s)] = r;
+                    replaceSpecial(board, s, r);
                 break;
             }
             case KIND_STITCH_PAIR:

@@ -4,10 +4,8 @@
 // through the overlap resolver).
 #pragma once
 
-#include "areas/area.h"
-#include "colours/colour_table.h"
-#include "core/model.h"
 #include "files/graph_format.h"
+#include "model/model.h"
 
 namespace zib {
 
@@ -31,10 +29,11 @@ struct MergeOutcome {
     int linesDropped = 0;          // lines the overlap resolution dropped
 };
 
-// Shifts every element of `data` by (col, row) and stores it on the board, then
+// Shifts every element of `data` by (col, row) and stores it on the board (its
+// colours joining the board's colour table, its areas the board's areas), then
 // recomputes the extent.  sqW and sqH give the geometric positions the overlap
 // resolution works with.
-MergeOutcome mergeGraph(Blackboard& board, ColourTable& colours, AreaList& areas, const GraphData& data, int col,
-                        int row, MergePreference preference, int sqW, int sqH);
+MergeOutcome mergeGraph(Blackboard& board, const GraphData& data, int col, int row, MergePreference preference,
+                        int sqW, int sqH);
 
 }  // namespace zib

@@ -29,7 +29,8 @@ int readHostFile(const std::filesystem::path& path, std::vector<std::uint8_t>& o
 
 }  // namespace
 
-void saveSettingsCommand(Program& program) {
+DialogResult saveSettingsCommand(CommandContext& context, int) {
+    Program& program = context.program;
     // MCGA shows colours of its own instead of the boards' screen colours; the
     // colours kept for the other displays are the ones that are the user's.
     const std::array<ScreenColours, 2> colours =
@@ -41,40 +42,43 @@ void saveSettingsCommand(Program& program) {
     if (const int err = program.dos.writeFileSafely("ZIB.PRM", writeSettingsFile(program.settings, colours));
         err != dos::ERR_OK) {
         reportDiskError(program, err);
-        return;
+        return DialogResult::Cancelled;
     }
     discardKeys(program);
+    return DialogResult::Done;
 }
 
-void loadPaletteCommand(Program& program) {
+DialogResult loadPaletteCommand(CommandContext& context, int) {
+    Program& program = context.program;
     Settings& s = program.settings;
     if (s.displayType != "MCGA" && s.displayType != "VGA") {
         showMessage(program, "This command can not be used with the current display type");
-        return;
+        return DialogResult::Cancelled;
     }
     s.paletteName.clear();
     std::string name;
     chooseGraph(program, "VPL", name);
-    if (name.empty()) return;
+    if (name.empty()) return DialogResult::Cancelled;
     const std::filesystem::path path = findProgramFile(program.dos, program.location, name + ".VPL");
     if (path.empty()) {
         showMessage(program, "Palette file could not be found");
-        return;
+        return DialogResult::Cancelled;
     }
     std::vector<std::uint8_t> bytes;
     if (const int err = readHostFile(path, bytes); err != dos::ERR_OK) {
         reportDiskError(program, err);
-        return;
+        return DialogResult::Cancelled;
     }
     Palette palette;
     // A file that ends before the colours its header announces is a read past
     // the end of the file.
     if (!readPaletteFile(bytes, palette)) {
         reportDiskError(program, dos::ERR_READ_PAST_END);
-        return;
+        return DialogResult::Cancelled;
     }
     s.palette = palette;
     s.paletteName = name;
+    return DialogResult::Done;
 }
 
 }  // namespace zib

@@ -1,69 +1,18 @@
-// The menu bar of nine pull-down menus: drawing the bar, running a pull-down that
-// stays open while the user gives one command after another, closing it, and the
-// whole-screen redraw that commands use after they changed the screen.
+// The menu bar of nine pull-down menus: running a pull-down that stays open while
+// the user gives one command after another, until it is cancelled or Exit is
+// confirmed.  The drawing of the bar and the pull-downs is in screen/menu_drawing.h.
 #pragma once
 
-#include <array>
-#include <string>
-
-#include "core/program.h"
-#include "platform/gx/kit.h"
+#include "screen/menu_drawing.h"
+#include "state/program.h"
 
 namespace zib {
-
-// Text column (1-based) of each pull-down, menus 1..9 (index 0 unused).
-constexpr std::array<int, MENU_COUNT + 1> MENU_COLUMNS = {0, 2, 8, 15, 21, 27, 34, 45, 51, 60};
 
 // The exit status an open menu reports to the main loop.
 enum class MenuResult { Closed, ExitConfirmed };
 
-// An open pull-down: which menu it shows, the highlighted item, its geometry and the
-// screen saved under it.  Commands that need the grid call closePullDown on it.
-struct PullDown {
-    int currentMenu = 1;
-    int currentItem = 1;
-    int itemCount = 0;
-    int width = 0;         // length of item 1 (cut to the screen): every item is this wide
-    gx::Rect area{};       // pixel rectangle of the saved text cells
-    gx::SavedArea saved;   // what lies under the pull-down
-    bool screenChanged = false;
-    bool exitConfirmed = false;
-    bool onScreen = false;  // the pull-down is drawn over the saved area
-};
-
-// The lengths of the nine titles, as the region map wants them.
-std::array<int, 9> titleLengths(const Program& program);
-
-// The region code under a pixel of the screen (regionAt with this program's titles).
-int regionAtPoint(const Program& program, int x, int y);
-
-// The number of items of a menu: the highest item number whose text is not empty.
-int menuItemCount(const MenuTexts& texts, int menu);
-
-// Draws the bar on the top text row: blanks, the four scroll arrows between bars,
-// and the nine titles, each following the previous one directly.
-void drawMenuBar(Program& program);
-
 // Runs the pull-down of a clicked title (region 257..265), from the press that hit
 // it until the user cancels it or confirms Exit.
 MenuResult openMenu(Program& program, int regionCode);
-
-// Puts back the screen under the pull-down and marks the screen as changed, so the
-// pull-down is drawn again over the new screen after the command.
-void closePullDown(Program& program, PullDown& pullDown);
-
-// Hides the cursor, draws the whole screen frame, the menu bar, the status row and
-// the board contents, and shows the cursor again.
-void redrawWholeScreen(Program& program);
-
-// The item under a pixel of an open pull-down, or 0 for none.
-int itemUnderPointer(const Program& program, const PullDown& pullDown, int x, int y);
-
-// Computes the pull-down's geometry for the current display and saves the screen
-// under it.
-void savePullDownArea(Program& program, PullDown& pullDown);
-
-// Draws the pull-down with the current item highlighted.
-void drawPullDown(Program& program, const PullDown& pullDown);
 
 }  // namespace zib

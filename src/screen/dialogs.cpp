@@ -471,7 +471,7 @@ void swapVertical(GridPoint& a, GridPoint& b) {
 int markRectangle(Program& program, const std::string& prefix, GridPoint& first, GridPoint& second) {
     gx::Kit& kit = program.kit;
     const ScreenLayout& l = program.layout;
-    Blackboard& board = program.board();
+    const Blackboard& board = program.board();
     showPrompt(program, prefix + "mark the first corner by clicking the left mouse button");
 
     // Wait for a left press on the grid.
@@ -521,11 +521,9 @@ int markRectangle(Program& program, const std::string& prefix, GridPoint& first,
             drawRubberBand(program, firstPixel, cur.pixel);
             cur = q;
             if (scrollDue) {
-                const int c0 = std::clamp(board.viewLeft + dc, 0, BOARD_COLS - l.visibleCols);
-                const int r0 = std::clamp(board.viewTop + dr, 0, BOARD_ROWS - l.visibleRows);
-                const int stepC = c0 - board.viewLeft, stepR = r0 - board.viewTop;
-                board.viewLeft = static_cast<std::int16_t>(c0);
-                board.viewTop = static_cast<std::int16_t>(r0);
+                const int oldLeft = board.viewLeft, oldTop = board.viewTop;
+                setView(program, oldTop + dr, oldLeft + dc);
+                const int stepC = board.viewLeft - oldLeft, stepR = board.viewTop - oldTop;
                 firstPixel.x -= stepC * l.sqW;
                 firstPixel.y -= stepR * l.sqH;
                 kit.hideCursor();

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "core/model.h"
-#include "core/program.h"
-#include "screen/grid_coords.h"
+#include "model/model.h"
+#include "state/program.h"
+#include "model/grid_coords.h"
 
 namespace zib {
 

@@ -7,7 +7,7 @@
 #include "core/program_files.h"
 #include "platform/gx/keys.h"
 #include "files/list_input.h"
-#include "screen/grid_coords.h"
+#include "model/grid_coords.h"
 #include "screen/view.h"
 
 namespace zib {
@@ -69,12 +69,7 @@ int panelYOffset(DisplayKind kind, int vga, int ega, int mcga) {
 
 void keepViewsOnTheBoards(Program& program) {
     const ScreenLayout& l = program.layout;
-    const int rowLimit = std::max(0, BOARD_ROWS - l.visibleRows);
-    const int colLimit = std::max(0, BOARD_COLS - l.visibleCols);
-    for (Blackboard& b : program.boards) {
-        b.viewTop = static_cast<std::int16_t>(std::clamp<int>(b.viewTop, 0, rowLimit));
-        b.viewLeft = static_cast<std::int16_t>(std::clamp<int>(b.viewLeft, 0, colLimit));
-    }
+    for (Blackboard& b : program.boards) setViewOrigin(b, b.viewTop, b.viewLeft, l.visibleRows, l.visibleCols);
 }
 
 bool verifyDisplayType(Program& program, const std::string& type) {

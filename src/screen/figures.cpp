@@ -5,7 +5,7 @@
 #include "screen/figures.h"
 
 #include "screen/display.h"
-#include "screen/grid_coords.h"
+#include "model/grid_coords.h"
 #include "screen/view.h"
 
 namespace zib {

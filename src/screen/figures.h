@@ -4,8 +4,8 @@
 // that drawing a record twice removes it.
 #pragma once
 
-#include "core/model.h"
-#include "core/program.h"
+#include "model/model.h"
+#include "state/program.h"
 
 namespace zib {
 

@@ -23,10 +23,12 @@ std::string twoChars(int n) {
 
 }  // namespace
 
-void editScreenColours(Program& program) {
+DialogResult screenColoursCommand(CommandContext& context, int) {
+    Program& program = context.program;
+    context.requestRedraw();
     if (program.settings.displayType == "MCGA") {
         showMessage(program, "screen colors cannot be changed for the MCGA display type");
-        return;
+        return DialogResult::Cancelled;
     }
     gx::Kit& kit = program.kit;
     ScreenColours& colours = program.screenColours();
@@ -68,10 +70,10 @@ void editScreenColours(Program& program) {
     }
     std::string answer;
     askYesNo(program, 23, 1, "Confirm colors?", answer);
-    if (answer == "Y") {
-        colours.menuFore = static_cast<std::int16_t>(fore);
-        colours.menuBack = static_cast<std::int16_t>(back);
-    }
+    if (answer != "Y") return DialogResult::Cancelled;
+    colours.menuFore = static_cast<std::int16_t>(fore);
+    colours.menuBack = static_cast<std::int16_t>(back);
+    return DialogResult::Done;
 }
 
 }  // namespace zib

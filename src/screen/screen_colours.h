@@ -2,11 +2,11 @@
 // of the active blackboard.
 #pragma once
 
-#include "core/program.h"
+#include "screen/command.h"
 
 namespace zib {
 
-// Runs the dialog; the caller redraws the whole screen afterwards.
-void editScreenColours(Program& program);
+// Menu 9, item 1: runs the dialog over the whole screen, which is redrawn after it.
+DialogResult screenColoursCommand(CommandContext& context, int arg);
 
 }  // namespace zib

@@ -88,6 +88,10 @@ ViewOrigin viewOrigin(const Program& program) {
     return ViewOrigin{program.board().viewTop, program.board().viewLeft};
 }
 
+void setView(Program& program, int top, int left) {
+    setViewOrigin(program.board(), top, left, program.layout.visibleRows, program.layout.visibleCols);
+}
+
 void setLineStyle(Program& program, int style) {
     if (style < 0 || style >= LINE_STYLES) return;
     program.kit.setLineStyle(stylePattern(style), styleThickness(style));
@@ -329,11 +333,9 @@ ViewOrigin scrolledOrigin(ViewOrigin o, int buttons, int code, int visibleRows, 
 }
 
 void scrollView(Program& program, int buttons, int regionCode) {
-    Blackboard& b = program.board();
     const ViewOrigin o =
         scrolledOrigin(viewOrigin(program), buttons, regionCode, program.layout.visibleRows, program.layout.visibleCols);
-    b.viewTop = static_cast<std::int16_t>(o.r0);
-    b.viewLeft = static_cast<std::int16_t>(o.c0);
+    setView(program, o.r0, o.c0);
     drawViewField(program);
     program.kit.hideCursor();
     drawGrid(program);

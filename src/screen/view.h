@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "core/model.h"
-#include "core/program.h"
-#include "screen/grid_coords.h"
+#include "model/model.h"
+#include "state/program.h"
+#include "model/grid_coords.h"
 
 namespace zib {
 
@@ -52,6 +52,10 @@ constexpr int sizeFieldColumn(int cols) { return cols - 12; }
 
 // The view origin of the active blackboard.
 ViewOrigin viewOrigin(const Program& program);
+
+// Moves the view origin of the active blackboard to (top, left), kept where the
+// whole view lies on the board.  Nothing is drawn.
+void setView(Program& program, int top, int left);
 
 // The new view origin (top row, left column) an arrow click gives; unchanged for a
 // code that is no arrow or when no button is down.  The left button wins.

@@ -13,7 +13,7 @@
 #include "files/settings_format.h"
 #include "screen/dialogs.h"
 #include "screen/display.h"
-#include "screen/grid_coords.h"
+#include "model/grid_coords.h"
 #include "screen/view.h"
 
 namespace zib {
@@ -63,13 +63,14 @@ bool validPrintFileName(const std::string& name) {
     return dot <= 8 && name.size() - dot - 1 <= 3;
 }
 
-int dataDriveCommand(Program& program) {
+DialogResult dataDriveCommand(CommandContext& context, int) {
+    Program& program = context.program;
     Settings& s = program.settings;
     dos::Dos& d = program.dos;
     std::string typed;
     if (inputField(program, 15, 19, "Current drive is " + s.dataDrive + ". Enter new drive letter:", typed, "!") !=
         DIALOG_DONE)
-        return DIALOG_CANCELLED;
+        return DialogResult::Cancelled;
     const std::string old = s.dataDrive;
     std::string drive = typed;
     if (!drive.empty()) d.changeDrive(drive);
@@ -86,16 +87,18 @@ int dataDriveCommand(Program& program) {
     }
     std::string letter = s.dataDrive;
     s.dataPath = d.currentDirectory(letter);
-    return DIALOG_DONE;
+    context.requestRedraw();
+    return DialogResult::Done;
 }
 
-void dataPathCommand(Program& program) {
+DialogResult dataPathCommand(CommandContext& context, int) {
+    Program& program = context.program;
     Settings& s = program.settings;
     dos::Dos& d = program.dos;
     std::string path = s.dataPath;
     if (inputField(program, 12, 5, "Enter new path:", path, std::string(34, '!')) != DIALOG_DONE || path.empty() ||
         path == s.dataPath)
-        return;
+        return DialogResult::Cancelled;
     // The drive change fails quietly when the path does not start with a drive
     // letter (a path from the root or from the current directory); the
     // directory change then works on the current drive.
@@ -109,31 +112,35 @@ void dataPathCommand(Program& program) {
             s.dataDrive = current;
             s.dataPath = directory;
             drawStatusRow(program);
-            return;
+            return DialogResult::Done;
         }
     }
     std::string back = s.dataDrive;
     d.changeDrive(back);
     showMessage(program, " Previous path retained. ");
     drawStatusRow(program);
+    return DialogResult::Cancelled;
 }
 
-void printerTypeCommand(Program& program) {
+DialogResult printerTypeCommand(CommandContext& context, int) {
+    Program& program = context.program;
     Settings& s = program.settings;
     int selection = s.printerDriver;
     const int picked =
         chooseInBox(program, 5, 9, 9, 28, selection, {"9 pin dot matrix ", "24 pin dot matrix", "LaserJet II      "});
     if (picked == 1 || picked == 2) {
         std::string answer;
-        if (askYesNo(program, 15, 2, "Do you have a wide carriage printer?", answer) != DIALOG_DONE) return;
+        if (askYesNo(program, 15, 2, "Do you have a wide carriage printer?", answer) != DIALOG_DONE) return DialogResult::Cancelled;
         s.printWidth = answer == "Y" ? 13 : 8;
         s.printerDriver = picked;
     } else if (picked == 3) {
         s.printerDriver = 3;
     }
+    return DialogResult::Done;
 }
 
-void viewStartCommand(Program& program) {
+DialogResult viewStartCommand(CommandContext& context, int) {
+    Program& program = context.program;
     Settings& s = program.settings;
     for (;;) {
         const std::array<int*, 4> values = {&s.viewStartRow[0], &s.viewStartCol[0], &s.viewStartRow[1],
@@ -144,7 +151,8 @@ void viewStartCommand(Program& program) {
         for (std::size_t i = 0; i < 4; ++i) items.push_back(viewStartEntry(labels[i], *values[i]));
         int selection = 0;
         const int picked = chooseInBox(program, 5, 29, 10, 57, selection, items);
-        if (picked < 1 || picked > 4) return;
+        // Leaving the list ends the command with every value as edited.
+        if (picked < 1 || picked > 4) return DialogResult::Done;
         std::string typed;
         if (inputField(program, 15, 30, "Enter new value:", typed, "999") != DIALOG_DONE || typed.empty()) continue;
         const int value = typedNumber(typed);
@@ -154,50 +162,53 @@ void viewStartCommand(Program& program) {
     }
 }
 
-void printerPortCommand(Program& program) {
+DialogResult printerPortCommand(CommandContext& context, int) {
+    Program& program = context.program;
     Settings& s = program.settings;
     std::string answer;
-    if (askYesNo(program, 11, 19, "Print to disk?", answer) != DIALOG_DONE) return;
+    if (askYesNo(program, 11, 19, "Print to disk?", answer) != DIALOG_DONE) return DialogResult::Cancelled;
     if (answer != "Y") {
         std::string port = s.printerPort;
-        if (inputField(program, 11, 9, "Enter new port:", port, "!!!!") != DIALOG_DONE || port.empty()) return;
+        if (inputField(program, 11, 9, "Enter new port:", port, "!!!!") != DIALOG_DONE || port.empty()) return DialogResult::Cancelled;
         if (!port.empty() && port.back() == ':') port.pop_back();
         if (std::find(PRINTER_PORTS.begin(), PRINTER_PORTS.end(), port) == PRINTER_PORTS.end()) {
             showMessage(program, "Printer port must be LPT1, LPT2, LPT3, COM1, or COM2");
-            return;
+            return DialogResult::Cancelled;
         }
         s.printerPort = port;
         s.printDestination = port;
-        return;
+        return DialogResult::Done;
     }
     std::string name = s.printerPort;
-    if (inputField(program, 11, 9, "Enter the file name:", name, std::string(12, '!')) != DIALOG_DONE) return;
+    if (inputField(program, 11, 9, "Enter the file name:", name, std::string(12, '!')) != DIALOG_DONE) return DialogResult::Cancelled;
     name = trimBlanks(name);
-    if (name.empty() || name == s.printDestination) return;
+    if (name.empty() || name == s.printDestination) return DialogResult::Cancelled;
     if (!validPrintFileName(name)) {
         showMessage(program, "Invalid file name");
-        return;
+        return DialogResult::Cancelled;
     }
     // The test open: a file that does not exist yet is created when printing starts.
     std::vector<std::uint8_t> ignored;
     const int err = program.dos.readFile(name, ignored);
     if (err != dos::ERR_OK && err != dos::ERR_FILE_NOT_FOUND) {
         reportDiskError(program, err);
-        return;
+        return DialogResult::Cancelled;
     }
     s.printDestination = name;
+    return DialogResult::Done;
 }
 
-int displayModeCommand(Program& program) {
+DialogResult displayModeCommand(CommandContext& context, int) {
+    Program& program = context.program;
     Settings& s = program.settings;
     const std::vector<std::string> items = {"EGA ", "VGA ", "MCGA"};
     int selection = s.displayType == "VGA" ? 2 : (s.displayType == "MCGA" ? 3 : 0);
     const int picked = chooseInBox(program, 5, 30, 9, 35, selection, items);
-    if (picked < 1 || picked > 3) return DIALOG_CANCELLED;
+    if (picked < 1 || picked > 3) return DialogResult::Cancelled;
     const std::string type = trimRight(items[static_cast<std::size_t>(picked - 1)]);
     if (!verifyDisplayType(program, type)) {
         showMessage(program, "This display mode is not available on your computer");
-        return DIALOG_CANCELLED;
+        return DialogResult::Cancelled;
     }
     std::vector<std::string> fonts;
     if (type == "VGA") fonts = {"trm014S.FON", "zibvga.FON"};
@@ -206,7 +217,7 @@ int displayModeCommand(Program& program) {
     for (const std::string& font : fonts) {
         if (findProgramFile(program.dos, program.location, font).empty()) {
             showMessage(program, "Font file " + font + " cannot be found.");
-            return DIALOG_CANCELLED;
+            return DialogResult::Cancelled;
         }
     }
     const std::string oldType = s.displayType;
@@ -230,14 +241,13 @@ int displayModeCommand(Program& program) {
     }
     // Another display shows another number of rows and columns; both views must
     // stay on the board.
-    for (Blackboard& b : program.boards) {
-        b.viewTop = static_cast<std::int16_t>(std::clamp<int>(b.viewTop, 0, maxViewTop(program)));
-        b.viewLeft = static_cast<std::int16_t>(std::clamp<int>(b.viewLeft, 0, maxViewLeft(program)));
-    }
-    return DIALOG_DONE;
+    keepViewsOnTheBoards(program);
+    context.requestRedraw();
+    return DialogResult::Done;
 }
 
-void capacitiesCommand(Program& program) {
+DialogResult capacitiesCommand(CommandContext& context, int) {
+    Program& program = context.program;
     Settings& s = program.settings;
     std::array<int, 2> lines = s.lines;
     std::array<int, 2> specials = s.combine;
@@ -245,25 +255,26 @@ void capacitiesCommand(Program& program) {
         const std::string board = numberText(static_cast<long>(n) + 1);
         std::string typed = std::to_string(lines[n]);
         if (inputField(program, 15, 30, "New line maximum for blackboard" + board + ":", typed, "99999") != DIALOG_DONE)
-            return;
+            return DialogResult::Cancelled;
         if (!typed.empty()) lines[n] = std::clamp(typedNumber(typed), 0, MAX_LINE_CAPACITY);
         typed = std::to_string(specials[n]);
         if (inputField(program, 15, 30, "New special maximum for blackboard" + board + ":", typed, "99999") !=
             DIALOG_DONE)
-            return;
+            return DialogResult::Cancelled;
         if (!typed.empty()) specials[n] = std::clamp(typedNumber(typed), 0, MAX_SPECIAL_CAPACITY);
     }
     const long remaining = budgetRemaining(memoryBudget(program.memoryPool), lines, specials);
     if (remaining < 0) {
         showMessage(program, "Limits entered are too high by about" + numberText(-remaining / 11));
-        return;
+        return DialogResult::Cancelled;
     }
-    if (lines == s.lines && specials == s.combine) return;
+    if (lines == s.lines && specials == s.combine) return DialogResult::Cancelled;
     s.lines = lines;
     s.combine = specials;
     showMessage(program, "New limits: blackboard 1= Lines:" + numberText(lines[0]) + " Special:" + numberText(specials[0]));
     showMessage(program, "blackboard 2= Lines:" + numberText(lines[1]) + " Special:" + numberText(specials[1]));
     showMessage(program, "To use these, run Save Settings and exit and reenter the program.");
+    return DialogResult::Done;
 }
 
 }  // namespace zib

@@ -1,34 +1,28 @@
-// The settings commands (data drive and path, printer type and port, view start,
-// display type, capacities) and the two commands that move the view to a chosen
-// square.
+// The settings commands: data drive and path, printer type and port, view start,
+// display type, capacities.
 #pragma once
 
 #include <string>
 
-#include "core/program.h"
+#include "screen/command.h"
 
 namespace zib {
 
-// Changes the data drive; DIALOG_DONE (3) when completed (the caller then redraws
-// the whole screen), DIALOG_CANCELLED (1) otherwise.
-int dataDriveCommand(Program& program);
+// Changes the data drive; when completed the whole screen is redrawn.
+DialogResult dataDriveCommand(CommandContext& context, int arg);
 // Changes the data drive and directory to a typed path.
-void dataPathCommand(Program& program);
+DialogResult dataPathCommand(CommandContext& context, int arg);
 // Chooses the printer type and, for dot-matrix printers, the carriage width.
-void printerTypeCommand(Program& program);
+DialogResult printerTypeCommand(CommandContext& context, int arg);
 // Edits the four view start values.
-void viewStartCommand(Program& program);
+DialogResult viewStartCommand(CommandContext& context, int arg);
 // Chooses the printer port, or a disk file to print to.
-void printerPortCommand(Program& program);
-// Chooses the display type and sets the display up again; DIALOG_DONE when the
-// display was set up again (the caller then redraws the whole screen).
-int displayModeCommand(Program& program);
+DialogResult printerPortCommand(CommandContext& context, int arg);
+// Chooses the display type and sets the display up again; then the whole screen
+// is redrawn.
+DialogResult displayModeCommand(CommandContext& context, int arg);
 // Edits the four capacity settings for the next start.
-void capacitiesCommand(Program& program);
-// Moves the view so that a clicked square is top-left; the caller redraws the view.
-void viewByClickCommand(Program& program);
-// Moves the view to a typed row and column and redraws it.
-void viewByRowColCommand(Program& program);
+DialogResult capacitiesCommand(CommandContext& context, int arg);
 
 // One entry of the view-start list: the label followed by the value in the
 // number form, the whole cut or padded with blanks to 21 characters.

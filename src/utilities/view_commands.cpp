@@ -1,14 +1,16 @@
-// The two commands that move the view of the active blackboard: to a clicked
-// square, and to a typed row and column.
+// The commands that move the view of the active blackboard: to the design, to a
+// clicked square, and to a typed row and column.
+#include "utilities/view_commands.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdlib>
 
 #include "files/settings_format.h"
+#include "model/grid_coords.h"
 #include "screen/dialogs.h"
-#include "screen/grid_coords.h"
+#include "screen/menu_drawing.h"
 #include "screen/view.h"
-#include "utilities/settings_commands.h"
 
 namespace zib {
 
@@ -18,28 +20,43 @@ constexpr int LEFT_BUTTON = 1;
 constexpr int RIGHT_BUTTON = 2;
 constexpr int CLICK_SLACK = 4;  // a release this close to the press is a click
 
-std::array<int, 9> titleLengths(const Program& p) {
-    std::array<int, 9> lengths{};
-    for (std::size_t k = 0; k < 9; ++k) lengths[k] = static_cast<int>(p.menus.title[k + 1].size());
-    return lengths;
-}
-
-void setView(Program& p, int top, int left) {
-    Blackboard& b = p.board();
-    b.viewTop = static_cast<std::int16_t>(std::clamp(top, 0, std::max(0, BOARD_ROWS - p.layout.visibleRows)));
-    b.viewLeft = static_cast<std::int16_t>(std::clamp(left, 0, std::max(0, BOARD_COLS - p.layout.visibleCols)));
-}
-
 void waitForRelease(Program& p, gx::Point& at) {
     while (p.kit.buttons() != 0) at = p.kit.pointer();
 }
 
+// Grid, contents and view field after the view moved.
+void redrawMovedView(Program& program) {
+    program.kit.hideCursor();
+    drawGrid(program);
+    drawBoardContents(program);
+    drawViewField(program);
+    program.kit.showCursor();
+}
+
 }  // namespace
 
-void viewByClickCommand(Program& program) {
+void moveViewTo(CommandContext& context, int row, int col) {
+    context.closeMenu();
+    setView(context.program, row, col);
+    redrawMovedView(context.program);
+}
+
+DialogResult viewToDesignCommand(CommandContext& context, int) {
+    Program& program = context.program;
+    Blackboard& board = program.board();
+    recomputeExtent(board, program.layout.sqW, program.layout.sqH);
+    drawSizeField(program);
+    if (board.extentTop < 0 || board.extentLeft < 0) return DialogResult::Cancelled;
+    moveViewTo(context, board.extentTop, board.extentLeft);
+    return DialogResult::Done;
+}
+
+DialogResult viewByClickCommand(CommandContext& context, int) {
+    Program& program = context.program;
     gx::Kit& kit = program.kit;
     discardKeys(program);
     showPrompt(program, "Click on a grid square to change view. Cancel with right button.");
+    DialogResult result = DialogResult::Cancelled;
     for (;;) {
         const int b = kit.buttons();
         const gx::Point at = kit.pointer();
@@ -49,12 +66,13 @@ void viewByClickCommand(Program& program) {
             break;
         }
         if (b & LEFT_BUTTON) {
-            if (regionAt(at.x, at.y, program.layout, titleLengths(program)) == REGION_GRID) {
+            if (regionAtPoint(program, at.x, at.y) == REGION_GRID) {
                 gx::Point release = at;
                 waitForRelease(program, release);
                 if (std::abs(release.x - at.x) < CLICK_SLACK && std::abs(release.y - at.y) < CLICK_SLACK) {
                     const GridPoint square = pixelToPoint(at.x, at.y, program.layout).point;
                     setView(program, program.board().viewTop + square.row, program.board().viewLeft + square.col);
+                    result = DialogResult::Done;
                 }
             } else {
                 gx::Point ignored = at;
@@ -64,23 +82,29 @@ void viewByClickCommand(Program& program) {
         }
     }
     showPrompt(program, "");
+    redrawMovedView(program);
+    return result;
 }
 
-void viewByRowColCommand(Program& program) {
+DialogResult viewByRowColCommand(CommandContext& context, int) {
+    Program& program = context.program;
     std::string typed;
-    if (inputField(program, 15, 2, "Enter the row number:", typed, "999") != DIALOG_DONE || typed.empty()) return;
+    if (inputField(program, 15, 2, "Enter the row number:", typed, "999") != DIALOG_DONE || typed.empty())
+        return DialogResult::Cancelled;
     const int row = numberAfterKey(typed);
-    if (row == 0) return;
+    if (row == 0) return DialogResult::Cancelled;
     typed.clear();
-    if (inputField(program, 15, 2, "Enter the column number:", typed, "999") != DIALOG_DONE || typed.empty()) return;
+    if (inputField(program, 15, 2, "Enter the column number:", typed, "999") != DIALOG_DONE || typed.empty())
+        return DialogResult::Cancelled;
     const int col = numberAfterKey(typed);
-    if (col == 0) return;
+    if (col == 0) return DialogResult::Cancelled;
     setView(program, row - 1, col - 1);
     program.kit.hideCursor();
     drawGrid(program);
     drawBoardContents(program);
     program.kit.showCursor();
     drawViewField(program);
+    return DialogResult::Done;
 }
 
 }  // namespace zib

@@ -7,7 +7,7 @@
 #include "core/main_loop.h"
 #include "menus/menu_fixture.h"
 #include "platform/gx/keys.h"
-#include "screen/grid_coords.h"
+#include "model/grid_coords.h"
 
 namespace zibtest {
 namespace {

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "core/budget.h"
-#include "core/program.h"
+#include "state/program.h"
 #include "core/settings_load.h"
 #include "core/startup.h"
 #include "support/test_files.h"

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "core/model.h"
+#include "model/model.h"
 
 namespace editingtest {
 

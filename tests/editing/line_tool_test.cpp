@@ -20,7 +20,7 @@ protected:
         pressAt(a);
         host.release(1);
         click(b);
-        zib::drawLineTool(prog(), a);
+        zibtest::runTool(prog(), zib::drawLineTool, a);
     }
 };
 
@@ -76,7 +76,7 @@ TEST_F(LineToolTest, NoLineIsMade) {
         const auto before = pixels();
         pressAt(on(2, 3));
         c.script(*this);
-        zib::drawLineTool(prog(), on(2, 3));
+        zibtest::runTool(prog(), zib::drawLineTool, on(2, 3));
         EXPECT_EQ(board().lastLine, -1);
         EXPECT_EQ(pixels(), before);
         EXPECT_TRUE(host.scriptDone());
@@ -100,7 +100,7 @@ TEST_F(LineToolTest, CoversQuestionAnsweredThroughTheYesNoBox) {
     host.release(1);
     click(on(9, 3));
     host.key('N');
-    zib::drawLineTool(prog(), on(2, 3));
+    zibtest::runTool(prog(), zib::drawLineTool, on(2, 3));
     EXPECT_EQ(lines(), (std::vector<LineRecord>{{abs(4, 3), abs(6, 3), 4}}));
     EXPECT_EQ(gridPixels(), withShortLine);
     // "Y": the old line goes.
@@ -108,7 +108,7 @@ TEST_F(LineToolTest, CoversQuestionAnsweredThroughTheYesNoBox) {
     host.release(1);
     click(on(9, 3));
     host.key('y');
-    zib::drawLineTool(prog(), on(2, 3));
+    zibtest::runTool(prog(), zib::drawLineTool, on(2, 3));
     EXPECT_EQ(lines(), (std::vector<LineRecord>{{abs(2, 3), abs(9, 3), 0}}));
     EXPECT_TRUE(host.scriptDone());
 }
@@ -122,7 +122,7 @@ TEST_F(LineToolTest, ShortenQuestionAskedThroughTheInputBoxUntilNOrO) {
     click(on(9, 3));
     host.type("x").key(gx::KEY_ENTER);
     host.type("o").key(gx::KEY_ENTER);
-    zib::drawLineTool(prog(), on(4, 3));
+    zibtest::runTool(prog(), zib::drawLineTool, on(4, 3));
     EXPECT_EQ(lines(), (std::vector<LineRecord>{{abs(2, 3), abs(4, 3), 3}, {abs(4, 3), abs(9, 3), 5}}));
     EXPECT_TRUE(host.scriptDone());
 }
@@ -142,7 +142,7 @@ TEST_F(LineToolTest, ASplitWithoutRoomIsRefusedWithAMessageAndTheOldLineStays) {
     click(on(6, 3));
     host.type("O").key(gx::KEY_ENTER);
     host.key(' ');  // dismisses "Too many lines in graph."
-    zib::drawLineTool(prog(), on(4, 3));
+    zibtest::runTool(prog(), zib::drawLineTool, on(4, 3));
     EXPECT_EQ(lines(), (std::vector<LineRecord>{{abs(1, 3), abs(9, 3), 3}}));
     EXPECT_EQ(gridPixels(), withOldLine);
     EXPECT_EQ(host.beeps, beeps + 1);
@@ -157,7 +157,7 @@ TEST_F(LineToolTest, EditMovesAnEndAndMergesWithASameStyleLine) {
     click(on(4, 3));        // picks the first line; its `to` end is nearer
     click(on(7, 3));        // the new end
     host.key(gx::KEY_ESCAPE);  // ends the command at the next prompt
-    zib::editLineCommand(prog());
+    zibtest::runDirect(prog(), zib::editLineCommand);
     // The edited line keeps its place; the line it absorbed goes.
     EXPECT_EQ(lines(), (std::vector<LineRecord>{{abs(2, 3), abs(9, 3), 0}, {abs(2, 8), abs(5, 8), 1}}));
     EXPECT_TRUE(host.scriptDone());
@@ -169,7 +169,7 @@ TEST_F(LineToolTest, EditCannotPickALineRunningOutOfTheView) {
     click(on(4, 3));
     host.key(' ');             // dismisses "No line found ..."
     host.key(gx::KEY_ESCAPE);
-    zib::editLineCommand(prog());
+    zibtest::runDirect(prog(), zib::editLineCommand);
     EXPECT_EQ(host.beeps, beeps + 1);
     EXPECT_EQ(lines(), (std::vector<LineRecord>{{abs(-3, 3), abs(5, 3), 0}}));
     EXPECT_TRUE(host.scriptDone());
@@ -182,7 +182,7 @@ TEST_F(LineToolTest, EditEscapeDrawsTheLineBackUnchanged) {
     click(on(4, 3));
     host.move(on(8, 6).x, on(8, 6).y).key(gx::KEY_ESCAPE);
     host.key(gx::KEY_ESCAPE);
-    zib::editLineCommand(prog());
+    zibtest::runDirect(prog(), zib::editLineCommand);
     EXPECT_EQ(lines(), (std::vector<LineRecord>{{abs(2, 3), abs(5, 3), 0}}));
     EXPECT_EQ(pixels(), before);
 }

@@ -21,7 +21,7 @@ TEST_F(SpecialStitchTest, FrenchKnotsGoToTheSquareCentreOncePerSquare) {
     click(on(3, 4, 9));  // same square: refused
     click(on(6, 4, 3));
     host.key(gx::KEY_ESCAPE);
-    zib::specialStitchCommand(prog(), zib::KIND_FRENCH_KNOT);
+    zibtest::runDirect(prog(), zib::specialStitchCommand, zib::KIND_FRENCH_KNOT);
     EXPECT_EQ(host.beeps, beeps + 1);
     EXPECT_EQ(specials(), (std::vector<SpecialRecord>{record(4, 1, abs(3, 4), abs(3, 4), 15),
                                                       record(4, 1, abs(6, 4), abs(6, 4), 15)}));
@@ -38,7 +38,7 @@ TEST_F(SpecialStitchTest, PicotStitchesOnlyOnTheMiddlesOfTheSides) {
     click(on(3, 4, 2));  // taken: refused
     click(on(3, 4, 6));
     host.key(gx::KEY_ESCAPE);
-    zib::specialStitchCommand(prog(), zib::KIND_PICOT);
+    zibtest::runDirect(prog(), zib::specialStitchCommand, zib::KIND_PICOT);
     EXPECT_EQ(host.beeps, beeps + 3);
     EXPECT_EQ(specials(), (std::vector<SpecialRecord>{record(5, 1, abs(3, 4, 2), abs(3, 4, 2), 27),
                                                       record(5, 1, abs(3, 4, 6), abs(3, 4, 6), 27)}));
@@ -50,7 +50,7 @@ TEST_F(SpecialStitchTest, FullRecordsStopTheCommand) {
     const int beeps = host.beeps;
     click(on(3, 4));
     host.key(' ');  // dismisses "Maximum number of special stitches reached."
-    zib::specialStitchCommand(prog(), zib::KIND_FRENCH_KNOT);
+    zibtest::runDirect(prog(), zib::specialStitchCommand, zib::KIND_FRENCH_KNOT);
     EXPECT_EQ(board().lastSpecial, 0);
     EXPECT_EQ(host.beeps, beeps + 1);
     EXPECT_TRUE(host.scriptDone());
@@ -67,7 +67,7 @@ TEST_F(SpecialStitchTest, ThreePairsWithThreeStylesMakeNestedOvals) {
     click(entry(9));
     click(entry(27));  // the Delete box gives style 27
     host.key(gx::KEY_ESCAPE);
-    zib::stitchCommand(prog(), zib::KIND_STITCH_PAIR);
+    zibtest::runDirect(prog(), zib::stitchCommand, zib::KIND_STITCH_PAIR);
     EXPECT_EQ(specials(), (std::vector<SpecialRecord>{record(1, 1, abs(2, 6, 6), abs(6, 6, 4), 4),
                                                       record(1, 2, abs(2, 6, 6), abs(6, 6, 4), 9),
                                                       record(1, 3, abs(2, 6, 6), abs(6, 6, 4), 27)}));
@@ -96,7 +96,7 @@ TEST_F(SpecialStitchTest, PairsMustBeStraightAndAnOddNumberOfSquaresLong) {
     click(on(2, 10));  // four rows apart in one column: accepted
     click(entry(2));
     host.key(gx::KEY_ESCAPE);
-    zib::stitchCommand(prog(), zib::KIND_STITCH_PAIR);
+    zibtest::runDirect(prog(), zib::stitchCommand, zib::KIND_STITCH_PAIR);
     EXPECT_EQ(host.beeps, beeps + 2);
     EXPECT_EQ(specials(), (std::vector<SpecialRecord>{record(1, 1, abs(2, 6, 8), abs(2, 10, 2), 2)}));
 }
@@ -106,7 +106,7 @@ TEST_F(SpecialStitchTest, AStitchDrawnRightToLeftKeepsItsClickOrder) {
     click(on(3, 6, 4));
     click(entry(5));
     host.key(gx::KEY_ESCAPE);
-    zib::stitchCommand(prog(), zib::KIND_STITCH);
+    zibtest::runDirect(prog(), zib::stitchCommand, zib::KIND_STITCH);
     EXPECT_EQ(specials(), (std::vector<SpecialRecord>{record(3, 1, abs(8, 4), abs(3, 6, 4), 5)}));
 }
 
@@ -117,7 +117,7 @@ TEST_F(SpecialStitchTest, ACancelledStyleChoiceAddsNothing) {
     host.key(gx::KEY_ESCAPE);  // the style choice
     host.key(gx::KEY_ESCAPE);  // the next start point
     const auto before = pixels();
-    zib::stitchCommand(prog(), zib::KIND_STITCH);
+    zibtest::runDirect(prog(), zib::stitchCommand, zib::KIND_STITCH);
     EXPECT_EQ(board().lastSpecial, -1);
     EXPECT_EQ(host.beeps, beeps + 1);
     EXPECT_EQ(pixels(), before);
@@ -129,7 +129,7 @@ TEST_F(SpecialStitchTest, NoRoomForThePairsAsked) {
     const int beeps = host.beeps;
     host.type("3").key(gx::KEY_ENTER);
     host.key(' ');
-    zib::stitchCommand(prog(), zib::KIND_STITCH_PAIR);
+    zibtest::runDirect(prog(), zib::stitchCommand, zib::KIND_STITCH_PAIR);
     EXPECT_EQ(host.beeps, beeps + 1);
     EXPECT_EQ(board().lastSpecial, -1);
     EXPECT_TRUE(host.scriptDone());
@@ -140,7 +140,7 @@ TEST_F(SpecialStitchTest, DeleteRectangleLeavesOneCell) {
     click(cell(7, 24));
     click(on(2, 2, 1));  // first corner: crossing (2, 2)
     click(on(3, 4, 9));  // second corner: crossing (4, 5)
-    zib::gridDeletionCommand(prog());
+    zibtest::runDirect(prog(), zib::gridDeletionCommand);
     const auto cross = [](int c, int r) { return abs(c, r, 9); };
     EXPECT_EQ(specials(), (std::vector<SpecialRecord>{zib::makeDeletedGridLine(cross(3, 2), cross(3, 5)),
                                                       zib::makeDeletedGridLine(cross(2, 3), cross(4, 3)),
@@ -160,7 +160,7 @@ TEST_F(SpecialStitchTest, DeleteLinesBetweenTwoCrossingsThenUndelete) {
     click(gx::Point{crossing(3, 8).x, crossing(3, 8).y + 2});  // touches: merged
     click(gx::Point{crossing(3, 9).x, crossing(3, 9).y});
     host.key(gx::KEY_ESCAPE);
-    zib::gridDeletionCommand(prog());
+    zibtest::runDirect(prog(), zib::gridDeletionCommand);
     const auto cross = [](int c, int r) { return abs(c, r, 9); };
     EXPECT_EQ(specials(), (std::vector<SpecialRecord>{zib::makeDeletedGridLine(cross(3, 2), cross(3, 6)),
                                                       zib::makeDeletedGridLine(cross(3, 8), cross(3, 9))}));
@@ -168,7 +168,7 @@ TEST_F(SpecialStitchTest, DeleteLinesBetweenTwoCrossingsThenUndelete) {
     click(cell(8, 24));
     click(gx::Point{crossing(3, 4).x, crossing(3, 4).y + 4});
     host.key(gx::KEY_ESCAPE);
-    zib::gridDeletionCommand(prog());
+    zibtest::runDirect(prog(), zib::gridDeletionCommand);
     EXPECT_EQ(specials(), (std::vector<SpecialRecord>{zib::makeDeletedGridLine(cross(3, 8), cross(3, 9))}));
     EXPECT_TRUE(host.scriptDone());
 }
@@ -178,7 +178,7 @@ TEST_F(SpecialStitchTest, SecondCrossingOffTheLineStaysOnTheFirstLine) {
     click(gx::Point{crossing(3, 2).x + 4, crossing(3, 2).y});  // nearer the horizontal line of row 2
     click(gx::Point{crossing(7, 6).x, crossing(7, 6).y});
     host.key(gx::KEY_ESCAPE);
-    zib::gridDeletionCommand(prog());
+    zibtest::runDirect(prog(), zib::gridDeletionCommand);
     EXPECT_EQ(specials(), (std::vector<SpecialRecord>{zib::makeDeletedGridLine(abs(3, 2, 9), abs(7, 2, 9))}));
 }
 
@@ -191,14 +191,14 @@ TEST_F(SpecialStitchTest, UndeleteEndsAfterAPassThatLeavesTheRecordsFull) {
     zib::appendSpecial(board(), zib::makeSymbol(12 + VIEW, 12 + VIEW, 1));
     click(cell(8, 24));
     click(gx::Point{crossing(7, 4).x, crossing(7, 4).y + 4});  // no run there: still full, the command ends
-    zib::gridDeletionCommand(prog());
+    zibtest::runDirect(prog(), zib::gridDeletionCommand);
     EXPECT_EQ(board().lastSpecial, 1);
     EXPECT_TRUE(host.scriptDone());
     // A pass that undeletes leaves room, so the command goes on to the next click.
     click(cell(8, 24));
     click(gx::Point{crossing(3, 4).x, crossing(3, 4).y + 4});
     host.key(gx::KEY_ESCAPE);
-    zib::gridDeletionCommand(prog());
+    zibtest::runDirect(prog(), zib::gridDeletionCommand);
     EXPECT_EQ(board().lastSpecial, 0);
     EXPECT_TRUE(host.scriptDone());
 }
@@ -207,7 +207,7 @@ TEST_F(SpecialStitchTest, UndeleteOnAnEmptyBoardSaysSo) {
     const int beeps = host.beeps;
     click(cell(8, 24));
     host.key(' ');
-    zib::gridDeletionCommand(prog());
+    zibtest::runDirect(prog(), zib::gridDeletionCommand);
     EXPECT_EQ(host.beeps, beeps + 1);
     EXPECT_TRUE(host.scriptDone());
 }
@@ -219,7 +219,7 @@ TEST_F(SpecialStitchTest, DeleteLinesOnFullRecordsSaysSo) {
     const int beeps = host.beeps;
     click(cell(6, 24));
     host.key(' ');
-    zib::gridDeletionCommand(prog());
+    zibtest::runDirect(prog(), zib::gridDeletionCommand);
     EXPECT_EQ(host.beeps, beeps + 1);
     EXPECT_TRUE(host.scriptDone());
 }

@@ -15,11 +15,10 @@ using zib::SpecialRecord;
 class SymbolDeleteTest : public EditingFixture {
 protected:
     // Runs a tool for a clean click at p.
-    template <typename Tool>
-    void clickTool(Tool tool, gx::Point p) {
+    void clickTool(zib::CommandFn tool, gx::Point p) {
         pressAt(p);
         host.release(1);
-        tool(prog(), p);
+        zibtest::runTool(prog(), tool, p);
     }
     static SpecialRecord knot(int c, int r) {
         return record(zib::KIND_FRENCH_KNOT, 1, abs(c, r, 5), abs(c, r, 5), zib::FRENCH_KNOT_GLYPH);
@@ -126,7 +125,7 @@ TEST_F(SymbolDeleteTest, ADraggedPressDeletesNothing) {
     const gx::Point p = on(5, 5);
     pressAt(p);
     host.move(p.x + 6, p.y).release(1);
-    zib::deleteTool(prog(), p);
+    zibtest::runTool(prog(), zib::deleteTool, p);
     EXPECT_EQ(board().lastLine, 0);
 }
 
@@ -141,7 +140,7 @@ TEST_F(SymbolDeleteTest, DisplayTypeReportsEveryElementNearTheClick) {
     click(on(5, 5));
     host.key(' ').key(' ').key(' ');
     const auto before = pixels();
-    zib::displayTypeCommand(prog());
+    zibtest::runDirect(prog(), zib::displayTypeCommand);
     EXPECT_EQ(host.beeps, beeps + 3);
     EXPECT_TRUE(host.scriptDone());
     EXPECT_EQ(pixels(), before);  // highlight and messages all put back
@@ -152,7 +151,7 @@ TEST_F(SymbolDeleteTest, DisplayTypeReportsALineRunningOffTheView) {
     const int beeps = host.beeps;
     click(on(2, 5));
     host.key(' ');
-    zib::displayTypeCommand(prog());
+    zibtest::runDirect(prog(), zib::displayTypeCommand);
     EXPECT_EQ(host.beeps, beeps + 1);
 }
 

@@ -21,7 +21,6 @@ inline ProgramSetup commandSetup() {
     s.configure = [](zib::Program& p) {
         startOnDriveC(p);
         p.memoryPool = 1048576;
-        for (auto& t : p.colourTables) zib::resetColourAssignments(t);
     };
     s.draw = [](zib::Program& p) { zib::redrawScreen(p); };
     return s;

@@ -31,12 +31,12 @@ protected:
     std::vector<std::uint8_t> expectedFile() {
         Blackboard copy = board();
         recomputeExtent(copy, prog().layout.sqW, prog().layout.sqH);
-        return writeGraphFile(copy, prog().colourTable(), prog().areaList());
+        return writeGraphFile(copy);
     }
     void saveAs(const std::string& name) {
         typeLine(name);
         host.key('Y');
-        run([&] { saveGraphCommand(prog()); });
+        run([&] { zibtest::runDirect(prog(), saveGraphCommand); });
     }
     // A graph file with one line from (0,0) to (2,0) style 4 and a symbol at (1,1).
     std::vector<std::uint8_t> smallGraph(int version = GRAPH_VERSION) {
@@ -47,10 +47,7 @@ protected:
         appendLine(b, LineRecord{pt(10, 10, 1), pt(12, 10, 3), 4});
         appendSpecial(b, makeSymbol(11, 11, 3));
         recomputeExtent(b, 18, 18);
-        ColourTable t;
-        resetColourAssignments(t);
-        AreaList areas;
-        auto bytes = writeGraphFile(b, t, areas);
+        auto bytes = writeGraphFile(b);
         bytes[0] = static_cast<std::uint8_t>(version & 0xFF);
         bytes[1] = static_cast<std::uint8_t>((version >> 8) & 0xFF);
         return bytes;
@@ -86,22 +83,22 @@ TEST_F(FileCommands, SaveUsesTheBoardNameAndALongDataPath) {
     appendLine(board(), LineRecord{pt(1, 1), pt(2, 2), 0});
     enter();
     host.key('Y');
-    run([&] { saveGraphCommand(prog()); });
+    run([&] { zibtest::runDirect(prog(), saveGraphCommand); });
     EXPECT_TRUE(std::filesystem::exists(dir / "GRAPHS" / "ROSE.SPL"));
 }
 
 TEST_F(FileCommands, SaveStopsWithoutAGraphOrConfirmation) {
     typeLine("EMPTY");
     dismiss();
-    run([&] { saveGraphCommand(prog()); });
+    run([&] { zibtest::runDirect(prog(), saveGraphCommand); });
     EXPECT_EQ(host.beeps, 1);  // "There is no graph to save"
 
     appendLine(board(), LineRecord{pt(1, 1), pt(2, 2), 0});
     typeLine("NOTSAVED");
     host.key('N');
-    run([&] { saveGraphCommand(prog()); });
+    run([&] { zibtest::runDirect(prog(), saveGraphCommand); });
     escape();
-    run([&] { saveGraphCommand(prog()); });
+    run([&] { zibtest::runDirect(prog(), saveGraphCommand); });
     EXPECT_TRUE(std::filesystem::is_empty(dir));
 }
 
@@ -110,7 +107,7 @@ TEST_F(FileCommands, ANameDosForbidsIsReported) {
     typeLine("A+B");
     host.key('Y');
     dismiss();
-    run([&] { saveGraphCommand(prog()); });
+    run([&] { zibtest::runDirect(prog(), saveGraphCommand); });
     EXPECT_EQ(host.beeps, 1);
     EXPECT_TRUE(std::filesystem::is_empty(dir));
     EXPECT_EQ(storeGraphFile(prog().dos, "C:\\A+B", {1, 2}), dos::ERR_BAD_NAME);
@@ -123,7 +120,7 @@ TEST_F(FileCommands, AMissingPathIsReported) {
     typeLine("X");
     host.key('Y');
     dismiss();
-    run([&] { saveGraphCommand(prog()); });
+    run([&] { zibtest::runDirect(prog(), saveGraphCommand); });
     EXPECT_EQ(host.beeps, 1);
     EXPECT_EQ(storeGraphFile(prog().dos, "C:\\NOWHERE\\X", {1}), dos::ERR_PATH_NOT_FOUND);
 }
@@ -164,16 +161,17 @@ TEST_F(FileCommands, AFullDiskKeepsTheOldGraphAndBackup) {
     // Through the command: a board too large for the disk.
     prog().settings.dataPath = "C:\\SMALL";
     for (int i = 0; i < 60; ++i) appendLine(board(), LineRecord{pt(i, 1), pt(i, 3), 0});
-    ColourTable& t = prog().colourTable();
+    ColourTable t = prog().colourTable();
     t.lastColour = 54;
     for (auto& n : t.colourName) n = "COLOUR";
-    for (int i = 0; i < 99; ++i) prog().areaList().areas.push_back(Area{"A", pt(0, 0), pt(1, 1)});
+    replaceColours(board(), t);
+    for (int i = 0; i < 99; ++i) addArea(board(), Area{"A", pt(0, 0), pt(1, 1)});
     std::vector<std::uint8_t> filler(12 * 1024, 1);
     writeBytes(dir / "SMALL" / "FILL.DAT", filler);
     typeLine("FLOWER");
     host.key('Y');
     dismiss();
-    run([&] { saveGraphCommand(prog()); });
+    run([&] { zibtest::runDirect(prog(), saveGraphCommand); });
     EXPECT_EQ(host.beeps, 1);
     EXPECT_EQ(readBytes(dir / "SMALL" / "FLOWER.SPL"), (std::vector<std::uint8_t>{1, 2, 3}));
 }
@@ -204,7 +202,7 @@ TEST_F(FileCommands, AnInvalidStitchKindIsReportedAndWritten) {
     typeLine("ODD");
     host.key('Y');
     dismiss();  // "Invalid stitch type: 2. Program error."
-    run([&] { saveGraphCommand(prog()); });
+    run([&] { zibtest::runDirect(prog(), saveGraphCommand); });
     EXPECT_EQ(host.beeps, 1);
     EXPECT_EQ(readBytes(dir / "ODD.SPL"), expected);
 }
@@ -216,13 +214,11 @@ TEST_F(FileCommands, RecallDropsSpecialsBeyondTheRoomWithOneMessage) {
     allocateBoard(big);
     for (int i = 0; i < 45; ++i) appendSpecial(big, makeSymbol(1 + i, 1, 2));
     recomputeExtent(big, 18, 18);
-    ColourTable t;
-    resetColourAssignments(t);
-    writeBytes(dir / "MANY.SPL", writeGraphFile(big, t, AreaList{}));
+    writeBytes(dir / "MANY.SPL", writeGraphFile(big));
     typeLine("MANY");
     clickSquare(0, 0);
     dismiss();
-    run([&] { recallGraphCommand(prog(), "SPL"); });
+    run([&] { zibtest::runDirect(prog(), recallGraphCommand, GRAPH_FILE); });
     EXPECT_EQ(board().specialCount(), board().specialLimit);
     EXPECT_EQ(host.beeps, 1);
 }
@@ -233,7 +229,7 @@ TEST_F(FileCommands, RecallIntoAnEmptyBoardPlacesTheGraphAtTheClickedSquare) {
     board().viewLeft = 9;
     typeLine("FLOWER");
     clickSquare(3, 4);
-    run([&] { recallGraphCommand(prog(), "SPL"); });
+    run([&] { zibtest::runDirect(prog(), recallGraphCommand, GRAPH_FILE); });
     ASSERT_EQ(board().lastLine, 0);
     EXPECT_EQ(board().lines[0], (LineRecord{pt(12, 23, 1), pt(14, 23, 3), 4}));
     ASSERT_EQ(board().lastSpecial, 0);
@@ -242,11 +238,43 @@ TEST_F(FileCommands, RecallIntoAnEmptyBoardPlacesTheGraphAtTheClickedSquare) {
     EXPECT_EQ(host.beeps, 0);
 }
 
+// The changed mark: a save clears it, a failed save does not, a recall into an
+// empty board leaves the board as the file (unchanged), a merge changes it.
+TEST_F(FileCommands, SavingAndLoadingMarkTheBoardUnchangedAndMergingChangesIt) {
+    appendLine(board(), LineRecord{pt(1, 1), pt(2, 2), 0});
+    ASSERT_TRUE(board().changed);
+    prog().settings.dataPath = "C:\\NOWHERE";
+    typeLine("X");
+    host.key('Y');
+    dismiss();
+    run([&] { EXPECT_EQ(zibtest::runDirect(prog(), saveGraphCommand), DialogResult::Cancelled); });
+    EXPECT_TRUE(board().changed);
+    prog().settings.dataPath = "C:\\";
+    saveAs("KEPT");
+    EXPECT_FALSE(board().changed);
+
+    writeBytes(dir / "FLOWER.SPL", smallGraph());
+    prog().activeBoard = 1;
+    typeLine("FLOWER");
+    clickSquare(3, 4);
+    run([&] { EXPECT_EQ(zibtest::runDirect(prog(), recallGraphCommand, GRAPH_FILE), DialogResult::Done); });
+    EXPECT_EQ(board().lastLine, 0);
+    EXPECT_FALSE(board().changed);
+
+    const std::uint64_t loaded = board().revision;
+    typeLine("FLOWER");
+    clickSquare(6, 8);
+    typeLine("N");
+    run([&] { zibtest::runDirect(prog(), recallGraphCommand, GRAPH_FILE); });
+    EXPECT_TRUE(board().changed);
+    EXPECT_GT(board().revision, loaded);
+}
+
 TEST_F(FileCommands, RecallOfTheBackupNamesNoBoard) {
     writeBytes(dir / "FLOWER.BKS", smallGraph());
     typeLine("FLOWER");
     clickSquare(0, 0);
-    run([&] { recallGraphCommand(prog(), "BKS"); });
+    run([&] { zibtest::runDirect(prog(), recallGraphCommand, BACKUP_FILE); });
     EXPECT_EQ(board().lastLine, 0);
     EXPECT_EQ(board().graphName, "");
 }
@@ -260,7 +288,7 @@ TEST_F(FileCommands, RecallAsksNewOrOldUntilAnsweredAndMerges) {
         clickSquare(0, 0);
         typeLine("X");
         typeLine(answer);
-        run([&] { recallGraphCommand(prog(), "SPL"); });
+        run([&] { zibtest::runDirect(prog(), recallGraphCommand, GRAPH_FILE); });
     }
     // The first recall kept the old symbol, the second replaced it.
     ASSERT_EQ(board().lastSpecial, 0);
@@ -291,7 +319,7 @@ TEST_F(FileCommands, RecallRefusals) {
         clickSquare(0, 0);
         if (c.lastLine >= 0) typeLine("N");
         dismiss();
-        run([&] { recallGraphCommand(prog(), "SPL"); });
+        run([&] { zibtest::runDirect(prog(), recallGraphCommand, GRAPH_FILE); });
         EXPECT_EQ(host.beeps, 1) << c.why;
         EXPECT_EQ(board().lastLine, c.lastLine) << c.why;
         EXPECT_EQ(board().lastSpecial, -1) << c.why;
@@ -302,13 +330,13 @@ TEST_F(FileCommands, RecallRefusals) {
 TEST_F(FileCommands, RecallOfAMissingGraphOrACancelledClickChangesNothing) {
     typeLine("NOSUCH");
     dismiss();
-    run([&] { recallGraphCommand(prog(), "SPL"); });
+    run([&] { zibtest::runDirect(prog(), recallGraphCommand, GRAPH_FILE); });
     EXPECT_EQ(host.beeps, 1);
 
     writeBytes(dir / "FLOWER.SPL", smallGraph());
     typeLine("FLOWER");
     escape();
-    run([&] { recallGraphCommand(prog(), "SPL"); });
+    run([&] { zibtest::runDirect(prog(), recallGraphCommand, GRAPH_FILE); });
     EXPECT_EQ(board().lastLine, -1);
 }
 
@@ -348,7 +376,7 @@ TEST_F(FileCommands, NoGraphsGiveTheirMessages) {
     run([&] { chooseGraph(prog(), "SPL", name); });
     EXPECT_EQ(name, "");
     dismiss();
-    run([&] { showGraphListCommand(prog()); });
+    run([&] { zibtest::runDirect(prog(), showGraphListCommand); });
     EXPECT_EQ(host.beeps, 2);
 }
 
@@ -359,7 +387,7 @@ TEST_F(FileCommands, DeleteWithAndWithoutTheBackup) {
         typeLine("FLOWER");
         host.key('Y');
         host.key(answer[0]);
-        run([&] { deleteGraphCommand(prog()); });
+        run([&] { zibtest::runDirect(prog(), deleteGraphCommand); });
         EXPECT_FALSE(std::filesystem::exists(dir / "FLOWER.SPL"));
         EXPECT_EQ(std::filesystem::exists(dir / "FLOWER.BKS"), std::string(answer) == "N");
     }
@@ -367,13 +395,13 @@ TEST_F(FileCommands, DeleteWithAndWithoutTheBackup) {
     writeBytes(dir / "ROSE.SPL", {1});
     typeLine("ROSE");
     host.key('N');
-    run([&] { deleteGraphCommand(prog()); });
+    run([&] { zibtest::runDirect(prog(), deleteGraphCommand); });
     EXPECT_TRUE(std::filesystem::exists(dir / "ROSE.SPL"));
     writeBytes(dir / "LILY.BKS", {1});
     typeLine("LILY");
     host.key('Y');
     host.key('Y');
-    run([&] { deleteGraphCommand(prog()); });
+    run([&] { zibtest::runDirect(prog(), deleteGraphCommand); });
     EXPECT_TRUE(std::filesystem::exists(dir / "LILY.BKS"));
     EXPECT_EQ(host.beeps, 0);
 }
@@ -381,7 +409,7 @@ TEST_F(FileCommands, DeleteWithAndWithoutTheBackup) {
 TEST_F(FileCommands, SaveSettingsWritesZibPrm) {
     prog().settings.viewStartRow[0] = 150;
     prog().boards[1].screenColours.line = 3;
-    run([&] { saveSettingsCommand(prog()); });
+    run([&] { zibtest::runDirect(prog(), saveSettingsCommand); });
     const std::array<ScreenColours, 2> colours{prog().boards[0].screenColours, prog().boards[1].screenColours};
     EXPECT_EQ(readBytes(dir / "ZIB.PRM"), writeSettingsFile(prog().settings, colours));
 }
@@ -392,22 +420,22 @@ TEST_F(FileCommands, LoadPalette) {
     file[2 + 4] = 0x3F;  // colour 1 blue
     writeBytes(dir / "SUNSET.VPL", file);
     typeLine("SUNSET");
-    run([&] { loadPaletteCommand(prog()); });
+    run([&] { zibtest::runDirect(prog(), loadPaletteCommand); });
     EXPECT_EQ(prog().settings.paletteName, "SUNSET");
     EXPECT_EQ(prog().settings.palette[5], 0x3F);
 
     // Cancelling leaves no palette applied; a missing file is reported.
     escape();
-    run([&] { loadPaletteCommand(prog()); });
+    run([&] { zibtest::runDirect(prog(), loadPaletteCommand); });
     EXPECT_EQ(prog().settings.paletteName, "");
     typeLine("NONE");
     dismiss();
-    run([&] { loadPaletteCommand(prog()); });
+    run([&] { zibtest::runDirect(prog(), loadPaletteCommand); });
     EXPECT_EQ(host.beeps, 1);
 
     prog().settings.displayType = "EGA";
     dismiss();
-    run([&] { loadPaletteCommand(prog()); });
+    run([&] { zibtest::runDirect(prog(), loadPaletteCommand); });
     EXPECT_EQ(host.beeps, 2);
 }
 

@@ -23,15 +23,10 @@ LineRecord line(GridPoint a, GridPoint b, int style) { return LineRecord{a, b, s
 
 struct Board {
     Blackboard board;
-    ColourTable colours;
-    AreaList areas;
-    Board() {
-        allocateBoard(board);
-        resetColourAssignments(colours);
-    }
+    Board() { allocateBoard(board); }
     std::vector<std::uint8_t> save() {
         recomputeExtent(board, SQ, SQ);
-        return writeGraphFile(board, colours, areas);
+        return writeGraphFile(board);
     }
 };
 
@@ -147,18 +142,20 @@ Board sampleBoard(std::uint32_t seed, int lines, int specials) {
             }
         }
     }
-    b.colours.lastColour = 2;
-    b.colours.colourName[0] = "RED";
-    b.colours.colourName[1] = "GREEN";
-    b.colours.colourName[2] = "BLUE SKY";
-    b.colours.screenColour = {};
-    b.colours.screenColour[0] = 4;
-    b.colours.screenColour[1] = 2;
-    b.colours.screenColour[2] = 201;
-    b.colours.styleColour[3] = 2;
-    b.colours.symbolColour[26] = 0;
-    b.areas.areas.push_back(Area{"LEAF", pt(30, 40, 1), pt(60, 80, 9)});
-    b.areas.areas.push_back(Area{"STEM", pt(100, 100, 1), pt(120, 200, 9)});
+    ColourTable colours;
+    colours.lastColour = 2;
+    colours.colourName[0] = "RED";
+    colours.colourName[1] = "GREEN";
+    colours.colourName[2] = "BLUE SKY";
+    colours.screenColour = {};
+    colours.screenColour[0] = 4;
+    colours.screenColour[1] = 2;
+    colours.screenColour[2] = 201;
+    colours.styleColour[3] = 2;
+    colours.symbolColour[26] = 0;
+    replaceColours(b.board, colours);
+    addArea(b.board, Area{"LEAF", pt(30, 40, 1), pt(60, 80, 9)});
+    addArea(b.board, Area{"STEM", pt(100, 100, 1), pt(120, 200, 9)});
     return b;
 }
 
@@ -169,7 +166,7 @@ TEST(GraphFile, SaveThenRecallIntoAnEmptyBoardGivesTheSameBoard) {
     ASSERT_EQ(readGraphFile(bytes, data), GraphStatus::Ok);
 
     Board copy;
-    mergeGraph(copy.board, copy.colours, copy.areas, data, original.board.extentLeft, original.board.extentTop,
+    mergeGraph(copy.board, data, original.board.extentLeft, original.board.extentTop,
                MergePreference::None, SQ, SQ);
     ASSERT_EQ(copy.board.lastLine, original.board.lastLine);
     ASSERT_EQ(copy.board.lastSpecial, original.board.lastSpecial);
@@ -177,15 +174,15 @@ TEST(GraphFile, SaveThenRecallIntoAnEmptyBoardGivesTheSameBoard) {
         EXPECT_EQ(copy.board.lines[static_cast<std::size_t>(i)], original.board.lines[static_cast<std::size_t>(i)]) << i;
     for (int i = 0; i <= original.board.lastSpecial; ++i)
         EXPECT_EQ(copy.board.specials[static_cast<std::size_t>(i)], original.board.specials[static_cast<std::size_t>(i)]) << i;
-    EXPECT_EQ(copy.areas.areas, original.areas.areas);
-    EXPECT_EQ(copy.colours.lastColour, 2);
+    EXPECT_EQ(copy.board.areas.areas, original.board.areas.areas);
+    EXPECT_EQ(copy.board.colours.lastColour, 2);
     for (std::size_t i = 0; i < 3; ++i) {
-        EXPECT_EQ(copy.colours.colourName[i], original.colours.colourName[i]);
-        EXPECT_EQ(copy.colours.screenColour[i], original.colours.screenColour[i]);
+        EXPECT_EQ(copy.board.colours.colourName[i], original.board.colours.colourName[i]);
+        EXPECT_EQ(copy.board.colours.screenColour[i], original.board.colours.screenColour[i]);
     }
     for (std::size_t i = 0; i < 27; ++i) {
-        EXPECT_EQ(copy.colours.styleColour[i], original.colours.styleColour[i]);
-        EXPECT_EQ(copy.colours.symbolColour[i], original.colours.symbolColour[i]);
+        EXPECT_EQ(copy.board.colours.styleColour[i], original.board.colours.styleColour[i]);
+        EXPECT_EQ(copy.board.colours.symbolColour[i], original.board.colours.symbolColour[i]);
     }
     EXPECT_EQ(copy.board.extentTop, original.board.extentTop);
     EXPECT_EQ(copy.board.extentRight, original.board.extentRight);
@@ -303,7 +300,7 @@ TEST(GraphFile, FilesWithCoordinatesBeyondTheBoardReadBack) {
         GraphData data;
         ASSERT_EQ(readGraphFile(bytes, data), GraphStatus::Ok) << c.why;
         Board copy;
-        mergeGraph(copy.board, copy.colours, copy.areas, data, b.board.extentLeft, b.board.extentTop,
+        mergeGraph(copy.board, data, b.board.extentLeft, b.board.extentTop,
                    MergePreference::None, SQ, SQ);
         ASSERT_EQ(copy.board.lastLine, b.board.lastLine) << c.why;
         for (int i = 0; i <= b.board.lastLine; ++i)
@@ -329,7 +326,7 @@ TEST(GraphFile, UnknownKindsAreWrittenAndListed) {
     ASSERT_GT(b.board.extentLeft, 0);
     ASSERT_GT(b.board.extentTop, 0);
     std::vector<int> invalid;
-    const auto bytes = writeGraphFile(b.board, b.colours, b.areas, &invalid);
+    const auto bytes = writeGraphFile(b.board, &invalid);
     EXPECT_EQ(invalid, std::vector<int>{2});
     // Written unchanged: its coordinates are not made relative, unlike the line's.
     constexpr std::size_t SPECIAL_AT = 228;  // no colours, no areas
@@ -344,7 +341,7 @@ TEST(GraphFile, UnknownKindsAreWrittenAndListed) {
     GraphData data;
     ASSERT_EQ(readGraphFile(bytes, data), GraphStatus::Ok);
     Board target;
-    mergeGraph(target.board, target.colours, target.areas, data, 0, 0, MergePreference::None, SQ, SQ);
+    mergeGraph(target.board, data, 0, 0, MergePreference::None, SQ, SQ);
     EXPECT_EQ(target.board.lastSpecial, -1);  // skipped
     EXPECT_EQ(target.board.lastLine, 0);
 }

@@ -19,16 +19,13 @@ GridPoint pt(int col, int row, int pos = 5) {
 
 struct Target {
     Blackboard board;
-    ColourTable colours;
-    AreaList areas;
     explicit Target(int lineLimit = DEFAULT_LINE_LIMIT, int specialLimit = DEFAULT_SPECIAL_LIMIT) {
         board.lineLimit = static_cast<std::int16_t>(lineLimit);
         board.specialLimit = static_cast<std::int16_t>(specialLimit);
         allocateBoard(board);
-        resetColourAssignments(colours);
     }
     MergeOutcome recall(const GraphData& d, int col, int row, MergePreference p) {
-        return mergeGraph(board, colours, areas, d, col, row, p, SQ, SQ);
+        return mergeGraph(board, d, col, row, p, SQ, SQ);
     }
 };
 
@@ -79,9 +76,9 @@ TEST(Recall, ElementsLandRelativeToTheClickedSquare) {
     EXPECT_EQ(t.board.lines[0], (LineRecord{pt(50, 60, 1), pt(52, 60, 3), 4}));
     EXPECT_EQ(t.board.specials[0], makeSymbol(51, 61, 3));
     // The second corner is limited to the board; the first is not.
-    ASSERT_EQ(t.areas.count(), 1);
-    EXPECT_EQ(t.areas.areas[0].first, pt(50, 60, 1));
-    EXPECT_EQ(t.areas.areas[0].second, pt(BOARD_COLS, BOARD_ROWS, 9));
+    ASSERT_EQ(t.board.areas.count(), 1);
+    EXPECT_EQ(t.board.areas.areas[0].first, pt(50, 60, 1));
+    EXPECT_EQ(t.board.areas.areas[0].second, pt(BOARD_COLS, BOARD_ROWS, 9));
     EXPECT_EQ(t.board.extentTop, 60);
     EXPECT_EQ(t.board.extentLeft, 50);
 }
@@ -100,7 +97,7 @@ TEST(Recall, AreasBeyondNinetyNineAreSkipped) {
     for (int i = 0; i < 120; ++i) d.areas.push_back(Area{"X" + std::to_string(i), pt(0, 0), pt(1, 1)});
     Target t;
     t.recall(d, 0, 0, MergePreference::None);
-    EXPECT_EQ(t.areas.count(), MAX_AREAS);
+    EXPECT_EQ(t.board.areas.count(), MAX_AREAS);
 }
 
 TEST(Recall, DeletedGridRunsJoinStoredRunsWhenMerging) {

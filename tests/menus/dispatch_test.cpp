@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "menus/dispatch.h"
+#include "screen/command.h"
 #include "menus/menu_fixture.h"
 #include "platform/gx/keys.h"
 #include "screen/dialogs.h"
@@ -67,10 +68,11 @@ TEST_F(DispatchTest, AFailingCommandBecomesAMessageAndThePullDownStaysOpen) {
     const auto open = pixels();
     host.key(gx::KEY_ESCAPE);  // dismisses the message
     const int beeps = host.beeps;
-    const int status = zib::runGuarded(prog(), pd, [](zib::Program&, zib::PullDown&) -> int {
+    zib::CommandContext context(prog(), &pd);
+    const zib::DialogResult status = zib::runCommand(context, [](zib::CommandContext&, int) -> zib::DialogResult {
         throw std::out_of_range("subscript");
-    });
-    EXPECT_EQ(status, zib::DIALOG_CANCELLED);
+    }, 0);
+    EXPECT_EQ(status, zib::DialogResult::Cancelled);
     EXPECT_EQ(host.beeps, beeps + 1);
     EXPECT_TRUE(host.scriptDone());
     EXPECT_EQ(pixels(), open);  // the message put back what was under it
@@ -79,8 +81,9 @@ TEST_F(DispatchTest, AFailingCommandBecomesAMessageAndThePullDownStaysOpen) {
 TEST_F(DispatchTest, OutOfMemoryInACommandIsReportedNotFatal) {
     zib::PullDown pd = openPullDown(1, 1);
     host.key(gx::KEY_ESCAPE);
-    EXPECT_EQ(zib::runGuarded(prog(), pd, [](zib::Program&, zib::PullDown&) -> int { throw std::bad_alloc(); }),
-              zib::DIALOG_CANCELLED);
+    zib::CommandContext context(prog(), &pd);
+    EXPECT_EQ(zib::runCommand(context, [](zib::CommandContext&, int) -> zib::DialogResult { throw std::bad_alloc(); }, 0),
+              zib::DialogResult::Cancelled);
     EXPECT_TRUE(host.scriptDone());
 }
 
@@ -88,18 +91,42 @@ TEST_F(DispatchTest, AFailureWithTheCursorHiddenLeavesTheCursorShown) {
     zib::PullDown pd = openPullDown(1, 1);
     ASSERT_TRUE(prog().kit.cursorVisible());
     host.key(gx::KEY_ESCAPE);
-    zib::runGuarded(prog(), pd, [](zib::Program& p, zib::PullDown&) -> int {
-        p.kit.hideCursor();
-        p.kit.hideCursor();
+    zib::CommandContext context(prog(), &pd);
+    zib::runCommand(context, [](zib::CommandContext& c, int) -> zib::DialogResult {
+        c.program.kit.hideCursor();
+        c.program.kit.hideCursor();
         throw std::runtime_error("while drawing");
-    });
+    }, 0);
     EXPECT_TRUE(prog().kit.cursorVisible());
     // A cursor hidden before the command stays hidden.
     prog().kit.hideCursor();
     host.key(gx::KEY_ESCAPE);
-    zib::runGuarded(prog(), pd, [](zib::Program&, zib::PullDown&) -> int { throw std::runtime_error("x"); });
+    zib::runCommand(context, [](zib::CommandContext&, int) -> zib::DialogResult { throw std::runtime_error("x"); }, 0);
     EXPECT_FALSE(prog().kit.cursorVisible());
     prog().kit.showCursor();
+}
+
+// A command that takes the screen and asks for a redraw gets the whole screen back
+// after it, with or without a pull-down; closing a menu that is not open does
+// nothing.
+TEST_F(DispatchTest, ACommandThatAsksForARedrawGetsTheWholeScreenBack) {
+    const auto whole = pixels();
+    const zib::CommandFn scribble = [](zib::CommandContext& c, int colour) {
+        c.closeMenu();
+        c.program.kit.clearDisplay(colour);
+        c.requestRedraw();
+        return zib::DialogResult::Done;
+    };
+    zib::CommandContext noMenu(prog());
+    EXPECT_EQ(zib::runCommand(noMenu, scribble, 4), zib::DialogResult::Done);
+    EXPECT_EQ(pixels(), whole);
+
+    zib::PullDown pd = openPullDown(9, 1);
+    zib::CommandContext fromMenu(prog(), &pd);
+    zib::runCommand(fromMenu, scribble, 2);
+    EXPECT_EQ(pixels(), whole);
+    EXPECT_FALSE(pd.onScreen);
+    EXPECT_TRUE(pd.screenChanged);
 }
 
 TEST_F(DispatchTest, TheTableHoldsEachItemOnceAndOnlyItemsThatExist) {
@@ -109,7 +136,7 @@ TEST_F(DispatchTest, TheTableHoldsEachItemOnceAndOnlyItemsThatExist) {
         EXPECT_LE(table[i].menu, 9);
         EXPECT_GE(table[i].item, 1);
         EXPECT_LE(table[i].item, 10);
-        EXPECT_NE(table[i].run, nullptr);
+        EXPECT_NE(table[i].command, nullptr);
         EXPECT_EQ(zib::findMenuEntry(table[i].menu, table[i].item), &table[i]);
         // Every command has an item text to be chosen by.
         EXPECT_FALSE(prog().menus.item[static_cast<std::size_t>(table[i].menu)][static_cast<std::size_t>(table[i].item)].empty())
@@ -285,8 +312,10 @@ TEST_F(DispatchTest, ClearingTheBlackboardResetsViewSizeAndContents) {
     b.graphName = "ROSE";
     b.viewTop = 200;
     b.viewLeft = 150;
-    prog().areaList().areas.push_back(zib::Area{"LEAF", {1, 1, 1}, {5, 5, 9}});
-    prog().colourTable().lastColour = 3;
+    zib::addArea(b, zib::Area{"LEAF", {1, 1, 1}, {5, 5, 9}});
+    zib::ColourTable colours;
+    colours.lastColour = 3;
+    zib::replaceColours(b, colours);
     prog().settings.viewStartRow[0] = 12;
     prog().settings.viewStartCol[0] = 7;
     zib::PullDown pd = openPullDown(3, 4);

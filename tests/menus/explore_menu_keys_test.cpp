@@ -6,13 +6,13 @@
 #include <string>
 #include <utility>
 
-#include "core/model.h"
+#include "model/model.h"
 #include "core/main_loop.h"
-#include "core/program.h"
+#include "state/program.h"
 #include "menus/menu_bar.h"
 #include "platform/gx/keys.h"
-#include "screen/grid_coords.h"
-#include "screen/layout.h"
+#include "model/grid_coords.h"
+#include "model/layout.h"
 #include "support/test_host.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "platform/gx/keys.h"
 #include "screen/dialogs.h"
 #include "screen/display.h"
-#include "screen/grid_coords.h"
+#include "model/grid_coords.h"
 
 namespace zibtest {
 namespace {

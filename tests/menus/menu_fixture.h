@@ -4,7 +4,9 @@
 
 #include "core/main_loop.h"
 #include "menus/menu_bar.h"
-#include "menus/menu_commands.h"
+#include "editing/draw_mode.h"
+#include "files/exit_command.h"
+#include "screen/menu_drawing.h"
 #include "screen/display.h"
 #include "screen/view.h"
 #include "support/program_fixture.h"

@@ -5,8 +5,8 @@
 #include <ostream>
 #include <cstring>
 
-#include "screen/grid_coords.h"
-#include "screen/layout.h"
+#include "model/grid_coords.h"
+#include "model/layout.h"
 
 namespace zib {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "platform/gx/keys.h"
 #include "screen/dialogs.h"
-#include "screen/grid_coords.h"
+#include "model/grid_coords.h"
 #include "screen/view.h"
 #include "screen_fixture.h"
 

@@ -1,9 +1,9 @@
 // Stand-ins for the figure hooks, used only while the real ones are not linked:
 // each marks the record's drawing position with one exclusive-or pixel, so tests
 // can see whether a record was drawn.
-#include "core/program.h"
+#include "state/program.h"
 #include "screen/figures.h"
-#include "screen/grid_coords.h"
+#include "model/grid_coords.h"
 #include "screen/view.h"
 
 namespace zib {

@@ -6,7 +6,7 @@
 #include <filesystem>
 
 #include "platform/gx/font.h"
-#include "screen/grid_coords.h"
+#include "model/grid_coords.h"
 #include "screen/view.h"
 #include "screen_fixture.h"
 

@@ -13,8 +13,9 @@
 #include <utility>
 #include <vector>
 
-#include "core/program.h"
 #include "platform/gx/font.h"
+#include "screen/command.h"
+#include "state/program.h"
 #include "support/program_setup.h"
 #include "support/test_files.h"
 #include "support/test_host.h"
@@ -27,6 +28,21 @@ inline gx::Font runtimeFont(const std::string& name) {
     const int rc = gx::loadFontFile(std::filesystem::path(ZIB_RUNTIME_DIR) / name, f);
     EXPECT_EQ(rc, gx::FONT_OK) << name;
     return f;
+}
+
+// Runs a command function as a menu row would but without an open pull-down, the
+// error handler or the whole-screen redraw it may ask for, so a test sees the
+// screen the command itself left.
+inline zib::DialogResult runDirect(zib::Program& program, zib::CommandFn command, int arg = 0) {
+    zib::CommandContext context(program);
+    return command(context, arg);
+}
+
+// Runs a grid tool for a press at `press`, as runDirect runs a command.
+inline zib::DialogResult runTool(zib::Program& program, zib::CommandFn tool, gx::Point press) {
+    zib::CommandContext context(program);
+    context.press = press;
+    return tool(context, 0);
 }
 
 template <typename HostType = TestHost>

@@ -6,10 +6,10 @@
 #include <cstdint>
 #include <functional>
 
-#include "core/program.h"
+#include "state/program.h"
 #include "platform/gx/font.h"
 #include "platform/gx/kit.h"
-#include "screen/layout.h"
+#include "model/layout.h"
 
 namespace zibtest {
 

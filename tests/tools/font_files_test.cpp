@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "platform/gx/font.h"
-#include "screen/grid_coords.h"
-#include "screen/layout.h"
+#include "model/grid_coords.h"
+#include "model/layout.h"
 #include "support/program_fixture.h"
 
 namespace {

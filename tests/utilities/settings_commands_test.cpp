@@ -6,6 +6,7 @@
 #include "files/command_fixture.h"
 #include "screen/screen_colours.h"
 #include "utilities/settings_commands.h"
+#include "utilities/view_commands.h"
 
 namespace {
 
@@ -51,7 +52,7 @@ TEST_F(SettingsCommands, DataDrive) {
     const auto other = zibtest::freshTestDirectory("zib_drive_d");
     makeProgram({{'C', dir}, {'D', other}});
     typeLine("d");
-    run([&] { EXPECT_EQ(dataDriveCommand(prog()), 3); });
+    run([&] { EXPECT_EQ(zibtest::runDirect(prog(), dataDriveCommand), DialogResult::Done); });
     EXPECT_EQ(prog().settings.dataDrive, "D");
     EXPECT_EQ(prog().settings.dataPath, "D:\\");
     EXPECT_EQ(prog().dos.currentDrive(), "D");
@@ -59,19 +60,19 @@ TEST_F(SettingsCommands, DataDrive) {
     // A drive that is not there keeps the old one; so does an empty entry.
     for (const char* typed : {"Q", ""}) {
         typeLine(typed);
-        run([&] { dataDriveCommand(prog()); });
+        run([&] { zibtest::runDirect(prog(), dataDriveCommand); });
         EXPECT_EQ(prog().settings.dataDrive, "D");
         EXPECT_EQ(prog().dos.currentDrive(), "D");
     }
     escape();
-    run([&] { EXPECT_EQ(dataDriveCommand(prog()), 1); });
+    run([&] { EXPECT_EQ(zibtest::runDirect(prog(), dataDriveCommand), DialogResult::Cancelled); });
     std::filesystem::remove_all(other);
 }
 
 TEST_F(SettingsCommands, DataPath) {
     std::filesystem::create_directory(dir / "GRAPHS");
     typeLine("C:\\GRAPHS");
-    run([&] { dataPathCommand(prog()); });
+    run([&] { zibtest::runDirect(prog(), dataPathCommand); });
     EXPECT_EQ(prog().settings.dataPath, "C:\\GRAPHS");
     EXPECT_EQ(prog().dos.currentHostDirectory(), dir / "GRAPHS");
 
@@ -79,14 +80,14 @@ TEST_F(SettingsCommands, DataPath) {
     clearField(12);
     typeLine("C:\\NONE");
     dismiss();
-    run([&] { dataPathCommand(prog()); });
+    run([&] { zibtest::runDirect(prog(), dataPathCommand); });
     EXPECT_EQ(prog().settings.dataPath, "C:\\GRAPHS");
     EXPECT_EQ(host.beeps, 1);
     // On a drive that is not there.
     clearField(12);
     typeLine("E:\\X");
     dismiss();
-    run([&] { dataPathCommand(prog()); });
+    run([&] { zibtest::runDirect(prog(), dataPathCommand); });
     EXPECT_EQ(prog().settings.dataDrive, "C");
     EXPECT_EQ(prog().dos.currentDrive(), "C");
     EXPECT_EQ(host.beeps, 2);
@@ -96,7 +97,7 @@ TEST_F(SettingsCommands, DataPath) {
     for (const auto& [typed, expected] : {std::pair{"SUB", "C:\\GRAPHS\\SUB"}, std::pair{"\\GRAPHS", "C:\\GRAPHS"}}) {
         clearField(12);
         typeLine(typed);
-        run([&] { dataPathCommand(prog()); });
+        run([&] { zibtest::runDirect(prog(), dataPathCommand); });
         EXPECT_EQ(prog().settings.dataPath, expected) << typed;
         EXPECT_EQ(prog().settings.dataDrive, "C") << typed;
     }
@@ -107,23 +108,23 @@ TEST_F(SettingsCommands, PrinterType) {
     Settings& s = prog().settings;
     s.printWidth = 13;
     pickItem(5, 10, 3);
-    run([&] { printerTypeCommand(prog()); });
+    run([&] { zibtest::runDirect(prog(), printerTypeCommand); });
     EXPECT_EQ(s.printerDriver, 3);
     EXPECT_EQ(s.printWidth, 13);
     pickItem(5, 10, 2);
     host.key('N');
-    run([&] { printerTypeCommand(prog()); });
+    run([&] { zibtest::runDirect(prog(), printerTypeCommand); });
     EXPECT_EQ(s.printerDriver, 2);
     EXPECT_EQ(s.printWidth, 8);
     pickItem(5, 10, 1);
     host.key('Y');
-    run([&] { printerTypeCommand(prog()); });
+    run([&] { zibtest::runDirect(prog(), printerTypeCommand); });
     EXPECT_EQ(s.printerDriver, 1);
     EXPECT_EQ(s.printWidth, 13);
     // The carriage question cancelled changes nothing.
     pickItem(5, 10, 2);
     escape();
-    run([&] { printerTypeCommand(prog()); });
+    run([&] { zibtest::runDirect(prog(), printerTypeCommand); });
     EXPECT_EQ(s.printerDriver, 1);
 }
 
@@ -136,7 +137,7 @@ TEST_F(SettingsCommands, ViewStartValuesAreLimitedToTheBoard) {
     pickItem(5, 30, 2);
     typeLine("0");  // below 1: ignored
     escape();
-    run([&] { viewStartCommand(prog()); });
+    run([&] { zibtest::runDirect(prog(), viewStartCommand); });
     EXPECT_EQ(s.viewStartRow[0], maxTop());
     EXPECT_EQ(s.viewStartCol[1], 7);
     EXPECT_EQ(s.viewStartCol[0], 20);
@@ -147,13 +148,13 @@ TEST_F(SettingsCommands, PrinterPort) {
     Settings& s = prog().settings;
     host.key('N');
     typeLine("lpt2");
-    run([&] { printerPortCommand(prog()); });
+    run([&] { zibtest::runDirect(prog(), printerPortCommand); });
     EXPECT_EQ(s.printerPort, "LPT2");
     EXPECT_EQ(s.printDestination, "LPT2");
     host.key('N');
     typeLine("LPT:");
     dismiss();
-    run([&] { printerPortCommand(prog()); });
+    run([&] { zibtest::runDirect(prog(), printerPortCommand); });
     EXPECT_EQ(s.printerPort, "LPT2");
     EXPECT_EQ(host.beeps, 1);
 }
@@ -173,7 +174,7 @@ TEST_F(SettingsCommands, PrintToDisk) {
         clearField(4);
         typeLine(c.name);
         if (!c.accepted) dismiss();
-        run([&] { printerPortCommand(prog()); });
+        run([&] { zibtest::runDirect(prog(), printerPortCommand); });
         EXPECT_EQ(s.printDestination, c.accepted ? c.name : "LPT1") << c.name;
         EXPECT_EQ(host.beeps, c.accepted ? 0 : 1) << c.name;
         EXPECT_EQ(s.printerPort, "LPT1");
@@ -191,9 +192,9 @@ TEST_F(SettingsCommands, PrintToDisk) {
     dismiss();
     host.beeps = 0;
     run([&] {
-        printerPortCommand(prog());
+        zibtest::runDirect(prog(), printerPortCommand);
         EXPECT_EQ(s.printDestination, "OLD.PRN");
-        printerPortCommand(prog());
+        zibtest::runDirect(prog(), printerPortCommand);
     });
     EXPECT_EQ(s.printDestination, "OLD.PRN");
     EXPECT_EQ(host.beeps, 1);
@@ -203,7 +204,7 @@ TEST_F(SettingsCommands, Capacities) {
     Settings& s = prog().settings;
     // Unchanged values: nothing shown.
     for (int i = 0; i < 4; ++i) enter();
-    run([&] { capacitiesCommand(prog()); });
+    run([&] { zibtest::runDirect(prog(), capacitiesCommand); });
     EXPECT_EQ(host.beeps, 0);
 
     // Beyond the budget: refused with the message.
@@ -215,7 +216,7 @@ TEST_F(SettingsCommands, Capacities) {
         typeLine("99999");  // limited to 9350
     }
     dismiss();
-    run([&] { capacitiesCommand(prog()); });
+    run([&] { zibtest::runDirect(prog(), capacitiesCommand); });
     EXPECT_EQ(host.beeps, 1);
     EXPECT_EQ(s.lines[0], DEFAULT_LINE_LIMIT);
     EXPECT_EQ(budgetRemaining(300000, {11900, 11900}, {9350, 9350}), -223550);
@@ -230,7 +231,7 @@ TEST_F(SettingsCommands, Capacities) {
     clearField(5);
     typeLine("5");
     for (int i = 0; i < 3; ++i) dismiss();
-    run([&] { capacitiesCommand(prog()); });
+    run([&] { zibtest::runDirect(prog(), capacitiesCommand); });
     EXPECT_EQ(s.lines, (std::array<int, 2>{100, DEFAULT_LINE_LIMIT}));
     EXPECT_EQ(s.combine, (std::array<int, 2>{DEFAULT_SPECIAL_LIMIT, 5}));
     EXPECT_EQ(host.beeps, 3);
@@ -240,22 +241,22 @@ TEST_F(SettingsCommands, Capacities) {
     clearField(5);
     typeLine("7");
     escape();
-    run([&] { capacitiesCommand(prog()); });
+    run([&] { zibtest::runDirect(prog(), capacitiesCommand); });
     EXPECT_EQ(s.lines[0], 100);
 }
 
 TEST_F(SettingsCommands, ViewByRowAndColumn) {
     typeLine("30");
     typeLine("500");
-    run([&] { viewByRowColCommand(prog()); });
+    run([&] { zibtest::runDirect(prog(), viewByRowColCommand); });
     EXPECT_EQ(board().viewTop, 29);
     EXPECT_EQ(board().viewLeft, maxLeft());
     typeLine("0");
-    run([&] { viewByRowColCommand(prog()); });
+    run([&] { zibtest::runDirect(prog(), viewByRowColCommand); });
     EXPECT_EQ(board().viewTop, 29);
     typeLine("1");
     typeLine("2");
-    run([&] { viewByRowColCommand(prog()); });
+    run([&] { zibtest::runDirect(prog(), viewByRowColCommand); });
     EXPECT_EQ(board().viewTop, 0);
     EXPECT_EQ(board().viewLeft, 1);
 }
@@ -264,21 +265,21 @@ TEST_F(SettingsCommands, ViewByClick) {
     board().viewTop = 10;
     board().viewLeft = 20;
     clickSquare(3, 5);
-    run([&] { viewByClickCommand(prog()); });
+    run([&] { zibtest::runDirect(prog(), viewByClickCommand); });
     EXPECT_EQ(board().viewTop, 15);
     EXPECT_EQ(board().viewLeft, 23);
     // Near the edge the view stays on the board; the right button leaves it.
     board().viewTop = static_cast<std::int16_t>(maxTop());
     clickSquare(3, 5);
-    run([&] { viewByClickCommand(prog()); });
+    run([&] { zibtest::runDirect(prog(), viewByClickCommand); });
     EXPECT_EQ(board().viewTop, maxTop());
     EXPECT_EQ(board().viewLeft, 26);
     host.move(100, 100).press(2).move(100, 100).release(2).move(100, 100);
-    run([&] { viewByClickCommand(prog()); });
+    run([&] { zibtest::runDirect(prog(), viewByClickCommand); });
     EXPECT_EQ(board().viewLeft, 26);
     // A press off the grid ends the command without moving the view.
     clickAt(5, 5);
-    run([&] { viewByClickCommand(prog()); });
+    run([&] { zibtest::runDirect(prog(), viewByClickCommand); });
     EXPECT_EQ(board().viewLeft, 26);
 }
 
@@ -286,10 +287,10 @@ TEST_F(SettingsCommands, DisplayTypeRefusals) {
     // MCGA needs zibega.FON, which this directory does not hold.
     pickItem(5, 31, 3);
     dismiss();
-    run([&] { EXPECT_EQ(displayModeCommand(prog()), 1); });
+    run([&] { EXPECT_EQ(zibtest::runDirect(prog(), displayModeCommand), DialogResult::Cancelled); });
     EXPECT_EQ(prog().settings.displayType, "VGA");
     escape();
-    run([&] { EXPECT_EQ(displayModeCommand(prog()), 1); });
+    run([&] { EXPECT_EQ(zibtest::runDirect(prog(), displayModeCommand), DialogResult::Cancelled); });
 }
 
 TEST_F(SettingsCommands, ScreenColours) {
@@ -299,24 +300,24 @@ TEST_F(SettingsCommands, ScreenColours) {
     typeLine("3");
     escape();
     host.key('Y');
-    run([&] { editScreenColours(prog()); });
+    run([&] { zibtest::runDirect(prog(), screenColoursCommand); });
     EXPECT_EQ(c.menuBack, 4);
     EXPECT_EQ(c.menuFore, 3);
 
     enter();  // empty: foreground 0
     escape();
     host.key('N');
-    run([&] { editScreenColours(prog()); });
+    run([&] { zibtest::runDirect(prog(), screenColoursCommand); });
     EXPECT_EQ(c.menuFore, 3);
     enter();
     escape();
     host.key('Y');
-    run([&] { editScreenColours(prog()); });
+    run([&] { zibtest::runDirect(prog(), screenColoursCommand); });
     EXPECT_EQ(c.menuFore, 0);
 
     prog().settings.displayType = "MCGA";
     dismiss();
-    run([&] { editScreenColours(prog()); });
+    run([&] { zibtest::runDirect(prog(), screenColoursCommand); });
     EXPECT_EQ(host.beeps, 1);
 }
 

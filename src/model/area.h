@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/model.h"
+#include "model/records.h"
 
 namespace zib {
 
@@ -21,7 +21,7 @@ struct Area {
 struct AreaList {
     std::vector<Area> areas;  // in the order they were defined, at most MAX_AREAS
     int count() const { return static_cast<int>(areas.size()); }
-    void clear() { areas.clear(); }
+    bool operator==(const AreaList&) const = default;
 };
 
 }  // namespace zib

@@ -7,8 +7,8 @@
 #include <array>
 #include <string>
 
-#include "core/model.h"
-#include "screen/layout.h"
+#include "model/model.h"
+#include "model/layout.h"
 
 namespace zib {
 

@@ -1,10 +1,10 @@
 // The display-type table and the computation of the screen layout from a text
 // cell size and a graphics mode.
-#include "screen/layout.h"
+#include "model/layout.h"
 
 #include <array>
 
-#include "screen/grid_coords.h"
+#include "model/grid_coords.h"
 
 namespace zib {
 

@@ -2,7 +2,7 @@
 // crossing and grid line under the pointer, point-to-line distance and the region
 // map of the screen.  Ratios of whole numbers are rounded exactly (halves to even)
 // so that no floating-point residue can move a result by a pixel.
-#include "screen/grid_coords.h"
+#include "model/grid_coords.h"
 
 #include <algorithm>
 #include <cmath>

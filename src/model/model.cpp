@@ -1,45 +1,27 @@
-// The chart model's operations: append, remove, find, extent and the geometry of
-// grid points that the line rules work in.
-#include "core/model.h"
+// The chart model's operations: the changes of a board, which keep its changed
+// flag and revision, finding, the extent and the geometry of grid points that the
+// line rules work in.
+#include "model/model.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "screen/grid_coords.h"
+#include "model/grid_coords.h"
 
 namespace zib {
 
-SpecialRecord makeSymbol(int col, int row, int symbolType) {
-    SpecialRecord r;
-    r.kind = KIND_SYMBOL;
-    r.pairIndex = 1;
-    r.from = GridPoint{static_cast<std::int16_t>(col), static_cast<std::int16_t>(row), 5};
-    r.to = r.from;
-    r.style = static_cast<std::uint8_t>(symbolType);
-    return r;
+namespace {
+
+// Every change of a board's graph ends here.
+void noteChange(Blackboard& board) {
+    board.changed = true;
+    ++board.revision;
 }
 
-SpecialRecord makeStitchRecord(int kind, int pairIndex, GridPoint from, GridPoint to, int style) {
-    SpecialRecord r;
-    r.kind = static_cast<std::int16_t>(kind);
-    r.pairIndex = static_cast<std::uint8_t>(pairIndex);
-    r.from = from;
-    r.to = to;
-    r.style = static_cast<std::uint8_t>(style);
-    return r;
-}
+bool lineInUse(const Blackboard& board, int index) { return index >= 0 && index <= board.lastLine; }
+bool specialInUse(const Blackboard& board, int index) { return index >= 0 && index <= board.lastSpecial; }
 
-SpecialRecord makeDeletedGridLine(GridPoint from, GridPoint to) {
-    SpecialRecord r;
-    r.kind = KIND_DELETED_GRID;
-    r.pairIndex = 1;
-    from.position = 9;
-    to.position = 9;
-    r.from = from;
-    r.to = to;
-    r.style = 0;
-    return r;
-}
+}  // namespace
 
 void allocateBoard(Blackboard& board) {
     board.lines.assign(static_cast<std::size_t>(std::max<int>(board.lineLimit, 0)) + 1, LineRecord{});
@@ -52,26 +34,121 @@ void appendLine(Blackboard& board, const LineRecord& line) {
     if (board.lastLine + 1 >= static_cast<int>(board.lines.size())) return;
     ++board.lastLine;
     board.lines[static_cast<std::size_t>(board.lastLine)] = line;
+    noteChange(board);
 }
 
 void removeLine(Blackboard& board, int index) {
-    if (index < 0 || index > board.lastLine) return;
+    if (!lineInUse(board, index)) return;
     std::copy(board.lines.begin() + index + 1, board.lines.begin() + board.lastLine + 1,
               board.lines.begin() + index);
     --board.lastLine;
+    noteChange(board);
+}
+
+void replaceLine(Blackboard& board, int index, const LineRecord& line) {
+    if (!lineInUse(board, index)) return;
+    board.lines[static_cast<std::size_t>(index)] = line;
+    noteChange(board);
+}
+
+void removeLines(Blackboard& board, const std::vector<int>& indices) {
+    if (indices.empty()) return;
+    std::size_t next = 0;
+    int write = indices.front();
+    for (int read = indices.front(); read <= board.lastLine; ++read) {
+        if (next < indices.size() && indices[next] == read) {
+            ++next;
+            continue;
+        }
+        board.lines[static_cast<std::size_t>(write++)] = board.lines[static_cast<std::size_t>(read)];
+    }
+    board.lastLine = static_cast<std::int16_t>(write - 1);
+    noteChange(board);
 }
 
 void appendSpecial(Blackboard& board, const SpecialRecord& special) {
     if (board.lastSpecial + 1 >= static_cast<int>(board.specials.size())) return;
     ++board.lastSpecial;
     board.specials[static_cast<std::size_t>(board.lastSpecial)] = special;
+    noteChange(board);
 }
 
 void removeSpecial(Blackboard& board, int index) {
-    if (index < 0 || index > board.lastSpecial) return;
+    if (!specialInUse(board, index)) return;
     std::copy(board.specials.begin() + index + 1, board.specials.begin() + board.lastSpecial + 1,
               board.specials.begin() + index);
     --board.lastSpecial;
+    noteChange(board);
+}
+
+void replaceSpecial(Blackboard& board, int index, const SpecialRecord& special) {
+    if (!specialInUse(board, index)) return;
+    board.specials[static_cast<std::size_t>(index)] = special;
+    noteChange(board);
+}
+
+void replaceColours(Blackboard& board, const ColourTable& colours) {
+    board.colours = colours;
+    noteChange(board);
+}
+
+void replaceAreas(Blackboard& board, const AreaList& areas) {
+    board.areas = areas;
+    noteChange(board);
+}
+
+bool addArea(Blackboard& board, const Area& area) {
+    if (board.areas.count() >= MAX_AREAS) return false;
+    board.areas.areas.push_back(area);
+    noteChange(board);
+    return true;
+}
+
+void removeArea(Blackboard& board, int index) {
+    if (index < 0 || index >= board.areas.count()) return;
+    board.areas.areas.erase(board.areas.areas.begin() + index);
+    noteChange(board);
+}
+
+void replaceArea(Blackboard& board, int index, const Area& area) {
+    if (index < 0 || index >= board.areas.count()) return;
+    board.areas.areas[static_cast<std::size_t>(index)] = area;
+    noteChange(board);
+}
+
+void setGraphName(Blackboard& board, const std::string& name) {
+    if (board.graphName == name) return;
+    board.graphName = name;
+    noteChange(board);
+}
+
+void clearGraph(Blackboard& board) {
+    board.lastLine = -1;
+    board.lastSpecial = -1;
+    board.extentTop = board.extentLeft = board.extentBottom = board.extentRight = -1;
+    board.graphName.clear();
+    board.colours = ColourTable{};
+    board.areas = AreaList{};
+    noteChange(board);
+    board.changed = false;
+}
+
+void markSaved(Blackboard& board) { board.changed = false; }
+
+void setViewOrigin(Blackboard& board, int top, int left, int visibleRows, int visibleCols) {
+    board.viewTop = static_cast<std::int16_t>(std::clamp(top, 0, std::max(0, BOARD_ROWS - visibleRows)));
+    board.viewLeft = static_cast<std::int16_t>(std::clamp(left, 0, std::max(0, BOARD_COLS - visibleCols)));
+}
+
+void setExtent(Blackboard& board, int top, int left, int bottom, int right) {
+    const auto t = static_cast<std::int16_t>(top), l = static_cast<std::int16_t>(left);
+    const auto b = static_cast<std::int16_t>(bottom), r = static_cast<std::int16_t>(right);
+    if (board.extentTop == t && board.extentLeft == l && board.extentBottom == b && board.extentRight == r) return;
+    board.extentTop = t;
+    board.extentLeft = l;
+    board.extentBottom = b;
+    board.extentRight = r;
+    noteChange(board);
 }
 
 int findSymbol(const Blackboard& board, int col, int row) {
@@ -96,7 +173,11 @@ int findEqualSpecial(const Blackboard& board, const SpecialRecord& special) {
     return -1;
 }
 
-bool extendExtent(Blackboard& board, int col, int row) {
+namespace {
+
+// The extent growth without the change bookkeeping, so that a recomputation is
+// one change (or none) however many elements it passes.
+bool growExtent(Blackboard& board, int col, int row) {
     // Some figures reach past the board's edge (a stitch pair's outer ovals, the
     // squares beside a deleted run on the first grid line, a symbol on the corner
     // crossing).  Only squares on the board count: a negative top would read as
@@ -116,10 +197,26 @@ bool extendExtent(Blackboard& board, int col, int row) {
     return changed;
 }
 
-bool extendByLine(Blackboard& board, const LineRecord& line) {
-    bool a = extendExtent(board, line.from.col, line.from.row);
-    bool b = extendExtent(board, line.to.col, line.to.row);
+bool growByLine(Blackboard& board, const LineRecord& line) {
+    bool a = growExtent(board, line.from.col, line.from.row);
+    bool b = growExtent(board, line.to.col, line.to.row);
     return a || b;
+}
+
+bool growBySpecial(Blackboard& board, const SpecialRecord& s, int sqW, int sqH);
+
+}  // namespace
+
+bool extendExtent(Blackboard& board, int col, int row) {
+    const bool grown = growExtent(board, col, row);
+    if (grown) noteChange(board);
+    return grown;
+}
+
+bool extendByLine(Blackboard& board, const LineRecord& line) {
+    const bool grown = growByLine(board, line);
+    if (grown) noteChange(board);
+    return grown;
 }
 
 namespace {
@@ -184,9 +281,11 @@ std::array<std::array<int, 2>, 2> tieMarkSquares(const SpecialRecord& stitch, in
     return {square(t.t1), square(t.t2)};
 }
 
-bool extendBySpecial(Blackboard& board, const SpecialRecord& s, int sqW, int sqH) {
+namespace {
+
+bool growBySpecial(Blackboard& board, const SpecialRecord& s, int sqW, int sqH) {
     bool changed = false;
-    auto ext = [&](int c, int r) { changed = extendExtent(board, c, r) || changed; };
+    auto ext = [&](int c, int r) { changed = growExtent(board, c, r) || changed; };
     switch (s.kind) {
         case KIND_SYMBOL:
             ext(s.at().col, s.at().row);
@@ -234,11 +333,22 @@ bool extendBySpecial(Blackboard& board, const SpecialRecord& s, int sqW, int sqH
     return changed;
 }
 
+}  // namespace
+
+bool extendBySpecial(Blackboard& board, const SpecialRecord& special, int sqW, int sqH) {
+    const bool grown = growBySpecial(board, special, sqW, sqH);
+    if (grown) noteChange(board);
+    return grown;
+}
+
 void recomputeExtent(Blackboard& board, int sqW, int sqH) {
+    const std::array<std::int16_t, 4> before{board.extentTop, board.extentLeft, board.extentBottom, board.extentRight};
     board.extentTop = board.extentLeft = board.extentBottom = board.extentRight = -1;
-    for (int i = 0; i <= board.lastLine; ++i) extendByLine(board, board.lines[static_cast<std::size_t>(i)]);
+    for (int i = 0; i <= board.lastLine; ++i) growByLine(board, board.lines[static_cast<std::size_t>(i)]);
     for (int i = 0; i <= board.lastSpecial; ++i)
-        extendBySpecial(board, board.specials[static_cast<std::size_t>(i)], sqW, sqH);
+        growBySpecial(board, board.specials[static_cast<std::size_t>(i)], sqW, sqH);
+    const std::array<std::int16_t, 4> after{board.extentTop, board.extentLeft, board.extentBottom, board.extentRight};
+    if (after != before) noteChange(board);
 }
 
 int extentRows(const Blackboard& board) {
@@ -263,11 +373,5 @@ bool isUpperPoint(const GridPoint& a, const GridPoint& b, int sqW, int sqH) {
     return pa.y < pb.y || (pa.y == pb.y && pa.x < pb.x);
 }
 
-void clearGraph(Blackboard& board) {
-    board.lastLine = -1;
-    board.lastSpecial = -1;
-    board.extentTop = board.extentLeft = board.extentBottom = board.extentRight = -1;
-    board.graphName.clear();
-}
 
 }  // namespace zib

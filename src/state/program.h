@@ -8,16 +8,14 @@
 #include <functional>
 #include <string>
 
-#include "areas/area.h"
-#include "colours/colour_table.h"
-#include "core/model.h"
 #include "core/program_files.h"
 #include "files/menu_texts.h"
 #include "files/settings.h"
+#include "model/layout.h"
+#include "model/model.h"
 #include "platform/dos/dos.h"
 #include "platform/gx/font.h"
 #include "platform/gx/kit.h"
-#include "screen/layout.h"
 
 namespace zib {
 
@@ -37,9 +35,7 @@ struct Program {
     Settings settings;
     MenuTexts menus;
     ScreenLayout layout;
-    std::array<Blackboard, 2> boards{};
-    std::array<ColourTable, 2> colourTables{};
-    std::array<AreaList, 2> areaLists{};
+    std::array<Blackboard, 2> boards{};  // each with its colour table and areas
     int activeBoard = 0;
     DrawMode drawMode = DrawMode::Lines;
     int currentEntry = 0;
@@ -66,8 +62,10 @@ struct Program {
 
     Blackboard& board() { return boards[static_cast<std::size_t>(activeBoard)]; }
     const Blackboard& board() const { return boards[static_cast<std::size_t>(activeBoard)]; }
-    ColourTable& colourTable() { return colourTables[static_cast<std::size_t>(activeBoard)]; }
-    AreaList& areaList() { return areaLists[static_cast<std::size_t>(activeBoard)]; }
+    // The active board's colour table and areas; they change through the model's
+    // operations on board().
+    const ColourTable& colourTable() const { return board().colours; }
+    const AreaList& areaList() const { return board().areas; }
     ScreenColours& screenColours() { return board().screenColours; }
 };
 

@@ -1,0 +1,78 @@
+# The include check, run as a test:
+#   cmake -DMANIFEST=<build>/zib_levels.cmake -DSRC_DIR=<source>/src -P check_includes.cmake
+# Every source file and header under SRC_DIR must belong to a library of the
+# manifest (a header belongs to the library that lists it, or else to the one
+# that lists the .cpp of the same name), and may include, with #include "...",
+# only files of libraries that library links to (or of itself).  Each refused
+# include is named; the check fails when there is any.
+cmake_minimum_required(VERSION 3.20)
+if(NOT MANIFEST OR NOT SRC_DIR)
+  message(FATAL_ERROR "usage: cmake -DMANIFEST=... -DSRC_DIR=... -P check_includes.cmake")
+endif()
+get_filename_component(SRC_DIR "${SRC_DIR}" ABSOLUTE)
+include(${MANIFEST})
+
+function(zib_key path out)
+  string(MAKE_C_IDENTIFIER "${path}" k)
+  set(${out} ZIB_OWNER_${k} PARENT_SCOPE)
+endfunction()
+
+# Owners: files listed first, then headers beside a listed .cpp.
+foreach(t IN LISTS ZIB_TARGETS)
+  foreach(f IN LISTS ZIB_FILES_${t})
+    zib_key("${f}" k)
+    set(${k} ${t})
+  endforeach()
+endforeach()
+foreach(t IN LISTS ZIB_TARGETS)
+  foreach(f IN LISTS ZIB_FILES_${t})
+    if(f MATCHES "\\.cpp$")
+      string(REGEX REPLACE "\\.cpp$" ".h" h "${f}")
+      zib_key("${h}" k)
+      if(NOT DEFINED ${k})
+        set(${k} ${t})
+      endif()
+    endif()
+  endforeach()
+endforeach()
+
+file(GLOB_RECURSE all RELATIVE ${SRC_DIR} ${SRC_DIR}/*.h ${SRC_DIR}/*.cpp)
+list(SORT all)
+set(faults 0)
+foreach(f IN LISTS all)
+  zib_key("${f}" k)
+  if(NOT DEFINED ${k})
+    message("include fault: ${f} belongs to no library: list it in its folder's sources.cmake")
+    math(EXPR faults "${faults} + 1")
+    continue()
+  endif()
+  set(owner ${${k}})
+  get_filename_component(dir "${f}" DIRECTORY)
+  file(STRINGS ${SRC_DIR}/${f} lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+  foreach(line IN LISTS lines)
+    string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]+)\".*$" "\\1" inc "${line}")
+    # Paths are written from src/; a bare name is looked for beside the file.
+    if(EXISTS ${SRC_DIR}/${inc})
+      set(target_file "${inc}")
+    elseif(dir AND EXISTS ${SRC_DIR}/${dir}/${inc})
+      set(target_file "${dir}/${inc}")
+    else()
+      continue()
+    endif()
+    zib_key("${target_file}" ik)
+    if(NOT DEFINED ${ik})
+      continue()  # reported as a file of no library above
+    endif()
+    set(included_owner ${${ik}})
+    if(NOT included_owner IN_LIST ZIB_REACH_${owner})
+      message("include fault: ${f} (${owner}, level ${ZIB_LEVEL_${owner}}) may not include ${target_file} "
+                         "(${included_owner}, level ${ZIB_LEVEL_${included_owner}})")
+      math(EXPR faults "${faults} + 1")
+    endif()
+  endforeach()
+endforeach()
+if(faults GREATER 0)
+  message(FATAL_ERROR "${faults} include fault(s)")
+endif()
+list(LENGTH all count)
+message(STATUS "${count} files include only what their levels allow")

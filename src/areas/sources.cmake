@@ -1,0 +1,1 @@
+list(APPEND ZIB_RULES_SOURCES areas/area_section.cpp)

@@ -1,0 +1,3 @@
+list(APPEND ZIB_MODEL_SOURCES
+  model/records.cpp model/model.cpp model/grid_coords.cpp model/layout.cpp
+  model/area.h model/colour_table.h)

@@ -1,0 +1,88 @@
+// Running a command: the error handler, the redraw a command asked for, and the
+// stand-in for commands still to come.
+#include "screen/command.h"
+
+#include <new>
+#include <stdexcept>
+#include <system_error>
+
+#include "platform/dos/dos.h"
+#include "screen/dialogs.h"
+#include "screen/display.h"
+#include "screen/menu_drawing.h"
+
+namespace zib {
+
+namespace {
+
+// More nested hides than any command makes; bounds the loop that undoes them.
+constexpr int CURSOR_HIDE_LIMIT = 64;
+
+}  // namespace
+
+void CommandContext::closeMenu() {
+    if (pullDown != nullptr && pullDown->onScreen) closePullDown(program, *pullDown);
+}
+
+void CommandContext::highlightItem(int item) {
+    if (pullDown != nullptr) pullDown->currentItem = item;
+}
+
+int failureCode(const std::exception& failure) {
+    if (dynamic_cast<const std::bad_alloc*>(&failure)) return ERROR_OUT_OF_MEMORY;
+    if (dynamic_cast<const std::length_error*>(&failure)) return ERROR_OUT_OF_STRING_SPACE;
+    if (dynamic_cast<const std::out_of_range*>(&failure)) return ERROR_SUBSCRIPT;
+    if (const auto* se = dynamic_cast<const std::system_error*>(&failure)) {
+        const std::error_code& code = se->code();
+        if (code.category() == std::generic_category() || code.category() == std::system_category())
+            return dos::errorFromErrno(code.value());
+        return code.value();
+    }
+    return ERROR_ILLEGAL_FUNCTION;
+}
+
+std::string failureMessage(int code) {
+    if (code == ERROR_OUT_OF_MEMORY || code == ERROR_OUT_OF_STRING_SPACE)
+        return "There is not enough memory available to run the command";
+    // Number-to-text form: a leading blank for a non-negative number.
+    return "The request could not be performed. Code=" + std::string(code >= 0 ? " " : "") + std::to_string(code);
+}
+
+DialogResult runCommand(CommandContext& context, CommandFn command, int arg) {
+    Program& program = context.program;
+    const bool cursorShown = program.kit.cursorVisible();
+    DialogResult result = DialogResult::Cancelled;
+    try {
+        result = command(context, arg);
+    } catch (const std::exception& failure) {
+        // Only failures of the program are caught: the end of a headless run
+        // (host::ScriptFinished) is no std::exception and passes on to main.
+        // Open files are closed by their owners as the failure unwinds; what the
+        // command left of the drawing state must not clip the message.  A command
+        // that failed between hiding and showing the mouse cursor would leave it
+        // hidden for the rest of the run: it is shown again as it was.
+        for (int i = 0; i < CURSOR_HIDE_LIMIT && cursorShown && !program.kit.cursorVisible(); ++i)
+            program.kit.showCursor();
+        program.kit.setGraphicsClipping(false);
+        program.kit.setTextClipping(false);
+        program.kit.setWriteOp(gx::WRITE_REPLACE);
+        showMessage(program, failureMessage(failureCode(failure)));
+        result = DialogResult::Cancelled;
+    }
+    if (context.redrawRequested) {
+        context.redrawRequested = false;
+        if (context.pullDown != nullptr) {
+            context.pullDown->onScreen = false;
+            context.pullDown->screenChanged = true;
+        }
+        redrawWholeScreen(program);
+    }
+    return result;
+}
+
+DialogResult notYetAvailable(CommandContext& context, int) {
+    showMessage(context.program, "This command is not available yet.");
+    return DialogResult::Cancelled;
+}
+
+}  // namespace zib

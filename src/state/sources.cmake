@@ -1,0 +1,1 @@
+list(APPEND ZIB_STATE_SOURCES state/program.cpp)

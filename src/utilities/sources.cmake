@@ -1,0 +1,1 @@
+list(APPEND ZIB_COMMANDS_SOURCES utilities/settings_commands.cpp utilities/view_commands.cpp)
