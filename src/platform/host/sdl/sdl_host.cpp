@@ -69,6 +69,23 @@ SDL_Cursor* makeArrow(int scale) {
     return cursor;
 }
 
+// Whether an accelerated renderer is OpenGL on a driver that rasterises in
+// software (Mesa's llvmpipe, softpipe or swrast), known by the GL renderer's name.
+bool rendersInSoftware(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || std::strncmp(info.name, "opengl", 6) != 0) return false;
+    using GetString = const unsigned char* (*)(unsigned int);
+    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    if (getString == nullptr) return false;
+    constexpr unsigned int GL_RENDERER_NAME = 0x1F01;
+    const auto* name = reinterpret_cast<const char*>(getString(GL_RENDERER_NAME));
+    if (name == nullptr) return false;
+    for (const char* soft : {"llvmpipe", "softpipe", "Software Rasterizer", "swrast"}) {
+        if (std::strstr(name, soft) != nullptr) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 bool isFullScreenKey(int sdlKey, int sdlMod) {
@@ -88,21 +105,22 @@ void SdlHost::openVideo() {
         SDL_Quit();
         throw std::runtime_error("the window cannot be opened: " + why);
     }
-    std::vector<const char*> drivers;
-    if (isSet("DISPLAY")) drivers.push_back("x11");
-    if (isSet("WAYLAND_DISPLAY")) drivers.push_back("wayland");
-    if (drivers.empty()) {
-        SDL_Quit();
-        throw NoDisplay("there is no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY is set)");
-    }
+    struct Display {
+        const char* variable;
+        const char* driver;
+    };
+    constexpr Display DISPLAYS[] = {{"DISPLAY", "x11"}, {"WAYLAND_DISPLAY", "wayland"}};
     std::string why;
-    for (const char* driver : drivers) {
-        SDL_SetHint(SDL_HINT_VIDEODRIVER, driver);
+    for (const Display& d : DISPLAYS) {
+        if (!isSet(d.variable)) continue;
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, d.driver);
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return;
-        why += std::string(why.empty() ? "" : "; ") + driver + ": " + SDL_GetError();
+        why += std::string(why.empty() ? "" : "; ") + "the display " + d.variable + "=" + std::getenv(d.variable) +
+               " cannot be opened (" + SDL_GetError() + ")";
     }
     SDL_Quit();
-    throw NoDisplay("the display cannot be opened (" + why + ")");
+    if (why.empty()) why = "there is no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY is set)";
+    throw NoDisplay(why);
 }
 
 SdlHost::SdlHost() {
@@ -118,6 +136,14 @@ SdlHost::SdlHost() {
     window_ = SDL_CreateWindow("ZIB", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, BASE_WIDTH * times,
                                BASE_HEIGHT * times, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (window_ != nullptr) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+    if (renderer_ != nullptr && !isSet("SDL_RENDER_DRIVER") && rendersInSoftware(renderer_)) {
+        // An OpenGL driver that itself draws in software (as under Xvfb) costs
+        // several times more than SDL's own software renderer drawing straight
+        // into the window.
+        SDL_DestroyRenderer(renderer_);
+        renderer_ = nullptr;
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    }
     if (renderer_ == nullptr && window_ != nullptr) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (renderer_ == nullptr) {
         const std::string why = SDL_GetError();
