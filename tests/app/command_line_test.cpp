@@ -47,6 +47,8 @@ const Accepted ACCEPTED[] = {
     {"short_help", {"-h"}, "--help", {{"--help", ""}}},
 };
 
+void PrintTo(const Accepted& c, std::ostream* os) { *os << c.name; }
+
 class CommandLineAccepts : public ::testing::TestWithParam<Accepted> {};
 
 TEST_P(CommandLineAccepts, ReadsTheModeAndTheValues) {
@@ -90,6 +92,8 @@ const Refused REFUSED[] = {
     {"qualifier_of_another_mode", {"--export", "g", "--shots", "out"}, "--shots needs --script"},
     {"word_after_a_mode", {"--script", "a", "extra"}, "unexpected argument extra"},
 };
+
+void PrintTo(const Refused& c, std::ostream* os) { *os << c.name; }
 
 class CommandLineRefuses : public ::testing::TestWithParam<Refused> {};
 

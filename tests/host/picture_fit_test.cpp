@@ -38,6 +38,8 @@ const FitCase FIT_CASES[] = {
     {"no_buffer", 640, 480, 0, {0, 0, 0, 0}},
 };
 
+void PrintTo(const FitCase& c, std::ostream* os) { *os << c.name; }
+
 class Fit : public ::testing::TestWithParam<FitCase> {};
 
 TEST_P(Fit, OutputSizeGivesThePictureRectangle) {
@@ -69,6 +71,8 @@ const PointCase POINT_CASES[] = {
     {"mcga_three_times", {32, 24, 960, 720}, 320, 200, 32 + 3 * 100 + 2, 24 + 719, {100, 199}},
     {"empty_picture", {0, 0, 0, 0}, 640, 480, 50, 50, {0, 0}},
 };
+
+void PrintTo(const PointCase& c, std::ostream* os) { *os << c.name; }
 
 class Back : public ::testing::TestWithParam<PointCase> {};
 
