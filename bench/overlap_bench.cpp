@@ -47,7 +47,7 @@ void BM_ResolveAllCollinearNewWins(benchmark::State& state) {
         board.lastLine = full.lastLine;
         state.ResumeTiming();
         LineRecord added{pt(0, 200), pt(399, 200), 0};
-        const OverlapOutcome out = resolveOverlaps(board, RESOLVE_NEW_WINS, added, -1, SQ, SQ);
+        const OverlapOutcome out = resolveOverlaps(board, ResolveMode::NewWins, added, -1, SQ, SQ);
         benchmark::DoNotOptimize(out.changed);
     }
     state.SetComplexityN(n);
@@ -67,7 +67,7 @@ void BM_ResolveScattered(benchmark::State& state) {
         board.lastLine = full.lastLine;
         LineRecord added = randomLine(rng);
         state.ResumeTiming();
-        const OverlapOutcome out = resolveOverlaps(board, RESOLVE_NEW_WINS, added, -1, SQ, SQ);
+        const OverlapOutcome out = resolveOverlaps(board, ResolveMode::NewWins, added, -1, SQ, SQ);
         benchmark::DoNotOptimize(out.changed);
     }
     state.SetComplexityN(n);
@@ -85,8 +85,8 @@ void BM_AddLinesOneByOne(benchmark::State& state) {
     for (auto _ : state) {
         board.lastLine = -1;
         for (LineRecord line : incoming) {
-            const OverlapOutcome out = resolveOverlaps(board, RESOLVE_NEW_WINS, line, -1, SQ, SQ);
-            if (out.status == RESOLVE_ADD) appendLine(board, line);
+            const OverlapOutcome out = resolveOverlaps(board, ResolveMode::NewWins, line, -1, SQ, SQ);
+            if (out.status == ResolveStatus::Add) appendLine(board, line);
         }
         benchmark::DoNotOptimize(board.lastLine);
     }

@@ -9,45 +9,37 @@
 #include "screen/command.h"
 #include "screen/dialogs.h"
 #include "screen/display.h"
+#include "screen/input.h"
+#include "screen/menu_drawing.h"
 #include "screen/view.h"
 
 namespace zib {
 
 namespace {
 
-constexpr int LEFT = 1;
-constexpr int RIGHT = 2;
-
-bool isArrow(int region) { return region >= REGION_ARROW_LEFT && region <= REGION_ARROW_DOWN; }
-
-struct MouseRead {
-    gx::Point at;
-    int buttons = 0;
+// A read of the mouse with the region code under the pointer.
+struct MouseState {
+    MouseRead read;
     int region = REGION_NONE;
 };
 
-// The pointer is read before the buttons, so that a press and its release taken by
-// consecutive reads are both seen by the button read.
-MouseRead readMouse(Program& program) {
-    MouseRead m;
-    m.at = program.kit.pointer();
-    m.buttons = program.kit.buttons();
-    m.region = regionAtPoint(program, m.at.x, m.at.y);
+MouseState readMouseState(Program& program) {
+    MouseState m;
+    m.read = readMouse(program.kit);
+    m.region = regionAtPoint(program, m.read.at.x, m.read.at.y);
     return m;
 }
 
-void waitForButtonsUp(Program& program) {
-    while (readMouse(program).buttons != 0) {
-    }
-}
+// Waits for the buttons as a loop of pointer and button reads.
+void waitForAllButtonsUp(Program& program) { waitForButtonsUp(program.kit, program.kit.pointer()); }
 
 // Scroll steps while `button` stays down on an arrow.  The step size is that of the
 // buttons first read; the direction follows the arrow under the pointer.
 void scrollWhileHeld(Program& program, int firstButtons, int region, int button) {
     for (;;) {
         scrollView(program, firstButtons, region);  // ends with the repeat wait
-        const MouseRead m = readMouse(program);
-        if ((m.buttons & button) == 0 || !isArrow(m.region)) return;
+        const MouseState m = readMouseState(program);
+        if ((m.read.buttons & button) == 0 || !isScrollArrow(m.region)) return;
         region = m.region;
     }
 }
@@ -55,7 +47,7 @@ void scrollWhileHeld(Program& program, int firstButtons, int region, int button)
 // A grid press the capacity refuses: the message waits until the press is over,
 // so the release does not dismiss it unseen.
 void refuse(Program& program, const char* text) {
-    waitForButtonsUp(program);
+    waitForAllButtonsUp(program);
     showMessage(program, text);
 }
 
@@ -76,7 +68,7 @@ void selectPanelEntry(Program& program, int entry) {
     togglePanelHighlight(program, program.currentEntry);
     program.currentEntry = entry;
     togglePanelHighlight(program, program.currentEntry);
-    waitForButtonsUp(program);
+    waitForAllButtonsUp(program);
 }
 
 int readKeyCode(Program& program) {
@@ -95,14 +87,15 @@ void runMainLoop(Program& program) {
             discardKeys(program);
             if (confirmExit(program)) return;
         }
-        const MouseRead m = readMouse(program);
-        if ((m.buttons & LEFT) != 0) {
-            if (isArrow(m.region)) {
-                scrollWhileHeld(program, m.buttons, m.region, LEFT);
-            } else if (m.region >= 0 && m.region <= 99) {
+        const MouseState m = readMouseState(program);
+        const int buttons = m.read.buttons;
+        if ((buttons & LEFT_BUTTON) != 0) {
+            if (isScrollArrow(m.region)) {
+                scrollWhileHeld(program, buttons, m.region, LEFT_BUTTON);
+            } else if (isPanelEntry(m.region)) {
                 selectPanelEntry(program, m.region);
             } else if (m.region == REGION_GRID && program.currentEntry == DELETE_ENTRY) {
-                runGridTool(program, m.at);
+                runGridTool(program, m.read.at);
             } else if (m.region == REGION_GRID && program.drawMode == DrawMode::Lines &&
                        program.board().lastLine >= program.board().lineLimit) {
                 refuse(program, "Too many lines in graph.");
@@ -110,12 +103,12 @@ void runMainLoop(Program& program) {
                        program.board().lastSpecial >= program.board().specialLimit - 1) {
                 refuse(program, "Too many special stitches in graph.");
             } else if (m.region == REGION_GRID) {
-                runGridTool(program, m.at);
+                runGridTool(program, m.read.at);
             } else if (m.region >= REGION_MENU_FIRST && m.region < REGION_MENU_FIRST + MENU_COUNT) {
                 if (openMenu(program, m.region) == MenuResult::ExitConfirmed) return;
             }
-        } else if ((m.buttons & RIGHT) != 0 && isArrow(m.region)) {
-            scrollWhileHeld(program, m.buttons, m.region, RIGHT);
+        } else if ((buttons & RIGHT_BUTTON) != 0 && isScrollArrow(m.region)) {
+            scrollWhileHeld(program, buttons, m.region, RIGHT_BUTTON);
         }
     }
 }

@@ -43,7 +43,7 @@ DialogResult displayTypeCommand(CommandContext& context, int) {
     showPrompt(program, "Click on the line or symbol to test");
     const ClickResult click = waitForClick(program);
     showPrompt(program, "");
-    if (click.cancelled != 0 || click.region != REGION_GRID) return DialogResult::Cancelled;
+    if (click.outcome == ClickOutcome::Cancelled || click.region != REGION_GRID) return DialogResult::Cancelled;
     const gx::Point at{click.x, click.y};
 
     for (int i = 0; i <= board.lastLine; ++i) {

@@ -42,9 +42,8 @@ DialogResult switchDrawModeCommand(CommandContext& context, int) {
     // is drawn again with line samples or symbols.
     program.kit.hideCursor();
     drawPanel(program);
-    drawGrid(program);
-    drawBoardContents(program);
     program.kit.showCursor();
+    redrawView(program);
     return DialogResult::Done;
 }
 

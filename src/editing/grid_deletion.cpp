@@ -35,11 +35,8 @@ MarkedCrossing markedCrossing(const Program& program, gx::Point at) {
 }
 
 void redrawAfterChange(Program& program) {
-    program.kit.hideCursor();
     drawCountsField(program);
-    drawGrid(program);
-    drawBoardContents(program);
-    program.kit.showCursor();
+    redrawView(program);
 }
 
 int chooseAction(Program& program) {
@@ -49,17 +46,17 @@ int chooseAction(Program& program) {
     const gx::SavedArea saved = kit.saveArea(r.x1, r.y1, r.x2, r.y2);
     kit.showCursor();
     int selection = 1;
-    const int status = chooseFromList(program, 5, 20, selection, 1,
+    const DialogResult status = chooseFromList(program, 5, 20, selection, 1,
                                       {"Delete lines    ", "Delete rectangle", "Undelete lines  "});
     kit.hideCursor();
     kit.restoreArea(saved, r.x1, r.y1);
     kit.showCursor();
-    return status == DIALOG_DONE ? selection : 0;
+    return status == DialogResult::Done ? selection : 0;
 }
 
 void deleteRectangleAction(Program& program) {
     GridPoint first, second;
-    if (markRectangle(program, "", first, second) != DIALOG_DONE) return;
+    if (markRectangle(program, "", first, second) != DialogResult::Done) return;
     const RectangleDeletion r = deleteRectangle(program.board(), first, second);
     if (r.extentChanged) drawSizeField(program);
     if (r.full) showMessage(program, GRID_DELETE_FULL);
@@ -70,8 +67,8 @@ void deleteRectangleAction(Program& program) {
 bool waitForGridClick(Program& program, gx::Point& at) {
     for (;;) {
         const ClickResult click = waitForClick(program);
-        if (click.cancelled != 0) {
-            waitButtonsUp(program, gx::Point{});
+        if (click.outcome == ClickOutcome::Cancelled) {
+            waitForButtonsUp(program.kit, gx::Point{});
             return false;
         }
         if (click.region != REGION_GRID) continue;

@@ -11,17 +11,18 @@
 
 namespace zib {
 
-// resolveMode values.
-constexpr int RESOLVE_ASK = 0;       // ask each question
-constexpr int RESOLVE_KEEP_OLD = 1;  // covers "N", shorten "N"
-constexpr int RESOLVE_NEW_WINS = 2;  // covers "Y", shorten "O"
+// How the resolver answers its questions.
+enum class ResolveMode {
+    Ask,      // asks each question
+    KeepOld,  // covers "N", shorten "N"
+    NewWins,  // covers "Y", shorten "O"
+};
 
-// status values (the dialogs' results, and 0 for a dropped line).
-constexpr int RESOLVE_ADD = 3;
-constexpr int RESOLVE_DROPPED = 0;
-constexpr int RESOLVE_CANCELLED = 1;
+// How a resolution ended: the new line is to be added, was dropped, or a question
+// was cancelled.  The values are the dialogs' results (3, 1) and 0 for a drop.
+enum class ResolveStatus { Dropped = 0, Cancelled = 1, Add = 3 };
 
-// The two questions of mode 0, with the text cell where each is asked.
+// The two questions of ResolveMode::Ask, with the text cell where each is asked.
 constexpr const char* COVERS_QUESTION = "New line covers old line-Remove old?";
 constexpr int COVERS_ROW = 11;
 constexpr int COVERS_COL = 20;
@@ -32,17 +33,18 @@ constexpr int SHORTEN_COL = 19;
 
 enum class OverlapQuestion { Covers, Shorten };
 
-// An answer: status 3 with 'Y' / 'N' (covers) or 'N' / 'O' (shorten), or status 1
-// when the user cancelled.  The shorten question is asked again for any other letter.
+// An answer: status Add with 'Y' / 'N' (covers) or 'N' / 'O' (shorten), or status
+// Cancelled when the user cancelled.  The shorten question is asked again for any
+// other letter.
 struct OverlapAnswer {
-    int status = RESOLVE_ADD;
+    ResolveStatus status = ResolveStatus::Add;
     char answer = 'N';
 };
 using OverlapAsker = std::function<OverlapAnswer(OverlapQuestion)>;
 
 struct OverlapOutcome {
     int changed = 0;        // 1 if any old line was merged, removed or shortened
-    int status = RESOLVE_ADD;
+    ResolveStatus status = ResolveStatus::Add;
     int skipIndex = -1;     // the skipped line's index after the removals below it
     // The new line was refused because keeping the old line around it (split in
     // two) needed one more line than the board holds.
@@ -65,10 +67,10 @@ LineEquation lineEquation(PixelPos p1, PixelPos p2);
 
 // Resolves `newLine` against the lines of `board` (all but skipIndex).  The new line
 // may have its ends moved and comes back with `from` as its upper end; it is never
-// stored here: the caller appends it when status is 3.  sqW and sqH give the
-// geometric positions.  `ask` answers the questions in mode 0 (without one, every
-// question counts as cancelled).
-OverlapOutcome resolveOverlaps(Blackboard& board, int resolveMode, LineRecord& newLine, int skipIndex,
+// stored here: the caller appends it when the status is Add.  sqW and sqH give the
+// geometric positions.  `ask` answers the questions in ResolveMode::Ask (without
+// one, every question counts as cancelled).
+OverlapOutcome resolveOverlaps(Blackboard& board, ResolveMode resolveMode, LineRecord& newLine, int skipIndex,
                                int sqW, int sqH, const OverlapAsker& ask = {});
 
 }  // namespace zib

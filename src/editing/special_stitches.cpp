@@ -16,7 +16,6 @@ namespace zib {
 namespace {
 
 constexpr const char* FULL = "Maximum number of special stitches reached.";
-constexpr int RIGHT = 2;
 
 // Room for n more special records.
 bool hasRoom(const Blackboard& board, int n) { return board.lastSpecial + n <= board.specialLimit - 1; }
@@ -27,7 +26,7 @@ bool isPicotPosition(int position) { return position == 2 || position == 4 || po
 int askPairCount(Program& program) {
     for (;;) {
         std::string value;
-        if (inputField(program, 15, 19, "Enter the number of stitch pairs(1-3):", value, "9") != DIALOG_DONE)
+        if (inputField(program, 15, 19, "Enter the number of stitch pairs(1-3):", value, "9") != DialogResult::Done)
             return 0;
         if (value == "1" || value == "2" || value == "3") return value[0] - '0';
     }
@@ -57,15 +56,15 @@ bool markStitchEnd(Program& program, int mode, const PointAndPixel& s, GridPoint
             band();
         }
         const bool onGrid = region == REGION_GRID;
-        if (key == gx::KEY_ESCAPE || ((buttons & RIGHT) && !onGrid)) {
+        if (key == gx::KEY_ESCAPE || ((buttons & RIGHT_BUTTON) && !onGrid)) {
             band();
             kit.showCursor();
-            waitButtonsUp(program, at);
+            waitForButtonsUp(program.kit, at);
             return false;
         }
         if (buttons == 0 || !onGrid) continue;
-        const gx::Point release = waitButtonsUp(program, at);
-        if (apartMoreThan(release, at, 3)) continue;
+        const gx::Point release = waitForButtonsUp(kit, at);
+        if (!isClick(at, release, STITCH_END_CLICK)) continue;
         if (endPoint.col == s.point.col && endPoint.row == s.point.row) continue;
         if (mode == KIND_STITCH_PAIR) {
             const bool sameCol = endPoint.col == s.point.col, sameRow = endPoint.row == s.point.row;
@@ -105,8 +104,8 @@ DialogResult specialStitchCommand(CommandContext& context, int kind) {
             break;
         }
         const ClickResult click = waitForClick(program);
-        if (click.cancelled != 0) {
-            waitButtonsUp(program, gx::Point{});
+        if (click.outcome == ClickOutcome::Cancelled) {
+            waitForButtonsUp(program.kit, gx::Point{});
             break;
         }
         if (click.region != REGION_GRID) continue;
@@ -136,8 +135,8 @@ DialogResult specialStitchCommand(CommandContext& context, int kind) {
 int chooseStyleFromPanel(Program& program) {
     for (;;) {
         const ClickResult click = waitForClick(program);
-        if (click.cancelled != 0) {
-            waitButtonsUp(program, gx::Point{});
+        if (click.outcome == ClickOutcome::Cancelled) {
+            waitForButtonsUp(program.kit, gx::Point{});
             return -1;
         }
         if (click.region >= 0 && click.region <= DELETE_ENTRY) {
@@ -147,6 +146,92 @@ int chooseStyleFromPanel(Program& program) {
         }
     }
 }
+
+namespace {
+
+// The two points of a stitch as stored: for a stitch pair, ordered along its line
+// and at the middles of the facing square sides; on the board.
+void storedEnds(const Program& program, int mode, GridPoint& from, GridPoint& to) {
+    if (mode == KIND_STITCH_PAIR) {
+        const bool sameCol = from.col == to.col;
+        if (sameCol ? from.row > to.row : from.col > to.col) std::swap(from, to);
+        from.position = sameCol ? 8 : 6;
+        to.position = sameCol ? 2 : 4;
+    }
+    from = toBoard(program, from);
+    to = toBoard(program, to);
+}
+
+// The styles of the n records of one element, chosen in the panel one after
+// another; fewer than n when the user cancelled.
+std::vector<int> chooseStitchStyles(Program& program, int mode, int n) {
+    static const char* const FOLLOWING[] = {"Choose the second stitch pair line style.",
+                                            "Choose the third stitch pair line style."};
+    showPrompt(program, mode == KIND_STITCH_PAIR ? "Choose the stitch pair line style." : "Choose the stitch line style.");
+    togglePanelHighlight(program, program.currentEntry);
+    std::vector<int> styles;
+    for (int i = 0; i < n; ++i) {
+        if (i > 0) showPrompt(program, FOLLOWING[i - 1]);
+        const int style = chooseStyleFromPanel(program);
+        if (style < 0) break;
+        styles.push_back(style);
+    }
+    togglePanelHighlight(program, program.currentEntry);
+    return styles;
+}
+
+// Stores and draws the records of one element, pair index 1.. in style order.
+void storeStitches(Program& program, int mode, GridPoint from, GridPoint to, const std::vector<int>& styles) {
+    gx::Kit& kit = program.kit;
+    const ScreenLayout& l = program.layout;
+    Blackboard& board = program.board();
+    for (std::size_t i = 0; i < styles.size(); ++i) {
+        const SpecialRecord r = makeStitchRecord(mode, static_cast<int>(i) + 1, from, to, styles[i]);
+        appendSpecial(board, r);
+        kit.setWriteOp(gx::WRITE_XOR);
+        kit.setColour(l.stitchColour);
+        drawFigure(program, r);
+        extendBySpecial(board, r, l.sqW, l.sqH);
+    }
+    drawSizeField(program);
+    drawCountsField(program);
+}
+
+enum class StitchStep { Next, End };
+
+// One element: the start click, the end point and the styles.  Ends when the
+// start click is cancelled or misses the grid.
+StitchStep markOneStitch(Program& program, int mode, int n) {
+    gx::Kit& kit = program.kit;
+    const ScreenLayout& l = program.layout;
+    kit.setLineStyle(0xFFFF, 1);
+    showPrompt(program, "Mark the start of the stitch with the left mouse button.");
+    const ClickResult click = waitForClick(program);
+    if (click.outcome == ClickOutcome::Cancelled || click.region != REGION_GRID) {
+        waitForButtonsUp(program.kit, gx::Point{});
+        return StitchStep::End;
+    }
+    showPrompt(program, "Position the end point and click the left button.");
+    const PointAndPixel s = pixelToPoint(click.x, click.y, l);
+    kit.setWriteOp(gx::WRITE_XOR);
+    kit.setColour(l.highlightColour);
+    kit.setGraphicsClipping(true);
+    GridPoint from = s.point, to;
+    if (!markStitchEnd(program, mode, s, to)) return StitchStep::Next;
+    storedEnds(program, mode, from, to);
+
+    kit.setGraphicsClipping(false);
+    const std::vector<int> styles = chooseStitchStyles(program, mode, n);
+    kit.setGraphicsClipping(true);
+    if (static_cast<int>(styles.size()) < n) {
+        kit.beep();
+        return StitchStep::Next;
+    }
+    storeStitches(program, mode, from, to, styles);
+    return StitchStep::Next;
+}
+
+}  // namespace
 
 DialogResult stitchCommand(CommandContext& context, int mode) {
     Program& program = context.program;
@@ -161,73 +246,16 @@ DialogResult stitchCommand(CommandContext& context, int mode) {
         return DialogResult::Cancelled;
     }
     gx::Kit& kit = program.kit;
-    const ScreenLayout& l = program.layout;
     gx::DrawStateGuard guard(kit);
     const bool wasClipping = kit.setGraphicsClipping(true);
     kit.setWriteOp(gx::WRITE_XOR);
-    kit.setColour(l.highlightColour);
-
-    static const char* const FOLLOWING[] = {"Choose the second stitch pair line style.",
-                                            "Choose the third stitch pair line style."};
+    kit.setColour(program.layout.highlightColour);
     for (;;) {
-        Blackboard& board = program.board();
-        if (!hasRoom(board, n)) {
+        if (!hasRoom(program.board(), n)) {
             showMessage(program, FULL);
             break;
         }
-        kit.setLineStyle(0xFFFF, 1);
-        showPrompt(program, "Mark the start of the stitch with the left mouse button.");
-        const ClickResult click = waitForClick(program);
-        if (click.cancelled != 0 || click.region != REGION_GRID) {
-            waitButtonsUp(program, gx::Point{});
-            break;
-        }
-        showPrompt(program, "Position the end point and click the left button.");
-        const PointAndPixel s = pixelToPoint(click.x, click.y, l);
-        kit.setWriteOp(gx::WRITE_XOR);
-        kit.setColour(l.highlightColour);
-        kit.setGraphicsClipping(true);
-        GridPoint e;
-        if (!markStitchEnd(program, mode, s, e)) continue;
-
-        GridPoint from = s.point, to = e;
-        if (mode == KIND_STITCH_PAIR) {
-            const bool sameCol = from.col == to.col;
-            if (sameCol ? from.row > to.row : from.col > to.col) std::swap(from, to);
-            from.position = sameCol ? 8 : 6;
-            to.position = sameCol ? 2 : 4;
-        }
-        from = toBoard(program, from);
-        to = toBoard(program, to);
-
-        kit.setGraphicsClipping(false);
-        showPrompt(program, mode == KIND_STITCH_PAIR ? "Choose the stitch pair line style."
-                                                     : "Choose the stitch line style.");
-        togglePanelHighlight(program, program.currentEntry);
-        std::vector<int> styles;
-        for (int i = 0; i < n; ++i) {
-            if (i > 0) showPrompt(program, FOLLOWING[i - 1]);
-            const int style = chooseStyleFromPanel(program);
-            if (style < 0) break;
-            styles.push_back(style);
-        }
-        togglePanelHighlight(program, program.currentEntry);
-        if (static_cast<int>(styles.size()) < n) {
-            kit.beep();
-            kit.setGraphicsClipping(true);
-            continue;
-        }
-        kit.setGraphicsClipping(true);
-        for (int i = 0; i < n; ++i) {
-            const SpecialRecord r = makeStitchRecord(mode, i + 1, from, to, styles[static_cast<std::size_t>(i)]);
-            appendSpecial(board, r);
-            kit.setWriteOp(gx::WRITE_XOR);
-            kit.setColour(l.stitchColour);
-            drawFigure(program, r);
-            extendBySpecial(board, r, l.sqW, l.sqH);
-        }
-        drawSizeField(program);
-        drawCountsField(program);
+        if (markOneStitch(program, mode, n) == StitchStep::End) break;
     }
     drawSizeField(program);
     kit.setGraphicsClipping(wasClipping);

@@ -67,8 +67,7 @@ void deleteInSymbolsMode(Program& program, gx::Point press) {
 DialogResult placeSymbolTool(CommandContext& context, int) {
     Program& program = context.program;
     const gx::Point press = context.press;
-    const gx::Point release = waitButtonsUp(program, press);
-    if (apartMoreThan(press, release, 5)) return DialogResult::Cancelled;
+    if (!pressWasClick(context)) return DialogResult::Cancelled;
     Blackboard& board = program.board();
     const GridPoint c = crossingAt(program, press);
     if (findSymbol(board, c.col, c.row) >= 0) {
@@ -88,8 +87,7 @@ DialogResult placeSymbolTool(CommandContext& context, int) {
 DialogResult deleteTool(CommandContext& context, int) {
     Program& program = context.program;
     const gx::Point press = context.press;
-    const gx::Point release = waitButtonsUp(program, press);
-    if (apartMoreThan(press, release, 5)) return DialogResult::Cancelled;
+    if (!pressWasClick(context)) return DialogResult::Cancelled;
     if (program.drawMode == DrawMode::Lines) deleteInLinesMode(program, press);
     else deleteInSymbolsMode(program, press);
     return DialogResult::Done;

@@ -11,23 +11,9 @@
 
 namespace zib {
 
-namespace {
-constexpr int RIGHT = 2;
-}
-
-gx::Point waitButtonsUp(Program& program, gx::Point last) {
-    while (program.kit.buttons() != 0) last = program.kit.pointer();
-    return last;
-}
-
-bool apartMoreThan(gx::Point a, gx::Point b, int limit) {
-    return std::abs(a.x - b.x) > limit || std::abs(a.y - b.y) > limit;
-}
-
-GridPoint toBoard(const Program& program, GridPoint p) {
-    p.col = static_cast<std::int16_t>(p.col + program.board().viewLeft);
-    p.row = static_cast<std::int16_t>(p.row + program.board().viewTop);
-    return p;
+bool pressWasClick(CommandContext& context) {
+    const gx::Point release = waitForButtonsUp(context.program.kit, context.press);
+    return isClick(context.press, release, DIALOG_CLICK);
 }
 
 BandResult runRubberBand(Program& program, PixelPos fixed, GridPoint startPoint, PixelPos start) {
@@ -67,8 +53,8 @@ BandResult runRubberBand(Program& program, PixelPos fixed, GridPoint startPoint,
         }
         band();
     }
-    if (buttons & RIGHT) r.cancelled = true;
-    r.release = waitButtonsUp(program, lastAt);
+    if (buttons & RIGHT_BUTTON) r.cancelled = true;
+    r.release = waitForButtonsUp(program.kit, lastAt);
     program.kit.showCursor();
     return r;
 }
@@ -98,13 +84,14 @@ bool stitchNear(const Program& program, const SpecialRecord& record, gx::Point c
 OverlapAsker dialogAsker(Program& program) {
     return [&program](OverlapQuestion q) {
         std::string value;
-        int status;
+        DialogResult status;
         if (q == OverlapQuestion::Covers) {
             status = askYesNo(program, COVERS_ROW, COVERS_COL, COVERS_QUESTION, value);
         } else {
             status = inputField(program, SHORTEN_ROW, SHORTEN_COL, SHORTEN_PROMPT, value, SHORTEN_MASK);
         }
-        return OverlapAnswer{status, value.empty() ? '\0' : value[0]};
+        return OverlapAnswer{status == DialogResult::Done ? ResolveStatus::Add : ResolveStatus::Cancelled,
+                             value.empty() ? '\0' : value[0]};
     };
 }
 
@@ -112,14 +99,6 @@ void drawStitchLine(Program& program, const LineRecord& line) {
     gx::DrawStateGuard guard(program.kit);
     program.kit.setColour(program.layout.stitchColour);
     drawLineRecord(program, line);
-}
-
-void redrawView(Program& program) {
-    gx::DrawStateGuard guard(program.kit);
-    program.kit.hideCursor();
-    drawGrid(program);
-    drawBoardContents(program);
-    program.kit.showCursor();
 }
 
 std::string numberWithSign(int value) { return (value < 0 ? "" : " ") + std::to_string(value); }

@@ -7,18 +7,14 @@
 #include "state/program.h"
 #include "editing/overlap.h"
 #include "model/grid_coords.h"
+#include "screen/command.h"
+#include "screen/input.h"
 
 namespace zib {
 
-// Waits until all buttons are up; returns the pointer where they came up (`last`
-// when no button was down).
-gx::Point waitButtonsUp(Program& program, gx::Point last);
-
-// True when a and b lie more than `limit` pixels apart in x or in y.
-bool apartMoreThan(gx::Point a, gx::Point b, int limit);
-
-// A view-relative point moved to board coordinates.
-GridPoint toBoard(const Program& program, GridPoint viewRelative);
+// Waits for the press that started a grid tool to come up; true when it came up
+// close enough to be a click (a drag starts nothing).
+bool pressWasClick(CommandContext& context);
 
 // How a rubber band ended.
 struct BandResult {
@@ -43,8 +39,6 @@ OverlapAsker dialogAsker(Program& program);
 
 // Draws or erases a line record in the stitch colour.
 void drawStitchLine(Program& program, const LineRecord& line);
-// Redraws the grid and everything on it, with the cursor hidden.
-void redrawView(Program& program);
 
 // A number as the number-to-text form writes it: a leading blank or minus sign.
 std::string numberWithSign(int value);

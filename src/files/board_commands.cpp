@@ -16,8 +16,8 @@ DialogResult switchBlackboardCommand(CommandContext& context, int) {
 DialogResult renameGraphCommand(CommandContext& context, int) {
     Program& program = context.program;
     std::string name = program.board().graphName;
-    const int status = inputField(program, 15, 20, "Enter the new graph name:", name, "!!!!!!!!");
-    if (status != DIALOG_DONE) return DialogResult::Cancelled;
+    const DialogResult status = inputField(program, 15, 20, "Enter the new graph name:", name, "!!!!!!!!");
+    if (status != DialogResult::Done) return DialogResult::Cancelled;
     if (!name.empty()) {
         setGraphName(program.board(), name);
         drawStatusRow(program);

@@ -32,11 +32,11 @@ std::string pickFromCatalogue(Program& program, const std::vector<std::string>& 
     const gx::SavedArea saved = kit.saveArea(r.x1, r.y1, r.x2, r.y2);
     kit.showCursor();
     int selection = 0;
-    const int status = chooseFromList(program, LIST_TOP, LIST_LEFT + 1, selection, SORTED, names);
+    const DialogResult status = chooseFromList(program, LIST_TOP, LIST_LEFT + 1, selection, SORTED, names);
     kit.hideCursor();
     kit.restoreArea(saved, r.x1, r.y1);
     kit.showCursor();
-    if (status != DIALOG_DONE || selection < 1 || selection > static_cast<int>(names.size())) return {};
+    if (status != DialogResult::Done || selection < 1 || selection > static_cast<int>(names.size())) return {};
     return trimBlanks(names[static_cast<std::size_t>(selection - 1)]);
 }
 
@@ -62,26 +62,26 @@ std::vector<std::string> listFiles(Program& program, const std::string& ext) {
     return names;
 }
 
-int chooseGraph(Program& program, const std::string& ext, std::string& name) {
+DialogResult chooseGraph(Program& program, const std::string& ext, std::string& name) {
     name.clear();
     std::string typed;
-    if (inputField(program, CHOOSER_ROW, CHOOSER_COL, "Enter the graph name:", typed, "!!!!!!!!") != DIALOG_DONE)
-        return DIALOG_CANCELLED;
+    if (inputField(program, CHOOSER_ROW, CHOOSER_COL, "Enter the graph name:", typed, "!!!!!!!!") != DialogResult::Done)
+        return DialogResult::Cancelled;
     typed = trimBlanks(typed);
     if (!typed.empty()) {
         name = typed;
-        return DIALOG_DONE;
+        return DialogResult::Done;
     }
     std::string answer;
-    if (askYesNo(program, CHOOSER_ROW, CHOOSER_COL, "Do you want a graph list?:", answer) != DIALOG_DONE)
-        return DIALOG_CANCELLED;
-    if (answer != "Y") return DIALOG_DONE;
+    if (askYesNo(program, CHOOSER_ROW, CHOOSER_COL, "Do you want a graph list?:", answer) != DialogResult::Done)
+        return DialogResult::Cancelled;
+    if (answer != "Y") return DialogResult::Done;
     if (countFiles(program, ext) == 0) {
         showMessage(program, "There are no graphs on the disk. Hit any key to return");
-        return DIALOG_DONE;
+        return DialogResult::Done;
     }
     name = pickFromCatalogue(program, listFiles(program, ext));
-    return name.empty() ? DIALOG_CANCELLED : DIALOG_DONE;
+    return name.empty() ? DialogResult::Cancelled : DialogResult::Done;
 }
 
 DialogResult showGraphListCommand(CommandContext& context, int) {
@@ -101,11 +101,11 @@ DialogResult deleteGraphCommand(CommandContext& context, int) {
     name = trimRight(name);
     if (name.empty()) return DialogResult::Cancelled;
     std::string answer;
-    if (askYesNo(program, 15, 10, "Delete " + name, answer) != DIALOG_DONE || answer != "Y") return DialogResult::Cancelled;
+    if (askYesNo(program, 15, 10, "Delete " + name, answer) != DialogResult::Done || answer != "Y") return DialogResult::Cancelled;
     const std::string backup = name + ".BKS";
     const bool hasBackup = program.dos.exists(backup);
     std::string deleteBackup = "N";
-    if (hasBackup && askYesNo(program, 15, 10, "Delete backup?", deleteBackup) != DIALOG_DONE) return DialogResult::Cancelled;
+    if (hasBackup && askYesNo(program, 15, 10, "Delete backup?", deleteBackup) != DialogResult::Done) return DialogResult::Cancelled;
     // A graph file that is not there ends the command without a message, and its
     // backup stays.
     if (const int err = program.dos.removeFile(name + ".SPL"); err != dos::ERR_OK) {

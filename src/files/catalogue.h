@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "screen/dialogs.h"
 #include "state/program.h"
 
 namespace zib {
@@ -18,8 +19,8 @@ std::vector<std::string> listFiles(Program& program, const std::string& ext);
 
 // Lets the user type a name or pick one from the list of "*.<ext>" files.  The
 // name comes back without leading or trailing blanks, empty when the user
-// cancelled or chose nothing; the result is DIALOG_CANCELLED (1) after a cancel,
-// DIALOG_DONE (3) otherwise.
-int chooseGraph(Program& program, const std::string& ext, std::string& name);
+// cancelled or chose nothing; the result is Cancelled after a cancel,
+// Done otherwise.
+DialogResult chooseGraph(Program& program, const std::string& ext, std::string& name);
 
 }  // namespace zib

@@ -30,7 +30,7 @@ DialogResult saveGraphCommand(CommandContext& context, int) {
     const bool longPath = s.dataPath.size() > 3;
     std::string name = trimRight(board.graphName);
     const std::string prompt = "Enter name to be saved:" + s.dataPath + (longPath ? "\\" : "");
-    if (inputField(program, 15, 2, prompt, name, NAME_MASK) != DIALOG_DONE || name.empty())
+    if (inputField(program, 15, 2, prompt, name, NAME_MASK) != DialogResult::Done || name.empty())
         return DialogResult::Cancelled;
     const std::string base = longPath ? s.dataPath + "\\" + name : s.dataDrive + ":\\" + name;
     if (board.lastLine < 0 && board.lastSpecial < 0) {
@@ -38,7 +38,7 @@ DialogResult saveGraphCommand(CommandContext& context, int) {
         return DialogResult::Cancelled;
     }
     std::string answer;
-    if (askYesNo(program, 14, 2, "Are you sure?", answer) != DIALOG_DONE || answer != "Y")
+    if (askYesNo(program, 14, 2, "Are you sure?", answer) != DialogResult::Done || answer != "Y")
         return DialogResult::Cancelled;
     recomputeExtent(board, program.layout.sqW, program.layout.sqH);
     drawSizeField(program);
@@ -54,6 +54,81 @@ DialogResult saveGraphCommand(CommandContext& context, int) {
     return DialogResult::Done;
 }
 
+namespace {
+
+// Waits for a click on the grid square the graph's top-left corner is to go to
+// (board coordinates); false when cancelled.
+bool clickTargetSquare(Program& program, int& col, int& row) {
+    showPrompt(program, "click the grid square where the graph is to be loaded");
+    for (;;) {
+        const ClickResult click = waitForClick(program);
+        if (click.outcome == ClickOutcome::Cancelled) {
+            showPrompt(program, "");
+            return false;
+        }
+        if (click.region != REGION_GRID) continue;
+        const GridPoint square = toBoard(program, pixelToPoint(click.x, click.y, program.layout).point);
+        col = square.col;
+        row = square.row;
+        showPrompt(program, "");
+        return true;
+    }
+}
+
+// How the recalled graph joins a board that holds lines or special records:
+// asked until the answer is N or O; false when cancelled.
+bool askMergePreference(Program& program, MergePreference& preference) {
+    preference = MergePreference::None;
+    if (program.board().hasNoElements()) return true;
+    for (;;) {
+        std::string answer;
+        if (inputField(program, 15, 5, "There is an existing graph. Use (N)ew or (O)ld lines and symbols?", answer,
+                       "!") != DialogResult::Done)
+            return false;
+        if (answer == "N" || answer == "O") {
+            preference = answer == "N" ? MergePreference::New : MergePreference::Old;
+            return true;
+        }
+    }
+}
+
+// Reads and parses the graph file and makes the tests before anything goes onto
+// the board; false (the failure shown) when the recall cannot go on.
+bool readRecalledGraph(Program& program, const std::string& fileName, GraphData& data) {
+    Blackboard& board = program.board();
+    std::vector<std::uint8_t> bytes;
+    if (const int err = program.dos.readFile(fileName, bytes); err != dos::ERR_OK) {
+        reportDiskError(program, err);
+        return false;
+    }
+    const GraphStatus status = readGraphFile(bytes, data);
+    // The checks come in the order the file announces its parts: version, then the
+    // two counts, then whether the rest is whole.  A damaged file (shorter than its
+    // counts announce, with a count below -1, or with records far off the board or
+    // of impossible styles) is refused as a whole, so the board never takes half of
+    // it.  Like every file failure it is reported through the disk table, as the
+    // read past the end of the file that reading it would come to.
+    const auto refuse = [&](const std::string& text) {
+        showMessage(program, text);
+        return false;
+    };
+    const auto damaged = [&] {
+        reportDiskError(program, dos::ERR_READ_PAST_END);
+        return false;
+    };
+    if (status == GraphStatus::EarlierRelease) return refuse("This file is for an earlier release=" + numberText(data.version));
+    if (!data.headerRead) return damaged();
+    switch (checkRecallCapacity(board, data.lastLine, data.lastSpecial)) {
+        case RecallCapacity::TooManyLines: return refuse("There are too many lines in the graph being read.");
+        case RecallCapacity::TooManySpecials: return refuse("There are too many special stitches in the graph being read.");
+        case RecallCapacity::Fits: break;
+    }
+    if (status != GraphStatus::Ok) return damaged();
+    return true;
+}
+
+}  // namespace
+
 DialogResult recallGraphCommand(CommandContext& context, int which) {
     Program& program = context.program;
     // The screen is drawn anew whatever the recall comes to.
@@ -66,79 +141,24 @@ DialogResult recallGraphCommand(CommandContext& context, int which) {
     Blackboard& board = program.board();
     const int sqW = program.layout.sqW, sqH = program.layout.sqH;
     const std::string fileName = name + "." + ext;
-    if (!program.dos.exists(fileName)) {
-        showMessage(program, "The graph cannot be found. Hit any key to continue.");
+    // A recall that ends early leaves the extent as the board's elements give it.
+    const auto stop = [&] {
         recomputeExtent(board, sqW, sqH);
         return DialogResult::Cancelled;
+    };
+    if (!program.dos.exists(fileName)) {
+        showMessage(program, "The graph cannot be found. Hit any key to continue.");
+        return stop();
     }
-
-    // The square the graph's top-left corner goes to.
-    showPrompt(program, "click the grid square where the graph is to be loaded");
     int targetCol = 0, targetRow = 0;
-    for (;;) {
-        const ClickResult click = waitForClick(program);
-        if (click.cancelled != 0) {
-            showPrompt(program, "");
-            return DialogResult::Cancelled;
-        }
-        if (click.region != REGION_GRID) continue;
-        const GridPoint square = pixelToPoint(click.x, click.y, program.layout).point;
-        targetRow = board.viewTop + square.row;
-        targetCol = board.viewLeft + square.col;
-        break;
-    }
-    showPrompt(program, "");
-
-    MergePreference preference = MergePreference::None;
+    if (!clickTargetSquare(program, targetCol, targetRow)) return DialogResult::Cancelled;
     // A board that holds nothing at all takes the file as it is: afterwards it is
     // the graph on disk, unchanged.
     const bool replacesNothing = board.hasNoElements() && board.areas.count() == 0 && board.colours.lastColour < 0;
-    if (!board.hasNoElements()) {
-        for (;;) {
-            std::string answer;
-            if (inputField(program, 15, 5, "There is an existing graph. Use (N)ew or (O)ld lines and symbols?", answer,
-                           "!") != DIALOG_DONE)
-                return DialogResult::Cancelled;
-            if (answer == "N" || answer == "O") {
-                preference = answer == "N" ? MergePreference::New : MergePreference::Old;
-                break;
-            }
-        }
-    }
-
-    std::vector<std::uint8_t> bytes;
-    if (const int err = program.dos.readFile(fileName, bytes); err != dos::ERR_OK) {
-        reportDiskError(program, err);
-        recomputeExtent(board, sqW, sqH);
-        return DialogResult::Cancelled;
-    }
+    MergePreference preference = MergePreference::None;
+    if (!askMergePreference(program, preference)) return DialogResult::Cancelled;
     GraphData data;
-    const GraphStatus status = readGraphFile(bytes, data);
-    // The checks come in the order the file announces its parts: version, then the
-    // two counts, then whether the rest is whole.
-    const auto refuse = [&](const std::string& text) {
-        showMessage(program, text);
-        recomputeExtent(board, sqW, sqH);
-        return DialogResult::Cancelled;
-    };
-    // A damaged file (shorter than its counts announce, with a count below -1, or
-    // with records far off the board or of impossible styles) is refused as a
-    // whole, so the board never takes half of it.  Like every file failure it is
-    // reported through the disk table, as the read past the end of the file that
-    // reading it would come to.
-    const auto damaged = [&] {
-        reportDiskError(program, dos::ERR_READ_PAST_END);
-        recomputeExtent(board, sqW, sqH);
-        return DialogResult::Cancelled;
-    };
-    if (status == GraphStatus::EarlierRelease) return refuse("This file is for an earlier release=" + numberText(data.version));
-    if (!data.headerRead) return damaged();
-    switch (checkRecallCapacity(board, data.lastLine, data.lastSpecial)) {
-        case RecallCapacity::TooManyLines: return refuse("There are too many lines in the graph being read.");
-        case RecallCapacity::TooManySpecials: return refuse("There are too many special stitches in the graph being read.");
-        case RecallCapacity::Fits: break;
-    }
-    if (status != GraphStatus::Ok) return damaged();
+    if (!readRecalledGraph(program, fileName, data)) return stop();
 
     const MergeOutcome outcome = mergeGraph(board, data, targetCol, targetRow, preference, sqW, sqH);
     if (outcome.specialsDropped) showMessage(program, "Maximum special stitches reached. Some were dropped.");

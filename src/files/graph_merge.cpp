@@ -51,15 +51,14 @@ RecallCapacity checkRecallCapacity(const Blackboard& board, int fileLastLine, in
     return RecallCapacity::Fits;
 }
 
-MergeOutcome mergeGraph(Blackboard& board, const GraphData& data, int col, int row, MergePreference preference,
-                        int sqW, int sqH) {
-    MergeOutcome outcome;
-    const bool merging = preference != MergePreference::None;
+namespace {
 
+// The recalled colours join the board's table; the areas are shifted and their
+// far corners kept on the board's edge, as far as the list has room.
+void mergeColoursAndAreas(Blackboard& board, const GraphData& data, int col, int row) {
     ColourTable colours = board.colours;
     mergeColourSection(colours, data.colours);
     replaceColours(board, colours);
-
     for (Area a : data.areas) {
         shiftPoint(a.first, col, row);
         shiftPoint(a.second, col, row);
@@ -67,7 +66,27 @@ MergeOutcome mergeGraph(Blackboard& board, const GraphData& data, int col, int r
         a.second.row = std::min<std::int16_t>(a.second.row, BOARD_ROWS);
         addArea(board, a);  // a full list takes no more
     }
+}
 
+// Widens stored run `index` by the run r of the same grid line.
+void joinRun(Blackboard& board, int index, const SpecialRecord& r) {
+    SpecialRecord run = board.specials[static_cast<std::size_t>(index)];
+    if (r.from.col == r.to.col) {
+        run.from.row = std::min(run.from.row, r.from.row);
+        run.to.row = std::max(run.to.row, r.to.row);
+    } else {
+        run.from.col = std::min(run.from.col, r.from.col);
+        run.to.col = std::max(run.to.col, r.to.col);
+    }
+    replaceSpecial(board, index, run);
+}
+
+// The special records by kind, shifted: a deleted run joins a stored run it meets,
+// a symbol on a crossing that has one replaces it when the new ones win (and is
+// dropped otherwise), stitches are added, unknown kinds skipped.
+void mergeSpecials(Blackboard& board, const GraphData& data, int col, int row, MergePreference preference,
+                   MergeOutcome& outcome) {
+    const bool merging = preference != MergePreference::None;
     auto append = [&](const SpecialRecord& r) {
         if (board.canAddSpecial())
             appendSpecial(board, r);
@@ -80,27 +99,14 @@ MergeOutcome mergeGraph(Blackboard& board, const GraphData& data, int col, int r
         switch (r.kind) {
             case KIND_DELETED_GRID: {
                 const int e = merging ? joiningRun(board, r) : -1;
-                if (e < 0) {
-                    append(r);
-                } else {
-                    SpecialRecord run = board.specials[static_cast<std::size_t>(e)];
-                    if (r.from.col == r.to.col) {
-                        run.from.row = std::min(run.from.row, r.from.row);
-                        run.to.row = std::max(run.to.row, r.to.row);
-                    } else {
-                        run.from.col = std::min(run.from.col, r.from.col);
-                        run.to.col = std::max(run.to.col, r.to.col);
-                    }
-                    replaceSpecial(board, e, run);
-                }
+                if (e < 0) append(r);
+                else joinRun(board, e, r);
                 break;
             }
             case KIND_SYMBOL: {
                 const int s = merging ? findSymbol(board, r.at().col, r.at().row) : -1;
-                if (s < 0)
-                    append(r);
-                else if (preference == MergePreference::New)
-                    replaceSpecial(board, s, r);
+                if (s < 0) append(r);
+                else if (preference == MergePreference::New) replaceSpecial(board, s, r);
                 break;
             }
             case KIND_STITCH_PAIR:
@@ -110,14 +116,20 @@ MergeOutcome mergeGraph(Blackboard& board, const GraphData& data, int col, int r
             default: break;  // an unknown kind is skipped
         }
     }
+}
 
-    const int mode = preference == MergePreference::New ? RESOLVE_NEW_WINS : RESOLVE_KEEP_OLD;
+// The lines, shifted; when merging, each goes through the overlap resolution with
+// the fixed answers of the preference.
+void mergeLines(Blackboard& board, const GraphData& data, int col, int row, MergePreference preference, int sqW,
+                int sqH, MergeOutcome& outcome) {
+    const bool merging = preference != MergePreference::None;
+    const ResolveMode mode = preference == MergePreference::New ? ResolveMode::NewWins : ResolveMode::KeepOld;
     for (LineRecord l : data.lines) {
         shiftPoint(l.from, col, row);
         shiftPoint(l.to, col, row);
         if (merging) {
             const OverlapOutcome o = resolveOverlaps(board, mode, l, -1, sqW, sqH);
-            if (o.status != RESOLVE_ADD) {
+            if (o.status != ResolveStatus::Add) {
                 ++outcome.linesDropped;
                 continue;
             }
@@ -129,7 +141,16 @@ MergeOutcome mergeGraph(Blackboard& board, const GraphData& data, int col, int r
         else
             ++outcome.linesDropped;
     }
+}
 
+}  // namespace
+
+MergeOutcome mergeGraph(Blackboard& board, const GraphData& data, int col, int row, MergePreference preference,
+                        int sqW, int sqH) {
+    MergeOutcome outcome;
+    mergeColoursAndAreas(board, data, col, row);
+    mergeSpecials(board, data, col, row, preference, outcome);
+    mergeLines(board, data, col, row, preference, sqW, sqH, outcome);
     recomputeExtent(board, sqW, sqH);
     return outcome;
 }

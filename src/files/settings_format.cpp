@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "files/list_input.h"
+#include "model/grid_coords.h"
 
 namespace zib {
 
@@ -90,7 +91,7 @@ int numberAfterKey(const std::string& text) {
     if (negative) value = -value;
     // Limited before rounding so that an absurd number cannot overflow the conversion.
     value = std::max(-32768.0, std::min(32767.0, value));
-    return static_cast<int>(std::nearbyint(value));
+    return roundHalfEven(value);
 }
 
 void readSettingsFile(const std::vector<std::uint8_t>& bytes, Settings& s, std::array<ScreenColours, 2>& colours) {

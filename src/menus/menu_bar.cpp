@@ -8,32 +8,11 @@
 #include "menus/dispatch.h"
 #include "platform/gx/keys.h"
 #include "screen/dialogs.h"
+#include "screen/input.h"
 
 namespace zib {
 
 namespace {
-
-// One read of the mouse: the pointer first, then the buttons, so that a press and a
-// release taken by consecutive reads are both seen by the button read.
-struct MouseRead {
-    gx::Point at;
-    int buttons = 0;
-};
-
-MouseRead readMouse(gx::Kit& kit) {
-    MouseRead m;
-    m.at = kit.pointer();
-    m.buttons = kit.buttons();
-    return m;
-}
-
-// Waits until the buttons in `mask`, as last read, are up; returns where the
-// pointer was then.  Buttons already up are not read again, so a click that
-// follows at once is left for the next reader.
-gx::Point waitForRelease(gx::Kit& kit, MouseRead last, int mask) {
-    while ((last.buttons & mask) != 0) last = readMouse(kit);
-    return last.at;
-}
 
 // Runs the pull-down until an item is chosen (true) or the menu is cancelled (false).
 bool runPullDown(Program& program, PullDown& pd) {
@@ -48,12 +27,12 @@ bool runPullDown(Program& program, PullDown& pd) {
     for (bool firstPass = true;; firstPass = false) {
         if (!firstPass) m = readMouse(kit);
         const int key = kit.pollKey();
-        if (key == gx::KEY_ESCAPE || (m.buttons & 2) != 0) {
-            waitForRelease(kit, m, 3);
+        if (key == gx::KEY_ESCAPE || (m.buttons & RIGHT_BUTTON) != 0) {
+            waitForButtonsUp(kit, m, ANY_BUTTON);
             return false;
         }
         const int item = itemUnderPointer(program, pd, m.at.x, m.at.y);
-        if ((m.buttons & 1) == 0) {
+        if ((m.buttons & LEFT_BUTTON) == 0) {
             if (item != hovered) {
                 hovered = item;
                 if (item != 0 && item != pd.currentItem) {
@@ -64,7 +43,7 @@ bool runPullDown(Program& program, PullDown& pd) {
             }
             continue;
         }
-        const gx::Point up = waitForRelease(kit, m, 1);
+        const gx::Point up = waitForButtonsUp(kit, m, LEFT_BUTTON);
         const int released = itemUnderPointer(program, pd, up.x, up.y);
         hovered = released;
         if (released == 0) return false;
@@ -84,7 +63,7 @@ bool runPullDown(Program& program, PullDown& pd) {
 MenuResult openMenu(Program& program, int regionCode) {
     gx::Kit& kit = program.kit;
     // The main loop saw the press on the title.
-    const gx::Point up = waitForRelease(kit, MouseRead{gx::Point{}, 1}, 1);
+    const gx::Point up = waitForButtonsUp(kit, MouseRead{gx::Point{}, LEFT_BUTTON}, LEFT_BUTTON);
     if (regionAtPoint(program, up.x, up.y) != regionCode) return MenuResult::Closed;
 
     PullDown pd;

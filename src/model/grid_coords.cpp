@@ -196,10 +196,10 @@ int regionAt(int x, int y, const ScreenLayout& l, const std::array<int, 9>& titl
         if (x >= z(78) && x < z(80)) return REGION_ARROW_DOWN;
         const int col = x >= 0 ? x / cw : -1;
         auto lastColumn = [&](std::size_t k) {
-            return MENU_TITLE_COLUMNS[k] + titleLengths[k] - 1;
+            return MENU_COLUMNS[k + 1] + titleLengths[k] - 1;
         };
         if (col >= lastColumn(8)) return REGION_MENU_BAR;
-        if (col < MENU_TITLE_COLUMNS[0] - 1) return REGION_MENU_BAR;
+        if (col < MENU_COLUMNS[1] - 1) return REGION_MENU_BAR;
         for (std::size_t k = 0; k < 9; ++k) {
             if (col < lastColumn(k)) return REGION_MENU_FIRST + static_cast<int>(k);
         }

@@ -23,8 +23,14 @@ constexpr int REGION_ARROW_UP = 997;
 constexpr int REGION_ARROW_DOWN = 998;
 constexpr int REGION_NONE = 999;
 
-// Text column (1-based) at which menu title k (1..9) starts.
-constexpr std::array<int, 9> MENU_TITLE_COLUMNS = {2, 8, 15, 21, 27, 34, 45, 51, 60};
+// A panel entry: a line style or symbol type (0..26) or the Delete box (27).  The
+// scroll arrows' codes are screen regions, never entries.
+constexpr bool isPanelEntry(int region) { return region >= 0 && region <= REGION_DELETE_BOX; }
+constexpr bool isScrollArrow(int region) { return region >= REGION_ARROW_LEFT && region <= REGION_ARROW_DOWN; }
+
+// Text column (1-based) at which menu title k (1..9) starts, which is also the
+// first column of its pull-down's items (index 0 unused).
+constexpr std::array<int, 10> MENU_COLUMNS = {0, 2, 8, 15, 21, 27, 34, 45, 51, 60};
 
 // Round to nearest, halves to even.
 int roundHalfEven(double v);

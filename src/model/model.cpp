@@ -18,9 +18,6 @@ void noteChange(Blackboard& board) {
     ++board.revision;
 }
 
-bool lineInUse(const Blackboard& board, int index) { return index >= 0 && index <= board.lastLine; }
-bool specialInUse(const Blackboard& board, int index) { return index >= 0 && index <= board.lastSpecial; }
-
 }  // namespace
 
 void allocateBoard(Blackboard& board) {
@@ -30,25 +27,45 @@ void allocateBoard(Blackboard& board) {
     board.lastSpecial = -1;
 }
 
+namespace {
+
+// The record arrays of a board with their last index in use: the lines and the
+// special records are kept by the same rules.
+template <typename Record>
+bool appendRecord(std::vector<Record>& records, std::int16_t& last, const Record& record) {
+    if (last + 1 >= static_cast<int>(records.size())) return false;
+    ++last;
+    records[static_cast<std::size_t>(last)] = record;
+    return true;
+}
+
+template <typename Record>
+bool removeRecord(std::vector<Record>& records, std::int16_t& last, int index) {
+    if (index < 0 || index > last) return false;
+    std::copy(records.begin() + index + 1, records.begin() + last + 1, records.begin() + index);
+    --last;
+    return true;
+}
+
+template <typename Record>
+bool replaceRecord(std::vector<Record>& records, std::int16_t last, int index, const Record& record) {
+    if (index < 0 || index > last) return false;
+    records[static_cast<std::size_t>(index)] = record;
+    return true;
+}
+
+}  // namespace
+
 void appendLine(Blackboard& board, const LineRecord& line) {
-    if (board.lastLine + 1 >= static_cast<int>(board.lines.size())) return;
-    ++board.lastLine;
-    board.lines[static_cast<std::size_t>(board.lastLine)] = line;
-    noteChange(board);
+    if (appendRecord(board.lines, board.lastLine, line)) noteChange(board);
 }
 
 void removeLine(Blackboard& board, int index) {
-    if (!lineInUse(board, index)) return;
-    std::copy(board.lines.begin() + index + 1, board.lines.begin() + board.lastLine + 1,
-              board.lines.begin() + index);
-    --board.lastLine;
-    noteChange(board);
+    if (removeRecord(board.lines, board.lastLine, index)) noteChange(board);
 }
 
 void replaceLine(Blackboard& board, int index, const LineRecord& line) {
-    if (!lineInUse(board, index)) return;
-    board.lines[static_cast<std::size_t>(index)] = line;
-    noteChange(board);
+    if (replaceRecord(board.lines, board.lastLine, index, line)) noteChange(board);
 }
 
 void removeLines(Blackboard& board, const std::vector<int>& indices) {
@@ -67,24 +84,15 @@ void removeLines(Blackboard& board, const std::vector<int>& indices) {
 }
 
 void appendSpecial(Blackboard& board, const SpecialRecord& special) {
-    if (board.lastSpecial + 1 >= static_cast<int>(board.specials.size())) return;
-    ++board.lastSpecial;
-    board.specials[static_cast<std::size_t>(board.lastSpecial)] = special;
-    noteChange(board);
+    if (appendRecord(board.specials, board.lastSpecial, special)) noteChange(board);
 }
 
 void removeSpecial(Blackboard& board, int index) {
-    if (!specialInUse(board, index)) return;
-    std::copy(board.specials.begin() + index + 1, board.specials.begin() + board.lastSpecial + 1,
-              board.specials.begin() + index);
-    --board.lastSpecial;
-    noteChange(board);
+    if (removeRecord(board.specials, board.lastSpecial, index)) noteChange(board);
 }
 
 void replaceSpecial(Blackboard& board, int index, const SpecialRecord& special) {
-    if (!specialInUse(board, index)) return;
-    board.specials[static_cast<std::size_t>(index)] = special;
-    noteChange(board);
+    if (replaceRecord(board.specials, board.lastSpecial, index, special)) noteChange(board);
 }
 
 void replaceColours(Blackboard& board, const ColourTable& colours) {
@@ -136,8 +144,8 @@ void clearGraph(Blackboard& board) {
 void markSaved(Blackboard& board) { board.changed = false; }
 
 void setViewOrigin(Blackboard& board, int top, int left, int visibleRows, int visibleCols) {
-    board.viewTop = static_cast<std::int16_t>(std::clamp(top, 0, std::max(0, BOARD_ROWS - visibleRows)));
-    board.viewLeft = static_cast<std::int16_t>(std::clamp(left, 0, std::max(0, BOARD_COLS - visibleCols)));
+    board.viewTop = static_cast<std::int16_t>(std::clamp(top, 0, lastViewTop(visibleRows)));
+    board.viewLeft = static_cast<std::int16_t>(std::clamp(left, 0, lastViewLeft(visibleCols)));
 }
 
 void setExtent(Blackboard& board, int top, int left, int bottom, int right) {
@@ -219,13 +227,6 @@ bool extendByLine(Blackboard& board, const LineRecord& line) {
     return grown;
 }
 
-namespace {
-
-// Round to nearest, halves to even.
-int roundEven(double v) { return static_cast<int>(std::nearbyint(v)); }
-
-}  // namespace
-
 TieMark tieMark(const SpecialRecord& s, int sqW, int sqH) {
     // Positions are board-wide: the grid origin and the view origin cancel out of
     // the square lookups, so the view does not change which squares are covered.
@@ -237,11 +238,11 @@ TieMark tieMark(const SpecialRecord& s, int sqW, int sqH) {
     if (a.x == b.x) {
         t.t1.x = t.t2.x = b.x;
         if (b.y > a.y) {
-            t.t1.y = roundEven(b.y - sqH / 3.0);
-            t.t2.y = roundEven(y1 + sqH / 3.0);
+            t.t1.y = roundHalfEven(b.y - sqH / 3.0);
+            t.t2.y = roundHalfEven(y1 + sqH / 3.0);
         } else {
-            t.t1.y = roundEven(y0 - sqH / 3.0);
-            t.t2.y = roundEven(b.y + sqH / 3.0);
+            t.t1.y = roundHalfEven(y0 - sqH / 3.0);
+            t.t2.y = roundHalfEven(b.y + sqH / 3.0);
         }
         return t;
     }
@@ -265,10 +266,10 @@ TieMark tieMark(const SpecialRecord& s, int sqW, int sqH) {
         const double e = (px - b.x) * (px - b.x) + (ey - b.y) * (ey - b.y) * sqW * sqW / (double(sqH) * sqH);
         best = std::min(best, e);
     }
-    const int delta = roundEven(std::sqrt(best));
+    const int delta = roundHalfEven(std::sqrt(best));
     const double sign = right ? 1.0 : -1.0;
-    t.t1 = PixelPos{roundEven(b.x - sign * sqW * c / 3.0), roundEven(b.y - sign * sqH * sn / 3.0)};
-    t.t2 = PixelPos{roundEven(b.x + sign * (delta + sqW / 3.0) * c), roundEven(b.y + sign * (delta + sqH / 3.0) * sn)};
+    t.t1 = PixelPos{roundHalfEven(b.x - sign * sqW * c / 3.0), roundHalfEven(b.y - sign * sqH * sn / 3.0)};
+    t.t2 = PixelPos{roundHalfEven(b.x + sign * (delta + sqW / 3.0) * c), roundHalfEven(b.y + sign * (delta + sqH / 3.0) * sn)};
     return t;
 }
 

@@ -95,6 +95,11 @@ void clearGraph(Blackboard& board);
 // board): it counts as unchanged.  The revision stays.
 void markSaved(Blackboard& board);
 
+// The highest view origin that keeps a view of visibleRows by visibleCols squares
+// on the board.
+constexpr int lastViewTop(int visibleRows) { return BOARD_ROWS - visibleRows > 0 ? BOARD_ROWS - visibleRows : 0; }
+constexpr int lastViewLeft(int visibleCols) { return BOARD_COLS - visibleCols > 0 ? BOARD_COLS - visibleCols : 0; }
+
 // Moves the view origin to (top, left), kept where a view of visibleRows by
 // visibleCols squares lies on the board.  Moving the view is no change of the graph.
 void setViewOrigin(Blackboard& board, int top, int left, int visibleRows, int visibleCols);

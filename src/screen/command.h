@@ -8,14 +8,12 @@
 #include <string>
 
 #include "platform/gx/host.h"
+#include "screen/dialogs.h"
 #include "state/program.h"
 
 namespace zib {
 
 struct PullDown;
-
-// How a command (or a dialog) ended.
-enum class DialogResult { Cancelled = 1, Done = 3 };
 
 // What a command is given besides its argument: the program, and the pull-down it
 // was chosen from, which may be absent (a grid tool, or a command started from

@@ -13,27 +13,19 @@
 
 #include "platform/gx/keys.h"
 #include "screen/display.h"
+#include "screen/input.h"
+#include "screen/menu_drawing.h"
 #include "screen/view.h"
 
 namespace zib {
 
 namespace {
 
-constexpr int LEFT = 1;
-constexpr int RIGHT = 2;
-
 std::string chars(int code, std::size_t count) { return std::string(count, static_cast<char>(code)); }
 std::string ch1(int code) { return std::string(1, static_cast<char>(code)); }
 
-// Waits until all buttons are up; `last` follows the pointer meanwhile.
-void waitRelease(Program& p, gx::Point& last) {
-    while (p.kit.buttons() != 0) last = p.kit.pointer();
-}
-
-void waitRelease(Program& p) {
-    gx::Point ignored{};
-    waitRelease(p, ignored);
-}
+// Waits until all buttons are up, where the pointer then is does not matter.
+void waitRelease(Program& p) { waitForButtonsUp(p.kit, gx::Point{}); }
 
 int textCols(const Program& p) { return p.layout.textCols > 0 ? p.layout.textCols : 80; }
 
@@ -93,12 +85,6 @@ std::string trimBlanks(const std::string& s) {
     return s.substr(b, e - b + 1);
 }
 
-std::array<int, 9> titleLengths(const Program& p) {
-    std::array<int, 9> t{};
-    for (std::size_t k = 0; k < 9; ++k) t[k] = static_cast<int>(p.menus.title[k + 1].size());
-    return t;
-}
-
 bool inside(gx::Point q, int x1, int x2, int y1, int y2) { return q.x >= x1 && q.x <= x2 && q.y >= y1 && q.y <= y2; }
 
 }  // namespace
@@ -135,24 +121,25 @@ ClickResult waitForClick(Program& program) {
         const gx::Point at = kit.pointer();
         const int b = kit.buttons();
         const int key = kit.pollKey();
-        if (b & LEFT) {
-            gx::Point release = at;
-            waitRelease(program, release);
-            if (std::abs(release.x - at.x) <= 5 && std::abs(release.y - at.y) <= 5) {
-                r.region = regionAt(at.x, at.y, program.layout, titleLengths(program));
+        if (b & LEFT_BUTTON) {
+            const gx::Point release = waitForButtonsUp(kit, at);
+            if (isClick(at, release, DIALOG_CLICK)) {
+                r.outcome = ClickOutcome::Clicked;
+                r.region = regionAtPoint(program, at.x, at.y);
                 r.x = at.x;
                 r.y = at.y;
             } else {
+                r.outcome = ClickOutcome::NotAClick;
                 r.region = REGION_NONE;
                 r.x = r.y = -1;
             }
             return r;
         }
-        if ((b & RIGHT) || key == gx::KEY_ESCAPE) {
+        if ((b & RIGHT_BUTTON) || key == gx::KEY_ESCAPE) {
             // The cancelling right button is let go first: still held, it would
             // also cancel the pull-down the command was chosen from.
-            if (b & RIGHT) waitRelease(program);
-            r.cancelled = -1;
+            if (b & RIGHT_BUTTON) waitRelease(program);
+            r.outcome = ClickOutcome::Cancelled;
             r.x = r.y = -1;
             r.region = REGION_NONE;
             return r;
@@ -185,7 +172,7 @@ void showMessage(Program& program, const std::string& text) {
     restoreCells(program, saved);
 }
 
-int inputField(Program& program, int row, int col, const std::string& prompt, std::string& value,
+DialogResult inputField(Program& program, int row, int col, const std::string& prompt, std::string& value,
                const std::string& mask) {
     gx::Kit& kit = program.kit;
     const int lp = static_cast<int>(prompt.size()), lm = static_cast<int>(mask.size());
@@ -202,14 +189,14 @@ int inputField(Program& program, int row, int col, const std::string& prompt, st
     kit.setTextWriteOp(gx::WRITE_REPLACE);
     const bool clip = kit.setTextClipping(false);
     kit.hideCursor();
-    int result = DIALOG_DONE;
+    DialogResult result = DialogResult::Done;
     // After a beep the editing goes on at the same place and in the same mode.
     gx::Kit::FieldCursor cursor;
     for (;;) {
         const int key = kit.inputField(value, mask, cell.x1, cell.y1, 179, '_', &cursor);
         if (key == gx::KEY_ESCAPE) {
             value.clear();
-            result = DIALOG_CANCELLED;
+            result = DialogResult::Cancelled;
             break;
         }
         if (isEditKeyToIgnore(key)) {
@@ -217,7 +204,7 @@ int inputField(Program& program, int row, int col, const std::string& prompt, st
             continue;
         }
         // Enter, or an error from the kit: the value stands as edited.
-        result = DIALOG_DONE;
+        result = DialogResult::Done;
         break;
     }
     kit.setTextClipping(clip);
@@ -227,7 +214,7 @@ int inputField(Program& program, int row, int col, const std::string& prompt, st
     return result;
 }
 
-int askYesNo(Program& program, int row, int col, const std::string& question, std::string& answer) {
+DialogResult askYesNo(Program& program, int row, int col, const std::string& question, std::string& answer) {
     gx::Kit& kit = program.kit;
     const int lq = static_cast<int>(question.size());
     const SavedCells saved = saveCells(program, row, col, row + 2, col + lq + 10);
@@ -239,7 +226,7 @@ int askYesNo(Program& program, int row, int col, const std::string& question, st
     const gx::Rect box = textCellRect(program, row, col, row + 2, col + lq + 10);
     const int cw = program.layout.cw, ch = program.layout.ch;
     const int X = box.x2, Y = box.y1;
-    int result = DIALOG_CANCELLED;
+    DialogResult result = DialogResult::Cancelled;
     answer.clear();
     for (;;) {
         const gx::Point at = kit.pointer();
@@ -248,28 +235,27 @@ int askYesNo(Program& program, int row, int col, const std::string& question, st
         if (key >= 0 && key < 256) key = std::toupper(key);
         if (key == 'Y' || key == 'N') {
             answer = key == 'Y' ? "Y" : "N";
-            result = DIALOG_DONE;
+            result = DialogResult::Done;
             break;
         }
-        if (key == gx::KEY_ENTER || key == gx::KEY_ESCAPE || (b & RIGHT)) {
+        if (key == gx::KEY_ENTER || key == gx::KEY_ESCAPE || (b & RIGHT_BUTTON)) {
             // The right button is let go first so it does not reach the next dialog.
-            if (b & RIGHT) waitRelease(program);
+            if (b & RIGHT_BUTTON) waitRelease(program);
             answer.clear();
-            result = DIALOG_CANCELLED;
+            result = DialogResult::Cancelled;
             break;
         }
-        if (b & LEFT) {
-            gx::Point release = at;
-            waitRelease(program, release);
+        if (b & LEFT_BUTTON) {
+            const gx::Point release = waitForButtonsUp(kit, at);
             const int y1 = Y + ch, y2 = Y + 2 * ch;
             if (inside(at, X - 4 * cw, X - 2 * cw, y1, y2) && inside(release, X - 4 * cw, X - 2 * cw, y1, y2)) {
                 answer = "N";
-                result = DIALOG_DONE;
+                result = DialogResult::Done;
                 break;
             }
             if (inside(at, X - 9 * cw, X - 6 * cw, y1, y2) && inside(release, X - 9 * cw, X - 6 * cw, y1, y2)) {
                 answer = "Y";
-                result = DIALOG_DONE;
+                result = DialogResult::Done;
                 break;
             }
         }
@@ -279,6 +265,16 @@ int askYesNo(Program& program, int row, int col, const std::string& question, st
 }
 
 namespace {
+
+constexpr int LIST_WINDOW = 15;  // items shown at once
+
+// What a point of an open chooser list is over: an item (by its list position),
+// one of the two scroll arrows in the border, or nothing.
+enum class ListPart { Nothing, Item, ArrowUp, ArrowDown };
+struct ListHit {
+    ListPart part = ListPart::Nothing;
+    int position = 0;  // for Item: the list position (1-based)
+};
 
 // The state of an open chooser list.
 struct Chooser {
@@ -318,36 +314,34 @@ struct Chooser {
         sel += step;
         drawAll();
     }
-    // 998 / 997 on the arrows, 999 off the items, otherwise the list position.
-    int hit(gx::Point at) const {
+    // Moves the highlight to list position `pos`.
+    void highlight(int pos) {
+        if (pos == sel) return;
+        drawItem(sel, reverseColours(p));
+        sel = pos;
+        drawItem(sel, normalColours(p));
+    }
+    ListHit hit(gx::Point at) const {
         const int ch = std::max<int>(1, p.layout.ch), cw = std::max<int>(1, p.layout.cw);
         const int r0 = at.y >= 0 ? at.y / ch : -1, c0 = at.x >= 0 ? at.x / cw : -1;
         const int arrowCol = col + static_cast<int>(w) - 1;
-        if (r0 == bottomRow() - 1 && c0 == arrowCol) return REGION_ARROW_DOWN;
-        if (r0 == row - 1 && c0 == arrowCol) return REGION_ARROW_UP;
+        if (r0 == bottomRow() - 1 && c0 == arrowCol) return {ListPart::ArrowDown};
+        if (r0 == row - 1 && c0 == arrowCol) return {ListPart::ArrowUp};
         const int pos = r0 - row + first;  // item rows are row + 1.. (1-based), row.. 0-based
-        if (pos < first || pos > last) return REGION_NONE;
-        if (c0 < col - 1 || c0 > col + static_cast<int>(w) - 2) return REGION_NONE;
-        return pos;
+        if (pos < first || pos > last) return {};
+        if (c0 < col - 1 || c0 > col + static_cast<int>(w) - 2) return {};
+        return {ListPart::Item, pos};
     }
 };
 
-}  // namespace
-
-int chooseFromList(Program& program, int row, int col, int& selection, int sortFlag,
-                   const std::vector<std::string>& items) {
-    gx::Kit& kit = program.kit;
-    if (selection > static_cast<int>(items.size()) || selection < 0) selection = 0;
+// The items up to the first empty one, each padded to the widest, and the order
+// they are shown in: sorted by character codes when `sorted`, equal items keeping
+// their order.
+Chooser openChooser(Program& program, int row, int col, const std::vector<std::string>& items, bool sorted) {
     int n = 0;
     while (n < static_cast<int>(items.size()) && !items[static_cast<std::size_t>(n)].empty()) ++n;
-    if (n == 0) {
-        // Nothing to choose from: the same as a cancel.
-        selection = 0;
-        return DIALOG_CANCELLED;
-    }
     std::size_t w = 0;
     for (int i = 0; i < n; ++i) w = std::max(w, items[static_cast<std::size_t>(i)].size());
-
     Chooser c{program, row, col, w, {}, {}, n};
     for (int i = 0; i < n; ++i) {
         std::string s = items[static_cast<std::size_t>(i)];
@@ -355,79 +349,85 @@ int chooseFromList(Program& program, int row, int col, int& selection, int sortF
         c.padded.push_back(s);
         c.order.push_back(i);
     }
-    if (sortFlag == 0) {
-        // Bubble sort by character codes; equal items keep their order.
-        auto code = [&](int i) {
-            const std::string& s = c.padded[static_cast<std::size_t>(i)];
-            return std::vector<unsigned char>(s.begin(), s.end());
-        };
-        for (int pass = 0; pass < n - 1; ++pass) {
-            bool swapped = false;
-            for (int j = 0; j < n - 1 - pass; ++j) {
-                if (code(c.order[static_cast<std::size_t>(j)]) > code(c.order[static_cast<std::size_t>(j + 1)])) {
-                    std::swap(c.order[static_cast<std::size_t>(j)], c.order[static_cast<std::size_t>(j + 1)]);
-                    swapped = true;
-                }
-            }
-            if (!swapped) break;
-        }
+    if (sorted) {
+        const auto codes = [&](int i) -> const std::string& { return c.padded[static_cast<std::size_t>(i)]; };
+        std::stable_sort(c.order.begin(), c.order.end(), [&](int a, int b) {
+            return std::lexicographical_compare(codes(a).begin(), codes(a).end(), codes(b).begin(), codes(b).end(),
+                                                [](char x, char y) {
+                                                    return static_cast<unsigned char>(x) < static_cast<unsigned char>(y);
+                                                });
+        });
     }
+    return c;
+}
+
+// Shows the window of positions that holds the selected item (1-based item
+// number, 0 for none: the first item).
+void showWindowAround(Chooser& c, int selection) {
     c.sel = 1;
-    for (int pos = 1; pos <= n; ++pos)
+    for (int pos = 1; pos <= c.n; ++pos)
         if (c.order[static_cast<std::size_t>(pos - 1)] == selection - 1) c.sel = pos;
     c.first = 1;
-    c.last = std::min(n, 15);
+    c.last = std::min(c.n, LIST_WINDOW);
     if (c.sel > c.last) {
         c.last = c.sel;
-        c.first = c.sel - 14;
+        c.first = c.sel - (LIST_WINDOW - 1);
     }
     c.drawAll();
-    showPrompt(program, "Mark your choice with the mouse. Click on the arrows to scroll.");
+}
 
-    int result = DIALOG_CANCELLED;
+// Runs the list until an item is chosen (its item number) or the list is
+// cancelled (0).  The left button chooses an item or scrolls by one on an arrow;
+// the right button scrolls by a window on an arrow and cancels elsewhere.
+int runChooser(Program& program, Chooser& c) {
+    gx::Kit& kit = program.kit;
     for (;;) {
         const gx::Point at = kit.pointer();
         const int b = kit.buttons();
         const int key = kit.pollKey();
-        const int h = c.hit(at);
-        if (b & LEFT) {
-            gx::Point release = at;
-            waitRelease(program, release);
-            if (h >= 1 && h <= n) {
-                selection = c.order[static_cast<std::size_t>(h - 1)] + 1;
-                result = DIALOG_DONE;
-                break;
-            }
-            if (h == REGION_ARROW_UP && c.first > 1) c.scroll(-1);
-            if (h == REGION_ARROW_DOWN && c.last < n) c.scroll(1);
+        const ListHit h = c.hit(at);
+        if (b & LEFT_BUTTON) {
+            waitRelease(program);
+            if (h.part == ListPart::Item) return c.order[static_cast<std::size_t>(h.position - 1)] + 1;
+            if (h.part == ListPart::ArrowUp && c.first > 1) c.scroll(-1);
+            if (h.part == ListPart::ArrowDown && c.last < c.n) c.scroll(1);
             continue;
         }
-        if (b & RIGHT) {
-            if (h == REGION_ARROW_UP || h == REGION_ARROW_DOWN) {
-                if (h == REGION_ARROW_UP && c.first > 1) c.scroll(-std::min(15, c.first - 1));
-                if (h == REGION_ARROW_DOWN && c.last < n) c.scroll(std::min(15, n - c.last));
+        if (b & RIGHT_BUTTON) {
+            if (h.part == ListPart::ArrowUp || h.part == ListPart::ArrowDown) {
+                if (h.part == ListPart::ArrowUp && c.first > 1) c.scroll(-std::min(LIST_WINDOW, c.first - 1));
+                if (h.part == ListPart::ArrowDown && c.last < c.n) c.scroll(std::min(LIST_WINDOW, c.n - c.last));
                 // One step per press: a held button does not race through the list.
                 waitRelease(program);
                 continue;
             }
             waitRelease(program);
-            result = DIALOG_CANCELLED;
-            break;
+            return 0;
         }
         if (key == gx::KEY_ESCAPE) {
             waitRelease(program);
-            result = DIALOG_CANCELLED;
-            break;
+            return 0;
         }
-        if (h >= 1 && h <= n && h != c.sel) {
-            c.drawItem(c.sel, reverseColours(program));
-            c.sel = h;
-            c.drawItem(c.sel, normalColours(program));
-        }
+        if (h.part == ListPart::Item) c.highlight(h.position);
     }
-    if (result == DIALOG_CANCELLED) selection = 0;
+}
+
+}  // namespace
+
+DialogResult chooseFromList(Program& program, int row, int col, int& selection, int sortFlag,
+                            const std::vector<std::string>& items) {
+    if (selection > static_cast<int>(items.size()) || selection < 0) selection = 0;
+    Chooser c = openChooser(program, row, col, items, sortFlag == 0);
+    if (c.n == 0) {
+        // Nothing to choose from: the same as a cancel.
+        selection = 0;
+        return DialogResult::Cancelled;
+    }
+    showWindowAround(c, selection);
+    showPrompt(program, "Mark your choice with the mouse. Click on the arrows to scroll.");
+    selection = runChooser(program, c);
     showPrompt(program, "");
-    return result;
+    return selection > 0 ? DialogResult::Done : DialogResult::Cancelled;
 }
 
 namespace {
@@ -449,114 +449,129 @@ void waitForNextSecond(Program& p) {
     while (roundDiv(static_cast<long>(host.millis()), 1000) == start) host.present(p.kit.screen(), p.kit.cursorVisible());
 }
 
-// Swaps the horizontal (or vertical) part of two grid points.
-void swapHorizontal(GridPoint& a, GridPoint& b) {
+// Swaps the horizontal part (the column and the third within the square) or the
+// vertical part (the row and its third) of two grid points.
+void swapPart(GridPoint& a, GridPoint& b, bool horizontal) {
     const int ha = (a.position - 1) % 3, hb = (b.position - 1) % 3;
     const int va = (a.position - 1) / 3, vb = (b.position - 1) / 3;
-    std::swap(a.col, b.col);
-    a.position = static_cast<std::uint8_t>(va * 3 + hb + 1);
-    b.position = static_cast<std::uint8_t>(vb * 3 + ha + 1);
+    if (horizontal) {
+        std::swap(a.col, b.col);
+        a.position = static_cast<std::uint8_t>(va * 3 + hb + 1);
+        b.position = static_cast<std::uint8_t>(vb * 3 + ha + 1);
+    } else {
+        std::swap(a.row, b.row);
+        a.position = static_cast<std::uint8_t>(vb * 3 + ha + 1);
+        b.position = static_cast<std::uint8_t>(va * 3 + hb + 1);
+    }
 }
 
-void swapVertical(GridPoint& a, GridPoint& b) {
-    const int ha = (a.position - 1) % 3, hb = (b.position - 1) % 3;
-    const int va = (a.position - 1) / 3, vb = (b.position - 1) / 3;
-    std::swap(a.row, b.row);
-    a.position = static_cast<std::uint8_t>(vb * 3 + ha + 1);
-    b.position = static_cast<std::uint8_t>(va * 3 + hb + 1);
-}
-
-}  // namespace
-
-int markRectangle(Program& program, const std::string& prefix, GridPoint& first, GridPoint& second) {
+// Waits for a left press on the grid (a press elsewhere is let go and ignored);
+// false when the right button or Escape cancels.
+bool waitForGridPress(Program& program, gx::Point& press) {
     gx::Kit& kit = program.kit;
-    const ScreenLayout& l = program.layout;
-    const Blackboard& board = program.board();
-    showPrompt(program, prefix + "mark the first corner by clicking the left mouse button");
-
-    // Wait for a left press on the grid.
-    gx::Point press{};
     for (;;) {
         press = kit.pointer();
         const int b = kit.buttons();
         const int key = kit.pollKey();
-        if ((b & RIGHT) || key == gx::KEY_ESCAPE) {
+        if ((b & RIGHT_BUTTON) || key == gx::KEY_ESCAPE) {
             waitRelease(program);
-            showPrompt(program, "");
-            return DIALOG_CANCELLED;
+            return false;
         }
-        if (b & LEFT) {
-            if (regionAt(press.x, press.y, l, titleLengths(program)) == REGION_GRID) break;
+        if (b & LEFT_BUTTON) {
+            if (regionAtPoint(program, press.x, press.y) == REGION_GRID) return true;
             waitRelease(program);
         }
     }
-    gx::Point at = press;
-    waitRelease(program, at);
-    showPrompt(program, prefix + "mark the second corner by clicking the left mouse button");
+}
+
+// The squares the view moves by while the pointer is beyond the grid's edges.
+constexpr int AUTO_SCROLL_STEP = 3;
+
+// The rubber band of a rectangle being marked, from its fixed corner (which moves
+// on the screen when the view scrolls) to the snapped pointer.
+struct Band {
+    PixelPos fixed;
+    PointAndPixel moving;
+};
+
+// Scrolls the view by (dc, dr) squares (as far as the board allows) with the band
+// drawn, keeping the band's fixed corner on its square, then waits for the next
+// second of the clock so that a held pointer scrolls at a steady pace.
+void autoScroll(Program& program, Band& band, int dc, int dr) {
+    gx::Kit& kit = program.kit;
+    const ScreenLayout& l = program.layout;
+    const Blackboard& board = program.board();
+    const int oldLeft = board.viewLeft, oldTop = board.viewTop;
+    setView(program, oldTop + dr, oldLeft + dc);
+    band.fixed.x -= (board.viewLeft - oldLeft) * l.sqW;
+    band.fixed.y -= (board.viewTop - oldTop) * l.sqH;
     kit.hideCursor();
+    drawGrid(program);
+    kit.setGraphicsClipping(true);
+    drawRubberBand(program, band.fixed, band.moving.pixel);
+    drawBoardContents(program);
+    kit.setGraphicsClipping(true);
+    kit.showCursor();
+    drawViewField(program);
+    waitForNextSecond(program);
+}
 
-    const PointAndPixel start = pixelToPoint(press.x, press.y, l);
-    GridPoint firstPoint = start.point;
-    firstPoint.col = static_cast<std::int16_t>(firstPoint.col + board.viewLeft);
-    firstPoint.row = static_cast<std::int16_t>(firstPoint.row + board.viewTop);
-    PixelPos firstPixel = start.pixel;
-
-    const bool wasClipping = kit.setGraphicsClipping(true);
-    PointAndPixel cur = pixelToPoint(at.x, at.y, l);
-    drawRubberBand(program, firstPixel, cur.pixel);
-
-    bool cancelled = false;
+// Follows the pointer with the band until a button is pressed or Escape; false
+// when cancelled.  The band is on the screen when it returns.
+bool followBand(Program& program, Band& band) {
+    gx::Kit& kit = program.kit;
+    const ScreenLayout& l = program.layout;
     for (;;) {
-        at = kit.pointer();
+        const gx::Point at = kit.pointer();
         const int b = kit.buttons();
         const int key = kit.pollKey();
         const PointAndPixel q = pixelToPoint(at.x, at.y, l);
         int dc = 0, dr = 0;
-        if (at.x > l.gridRight) dc = 3;
-        if (at.x < l.gridLeft) dc = -3;
-        if (at.y > l.gridBottom) dr = 3;
-        if (at.y < l.gridTop) dr = -3;
+        if (at.x > l.gridRight) dc = AUTO_SCROLL_STEP;
+        if (at.x < l.gridLeft) dc = -AUTO_SCROLL_STEP;
+        if (at.y > l.gridBottom) dr = AUTO_SCROLL_STEP;
+        if (at.y < l.gridTop) dr = -AUTO_SCROLL_STEP;
         const bool scrollDue = dc != 0 || dr != 0;
-        if (!(q.pixel == cur.pixel) || scrollDue) {
-            drawRubberBand(program, firstPixel, cur.pixel);
-            cur = q;
-            if (scrollDue) {
-                const int oldLeft = board.viewLeft, oldTop = board.viewTop;
-                setView(program, oldTop + dr, oldLeft + dc);
-                const int stepC = board.viewLeft - oldLeft, stepR = board.viewTop - oldTop;
-                firstPixel.x -= stepC * l.sqW;
-                firstPixel.y -= stepR * l.sqH;
-                kit.hideCursor();
-                drawGrid(program);
-                kit.setGraphicsClipping(true);
-                drawRubberBand(program, firstPixel, cur.pixel);
-                drawBoardContents(program);
-                kit.setGraphicsClipping(true);
-                kit.showCursor();
-                drawViewField(program);
-                waitForNextSecond(program);
-            } else {
-                drawRubberBand(program, firstPixel, cur.pixel);
-            }
+        if (!(q.pixel == band.moving.pixel) || scrollDue) {
+            drawRubberBand(program, band.fixed, band.moving.pixel);
+            band.moving = q;
+            if (scrollDue) autoScroll(program, band, dc, dr);
+            else drawRubberBand(program, band.fixed, band.moving.pixel);
         }
-        if ((b & RIGHT) || key == gx::KEY_ESCAPE) {
-            cancelled = true;
-            break;
-        }
-        if (b & LEFT) break;
+        if ((b & RIGHT_BUTTON) || key == gx::KEY_ESCAPE) return false;
+        if (b & LEFT_BUTTON) return true;
     }
+}
 
-    drawRubberBand(program, firstPixel, cur.pixel);
+}  // namespace
+
+DialogResult markRectangle(Program& program, const std::string& prefix, GridPoint& first, GridPoint& second) {
+    gx::Kit& kit = program.kit;
+    const ScreenLayout& l = program.layout;
+    showPrompt(program, prefix + "mark the first corner by clicking the left mouse button");
+    gx::Point press{};
+    if (!waitForGridPress(program, press)) {
+        showPrompt(program, "");
+        return DialogResult::Cancelled;
+    }
+    const gx::Point up = waitForButtonsUp(kit, press);
+    showPrompt(program, prefix + "mark the second corner by clicking the left mouse button");
+    kit.hideCursor();
+
+    const PointAndPixel start = pixelToPoint(press.x, press.y, l);
+    const GridPoint firstPoint = toBoard(program, start.point);
+
+    const bool wasClipping = kit.setGraphicsClipping(true);
+    Band band{start.pixel, pixelToPoint(up.x, up.y, l)};
+    drawRubberBand(program, band.fixed, band.moving.pixel);
+    const bool marked = followBand(program, band);
+    drawRubberBand(program, band.fixed, band.moving.pixel);
     waitRelease(program);
-    int result = DIALOG_CANCELLED;
-    if (!cancelled) {
-        result = DIALOG_DONE;
+    if (marked) {
         GridPoint a = firstPoint;
-        GridPoint z = cur.point;
-        z.col = static_cast<std::int16_t>(z.col + board.viewLeft);
-        z.row = static_cast<std::int16_t>(z.row + board.viewTop);
-        if (firstPixel.x > cur.pixel.x) swapHorizontal(a, z);
-        if (firstPixel.y > cur.pixel.y) swapVertical(a, z);
+        GridPoint z = toBoard(program, band.moving.point);
+        if (band.fixed.x > band.moving.pixel.x) swapPart(a, z, true);
+        if (band.fixed.y > band.moving.pixel.y) swapPart(a, z, false);
         first = a;
         second = z;
         kit.setGraphicsClipping(false);
@@ -565,7 +580,7 @@ int markRectangle(Program& program, const std::string& prefix, GridPoint& first,
     }
     kit.showCursor();
     showPrompt(program, "");
-    return result;
+    return marked ? DialogResult::Done : DialogResult::Cancelled;
 }
 
 }  // namespace zib

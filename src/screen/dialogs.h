@@ -1,7 +1,7 @@
 // The dialog primitives every command talks to the user through: messages, the
 // prompt row, the input box, the yes/no box, the chooser list, waiting for a click
-// and marking a rectangle on the grid.  Each returns DIALOG_DONE (3) when the user
-// completed it and DIALOG_CANCELLED (1) when the user cancelled it.
+// and marking a rectangle on the grid.  Each says whether the user completed it
+// (Done) or cancelled it.
 #pragma once
 
 #include <string>
@@ -13,8 +13,8 @@
 
 namespace zib {
 
-constexpr int DIALOG_DONE = 3;
-constexpr int DIALOG_CANCELLED = 1;
+// How a dialog, or a command, ended.
+enum class DialogResult { Cancelled = 1, Done = 3 };
 
 // Box-drawing characters of the text font.
 constexpr int BOX_TOP_LEFT = 201;
@@ -42,13 +42,17 @@ void discardKeys(Program& program);
 // click (returned once all buttons are up).
 int waitForKeyOrClick(Program& program);
 
+// How a wait for a click ended: a clean click, a press whose release was too far
+// from it, or a cancel (the right button or Escape).
+enum class ClickOutcome { Clicked, NotAClick, Cancelled };
+
 struct ClickResult {
-    int x = -1, y = -1;   // the press point; (-1, -1) when cancelled or not a clean click
-    int cancelled = 0;    // -1 after the right button or Escape
+    ClickOutcome outcome = ClickOutcome::Cancelled;
+    int x = -1, y = -1;   // the press point; (-1, -1) unless Clicked
     int region = REGION_NONE;
 };
-// Waits for a left click (press and release no more than 5 pixels apart in x and
-// y) and reports where it was and its region code (999 when not a clean click).
+// Waits for a left click (press and release within DIALOG_CLICK) and reports where
+// it was and its region code (REGION_NONE unless Clicked).
 ClickResult waitForClick(Program& program);
 
 // Writes a text centred on the prompt row in reverse colours; an empty text clears it.
@@ -59,24 +63,24 @@ void showPrompt(Program& program, const std::string& text);
 void showMessage(Program& program, const std::string& text);
 
 // A three-row box at (row, col) holding the prompt and an edit field for `value`
-// with the kit's masked input.  Enter: DIALOG_DONE; Escape: value emptied,
-// DIALOG_CANCELLED.  The value comes back trimmed of leading and trailing blanks.
-int inputField(Program& program, int row, int col, const std::string& prompt, std::string& value,
+// with the kit's masked input.  Enter: Done; Escape: value emptied, Cancelled.
+// The value comes back trimmed of leading and trailing blanks.
+DialogResult inputField(Program& program, int row, int col, const std::string& prompt, std::string& value,
                const std::string& mask);
 
-// A yes/no box at (row, col).  answer is "Y", "N" (DIALOG_DONE) or empty
-// (DIALOG_CANCELLED: Enter, Escape or the right button).
-int askYesNo(Program& program, int row, int col, const std::string& question, std::string& answer);
+// A yes/no box at (row, col).  answer is "Y", "N" (Done) or empty (Cancelled:
+// Enter, Escape or the right button).
+DialogResult askYesNo(Program& program, int row, int col, const std::string& question, std::string& answer);
 
 // A scrolling list of items (item k is items[k - 1]; the list ends at the first
 // empty string) with its top-left border corner at text cell (row, col - 1).
 // `selection` is an item number (1-based; 0 = none) in and out; sortFlag 0 shows the
 // items sorted.  The screen under the list is not saved: callers save and restore it.
-int chooseFromList(Program& program, int row, int col, int& selection, int sortFlag,
+DialogResult chooseFromList(Program& program, int row, int col, int& selection, int sortFlag,
                    const std::vector<std::string>& items);
 
 // Lets the user mark a rectangle on the grid with a rubber band; the corners come
 // back as absolute grid points, first the top-left, second the bottom-right.
-int markRectangle(Program& program, const std::string& prefix, GridPoint& first, GridPoint& second);
+DialogResult markRectangle(Program& program, const std::string& prefix, GridPoint& first, GridPoint& second);
 
 }  // namespace zib

@@ -7,13 +7,13 @@
 #include <array>
 #include <string>
 
+#include "model/grid_coords.h"
 #include "platform/gx/kit.h"
 #include "state/program.h"
 
 namespace zib {
 
-// Text column (1-based) of each pull-down, menus 1..9 (index 0 unused).
-constexpr std::array<int, MENU_COUNT + 1> MENU_COLUMNS = {0, 2, 8, 15, 21, 27, 34, 45, 51, 60};
+static_assert(MENU_COLUMNS.size() == MENU_COUNT + 1);
 
 // An open pull-down: which menu it shows, the highlighted item, its geometry and the
 // screen saved under it.

@@ -61,9 +61,9 @@ DialogResult screenColoursCommand(CommandContext& context, int) {
         writeTextAt(program, TEXT_FONT, back, fore, 16, 55, "reverse menu colors");
         writeTextAt(program, TEXT_FONT, fore, back, 11, 55, "menu colors");
         std::string typed;
-        const int result =
+        const DialogResult result =
             inputField(program, 23, 1, "Enter the color number for the menu colors, Escape to stop:", typed, "99");
-        if (result != DIALOG_DONE) break;
+        if (result != DialogResult::Done) break;
         const int n = typed.empty() ? 0 : numberAfterKey(typed);
         if (n >= 0 && n <= 15) fore = n;
         if (n >= 16 && n <= 31) back = n - 16;

@@ -8,6 +8,7 @@
 
 #include "screen/display.h"
 #include "screen/figures.h"
+#include "screen/input.h"
 
 namespace zib {
 
@@ -86,6 +87,12 @@ void restoreCrossings(Program& program, const std::vector<const SpecialRecord*>&
 
 ViewOrigin viewOrigin(const Program& program) {
     return ViewOrigin{program.board().viewTop, program.board().viewLeft};
+}
+
+GridPoint toBoard(const Program& program, GridPoint p) {
+    p.col = static_cast<std::int16_t>(p.col + program.board().viewLeft);
+    p.row = static_cast<std::int16_t>(p.row + program.board().viewTop);
+    return p;
 }
 
 void setView(Program& program, int top, int left) {
@@ -211,6 +218,15 @@ void drawBoardContents(Program& program) {
     }
 }
 
+void redrawView(Program& program) {
+    gx::DrawStateGuard guard(program.kit);
+    program.kit.hideCursor();
+    drawGrid(program);
+    drawBoardContents(program);
+    drawViewField(program);
+    program.kit.showCursor();
+}
+
 void drawLoop(Program& program, const SpecialRecord& record) {
     gx::Kit& kit = program.kit;
     const ScreenLayout& l = program.layout;
@@ -310,9 +326,9 @@ void drawStatusRow(Program& program) {
 }
 
 ViewOrigin scrolledOrigin(ViewOrigin o, int buttons, int code, int visibleRows, int visibleCols) {
-    const int colLimit = BOARD_COLS - visibleCols;
-    const int rowLimit = BOARD_ROWS - visibleRows;
-    if (buttons & 1) {
+    const int colLimit = lastViewLeft(visibleCols);
+    const int rowLimit = lastViewTop(visibleRows);
+    if (buttons & LEFT_BUTTON) {
         switch (code) {
             case REGION_ARROW_LEFT: if (o.c0 > 0) --o.c0; break;
             case REGION_ARROW_RIGHT: if (o.c0 < colLimit) ++o.c0; break;
@@ -320,7 +336,7 @@ ViewOrigin scrolledOrigin(ViewOrigin o, int buttons, int code, int visibleRows, 
             case REGION_ARROW_DOWN: if (o.r0 < rowLimit) ++o.r0; break;
             default: break;
         }
-    } else if (buttons & 2) {
+    } else if (buttons & RIGHT_BUTTON) {
         switch (code) {
             case REGION_ARROW_LEFT: if (o.c0 > 0) o.c0 = std::max(0, o.c0 - visibleCols); break;
             case REGION_ARROW_RIGHT: if (o.c0 < colLimit) o.c0 = std::min(colLimit, o.c0 + visibleCols); break;
@@ -336,11 +352,7 @@ void scrollView(Program& program, int buttons, int regionCode) {
     const ViewOrigin o =
         scrolledOrigin(viewOrigin(program), buttons, regionCode, program.layout.visibleRows, program.layout.visibleCols);
     setView(program, o.r0, o.c0);
-    drawViewField(program);
-    program.kit.hideCursor();
-    drawGrid(program);
-    drawBoardContents(program);
-    program.kit.showCursor();
+    redrawView(program);
     repeatWait(program);
 }
 

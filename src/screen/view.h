@@ -27,6 +27,11 @@ void drawLineRecord(Program& program, const LineRecord& line);
 // hide the mouse cursor around it.
 void drawBoardContents(Program& program);
 
+// Draws the view again after the view moved or the board changed: the grid, the
+// board contents and the view field, with the cursor hidden and the drawing state
+// kept as it was.
+void redrawView(Program& program);
+
 // The loop figure between a stitch record's two points, in the current colour.
 void drawLoop(Program& program, const SpecialRecord& record);
 
@@ -52,6 +57,9 @@ constexpr int sizeFieldColumn(int cols) { return cols - 12; }
 
 // The view origin of the active blackboard.
 ViewOrigin viewOrigin(const Program& program);
+
+// A view-relative point moved to board coordinates.
+GridPoint toBoard(const Program& program, GridPoint viewRelative);
 
 // Moves the view origin of the active blackboard to (top, left), kept where the
 // whole view lies on the board.  Nothing is drawn.

@@ -31,11 +31,11 @@ int chooseInBox(Program& program, int top, int left, int bottom, int right, int&
     kit.hideCursor();
     const gx::SavedArea saved = kit.saveArea(r.x1, r.y1, r.x2, r.y2);
     kit.showCursor();
-    const int status = chooseFromList(program, top, left + 1, selection, NOT_SORTED, items);
+    const DialogResult status = chooseFromList(program, top, left + 1, selection, NOT_SORTED, items);
     kit.hideCursor();
     kit.restoreArea(saved, r.x1, r.y1);
     kit.showCursor();
-    return status == DIALOG_DONE ? selection : 0;
+    return status == DialogResult::Done ? selection : 0;
 }
 
 // The typed number rounded to an integer (halves to even), within 16 bits.
@@ -43,8 +43,6 @@ int typedNumber(const std::string& text) { return numberAfterKey(text); }
 
 constexpr std::size_t VIEW_START_ENTRY_WIDTH = 21;
 
-int maxViewTop(const Program& p) { return std::max(0, BOARD_ROWS - p.layout.visibleRows); }
-int maxViewLeft(const Program& p) { return std::max(0, BOARD_COLS - p.layout.visibleCols); }
 
 constexpr std::array<const char*, 5> PRINTER_PORTS = {"LPT1", "LPT2", "LPT3", "COM1", "COM2"};
 
@@ -69,7 +67,7 @@ DialogResult dataDriveCommand(CommandContext& context, int) {
     dos::Dos& d = program.dos;
     std::string typed;
     if (inputField(program, 15, 19, "Current drive is " + s.dataDrive + ". Enter new drive letter:", typed, "!") !=
-        DIALOG_DONE)
+        DialogResult::Done)
         return DialogResult::Cancelled;
     const std::string old = s.dataDrive;
     std::string drive = typed;
@@ -96,7 +94,7 @@ DialogResult dataPathCommand(CommandContext& context, int) {
     Settings& s = program.settings;
     dos::Dos& d = program.dos;
     std::string path = s.dataPath;
-    if (inputField(program, 12, 5, "Enter new path:", path, std::string(34, '!')) != DIALOG_DONE || path.empty() ||
+    if (inputField(program, 12, 5, "Enter new path:", path, std::string(34, '!')) != DialogResult::Done || path.empty() ||
         path == s.dataPath)
         return DialogResult::Cancelled;
     // The drive change fails quietly when the path does not start with a drive
@@ -130,7 +128,7 @@ DialogResult printerTypeCommand(CommandContext& context, int) {
         chooseInBox(program, 5, 9, 9, 28, selection, {"9 pin dot matrix ", "24 pin dot matrix", "LaserJet II      "});
     if (picked == 1 || picked == 2) {
         std::string answer;
-        if (askYesNo(program, 15, 2, "Do you have a wide carriage printer?", answer) != DIALOG_DONE) return DialogResult::Cancelled;
+        if (askYesNo(program, 15, 2, "Do you have a wide carriage printer?", answer) != DialogResult::Done) return DialogResult::Cancelled;
         s.printWidth = answer == "Y" ? 13 : 8;
         s.printerDriver = picked;
     } else if (picked == 3) {
@@ -154,11 +152,11 @@ DialogResult viewStartCommand(CommandContext& context, int) {
         // Leaving the list ends the command with every value as edited.
         if (picked < 1 || picked > 4) return DialogResult::Done;
         std::string typed;
-        if (inputField(program, 15, 30, "Enter new value:", typed, "999") != DIALOG_DONE || typed.empty()) continue;
+        if (inputField(program, 15, 30, "Enter new value:", typed, "999") != DialogResult::Done || typed.empty()) continue;
         const int value = typedNumber(typed);
         if (value < 1) continue;
         const bool row = picked == 1 || picked == 3;
-        *values[static_cast<std::size_t>(picked - 1)] = std::min(value, row ? maxViewTop(program) : maxViewLeft(program));
+        *values[static_cast<std::size_t>(picked - 1)] = std::min(value, row ? lastViewTop(program.layout.visibleRows) : lastViewLeft(program.layout.visibleCols));
     }
 }
 
@@ -166,10 +164,10 @@ DialogResult printerPortCommand(CommandContext& context, int) {
     Program& program = context.program;
     Settings& s = program.settings;
     std::string answer;
-    if (askYesNo(program, 11, 19, "Print to disk?", answer) != DIALOG_DONE) return DialogResult::Cancelled;
+    if (askYesNo(program, 11, 19, "Print to disk?", answer) != DialogResult::Done) return DialogResult::Cancelled;
     if (answer != "Y") {
         std::string port = s.printerPort;
-        if (inputField(program, 11, 9, "Enter new port:", port, "!!!!") != DIALOG_DONE || port.empty()) return DialogResult::Cancelled;
+        if (inputField(program, 11, 9, "Enter new port:", port, "!!!!") != DialogResult::Done || port.empty()) return DialogResult::Cancelled;
         if (!port.empty() && port.back() == ':') port.pop_back();
         if (std::find(PRINTER_PORTS.begin(), PRINTER_PORTS.end(), port) == PRINTER_PORTS.end()) {
             showMessage(program, "Printer port must be LPT1, LPT2, LPT3, COM1, or COM2");
@@ -180,7 +178,7 @@ DialogResult printerPortCommand(CommandContext& context, int) {
         return DialogResult::Done;
     }
     std::string name = s.printerPort;
-    if (inputField(program, 11, 9, "Enter the file name:", name, std::string(12, '!')) != DIALOG_DONE) return DialogResult::Cancelled;
+    if (inputField(program, 11, 9, "Enter the file name:", name, std::string(12, '!')) != DialogResult::Done) return DialogResult::Cancelled;
     name = trimBlanks(name);
     if (name.empty() || name == s.printDestination) return DialogResult::Cancelled;
     if (!validPrintFileName(name)) {
@@ -254,12 +252,12 @@ DialogResult capacitiesCommand(CommandContext& context, int) {
     for (std::size_t n = 0; n < 2; ++n) {
         const std::string board = numberText(static_cast<long>(n) + 1);
         std::string typed = std::to_string(lines[n]);
-        if (inputField(program, 15, 30, "New line maximum for blackboard" + board + ":", typed, "99999") != DIALOG_DONE)
+        if (inputField(program, 15, 30, "New line maximum for blackboard" + board + ":", typed, "99999") != DialogResult::Done)
             return DialogResult::Cancelled;
         if (!typed.empty()) lines[n] = std::clamp(typedNumber(typed), 0, MAX_LINE_CAPACITY);
         typed = std::to_string(specials[n]);
         if (inputField(program, 15, 30, "New special maximum for blackboard" + board + ":", typed, "99999") !=
-            DIALOG_DONE)
+            DialogResult::Done)
             return DialogResult::Cancelled;
         if (!typed.empty()) specials[n] = std::clamp(typedNumber(typed), 0, MAX_SPECIAL_CAPACITY);
     }

@@ -9,6 +9,7 @@
 #include "files/settings_format.h"
 #include "model/grid_coords.h"
 #include "screen/dialogs.h"
+#include "screen/input.h"
 #include "screen/menu_drawing.h"
 #include "screen/view.h"
 
@@ -16,29 +17,12 @@ namespace zib {
 
 namespace {
 
-constexpr int LEFT_BUTTON = 1;
-constexpr int RIGHT_BUTTON = 2;
-constexpr int CLICK_SLACK = 4;  // a release this close to the press is a click
-
-void waitForRelease(Program& p, gx::Point& at) {
-    while (p.kit.buttons() != 0) at = p.kit.pointer();
-}
-
-// Grid, contents and view field after the view moved.
-void redrawMovedView(Program& program) {
-    program.kit.hideCursor();
-    drawGrid(program);
-    drawBoardContents(program);
-    drawViewField(program);
-    program.kit.showCursor();
-}
-
 }  // namespace
 
 void moveViewTo(CommandContext& context, int row, int col) {
     context.closeMenu();
     setView(context.program, row, col);
-    redrawMovedView(context.program);
+    redrawView(context.program);
 }
 
 DialogResult viewToDesignCommand(CommandContext& context, int) {
@@ -61,49 +45,42 @@ DialogResult viewByClickCommand(CommandContext& context, int) {
         const int b = kit.buttons();
         const gx::Point at = kit.pointer();
         if (b & RIGHT_BUTTON) {
-            gx::Point ignored = at;
-            waitForRelease(program, ignored);
+            waitForButtonsUp(kit, at);
             break;
         }
         if (b & LEFT_BUTTON) {
             if (regionAtPoint(program, at.x, at.y) == REGION_GRID) {
-                gx::Point release = at;
-                waitForRelease(program, release);
-                if (std::abs(release.x - at.x) < CLICK_SLACK && std::abs(release.y - at.y) < CLICK_SLACK) {
-                    const GridPoint square = pixelToPoint(at.x, at.y, program.layout).point;
-                    setView(program, program.board().viewTop + square.row, program.board().viewLeft + square.col);
+                const gx::Point release = waitForButtonsUp(kit, at);
+                if (isClick(at, release, VIEW_CLICK)) {
+                    const GridPoint square = toBoard(program, pixelToPoint(at.x, at.y, program.layout).point);
+                    setView(program, square.row, square.col);
                     result = DialogResult::Done;
                 }
             } else {
-                gx::Point ignored = at;
-                waitForRelease(program, ignored);
+                waitForButtonsUp(kit, at);
             }
             break;
         }
     }
     showPrompt(program, "");
-    redrawMovedView(program);
+    redrawView(program);
     return result;
 }
 
 DialogResult viewByRowColCommand(CommandContext& context, int) {
     Program& program = context.program;
     std::string typed;
-    if (inputField(program, 15, 2, "Enter the row number:", typed, "999") != DIALOG_DONE || typed.empty())
+    if (inputField(program, 15, 2, "Enter the row number:", typed, "999") != DialogResult::Done || typed.empty())
         return DialogResult::Cancelled;
     const int row = numberAfterKey(typed);
     if (row == 0) return DialogResult::Cancelled;
     typed.clear();
-    if (inputField(program, 15, 2, "Enter the column number:", typed, "999") != DIALOG_DONE || typed.empty())
+    if (inputField(program, 15, 2, "Enter the column number:", typed, "999") != DialogResult::Done || typed.empty())
         return DialogResult::Cancelled;
     const int col = numberAfterKey(typed);
     if (col == 0) return DialogResult::Cancelled;
     setView(program, row - 1, col - 1);
-    program.kit.hideCursor();
-    drawGrid(program);
-    drawBoardContents(program);
-    program.kit.showCursor();
-    drawViewField(program);
+    redrawView(program);
     return DialogResult::Done;
 }
 

@@ -15,7 +15,7 @@ namespace {
 constexpr int SQ = 18;
 
 struct Reference {
-    int status = RESOLVE_ADD;
+    ResolveStatus status = ResolveStatus::Add;
     int changed = 0;
 };
 
@@ -23,7 +23,7 @@ int running(PixelPos p, bool horizontal) { return horizontal ? p.x : p.y; }
 
 // The rules step by step on the board itself.  Only outcomes where the new line is
 // added are compared, since the fast version also keeps merged lines on a drop.
-Reference slowResolve(Blackboard& board, int mode, LineRecord& n) {
+Reference slowResolve(Blackboard& board, ResolveMode mode, LineRecord& n) {
     Reference out;
     PixelPos p1 = geometricPosition(n.from, SQ, SQ), p2 = geometricPosition(n.to, SQ, SQ);
     const LineEquation eq = lineEquation(p1, p2);
@@ -58,18 +58,18 @@ Reference slowResolve(Blackboard& board, int mode, LineRecord& n) {
             continue;
         }
         if (a >= u1 && b <= u2) {
-            if (mode == RESOLVE_NEW_WINS) {
+            if (mode == ResolveMode::NewWins) {
                 removeLine(board, i);
                 out.changed = 1;
                 continue;
             }
-            out.status = RESOLVE_DROPPED;
+            out.status = ResolveStatus::Dropped;
             return out;
         }
         const bool inside = a <= u1 && b >= u2;
-        if (mode == RESOLVE_KEEP_OLD) {
+        if (mode == ResolveMode::KeepOld) {
             if (inside) {
-                out.status = RESOLVE_DROPPED;
+                out.status = ResolveStatus::Dropped;
                 return out;
             }
             if (a > u1) n.to = low;
@@ -126,13 +126,13 @@ TEST(ResolverReference, MatchesTheSlowVersionOnCrowdedBoards) {
         }
         LineRecord incoming = randomLine(rng);
         if (!distinctSquares(incoming)) continue;
-        const int mode = trial % 2 == 0 ? RESOLVE_NEW_WINS : RESOLVE_KEEP_OLD;
+        const ResolveMode mode = trial % 2 == 0 ? ResolveMode::NewWins : ResolveMode::KeepOld;
         Blackboard slow = fast;
         LineRecord a = incoming, b = incoming;
         const OverlapOutcome got = resolveOverlaps(fast, mode, a, -1, SQ, SQ);
         const Reference want = slowResolve(slow, mode, b);
         ASSERT_EQ(got.status, want.status) << "trial " << trial;
-        if (got.status != RESOLVE_ADD) continue;
+        if (got.status != ResolveStatus::Add) continue;
         ++compared;
         EXPECT_EQ(got.changed, want.changed) << "trial " << trial;
         EXPECT_EQ(a, b) << "trial " << trial;

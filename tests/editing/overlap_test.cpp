@@ -36,7 +36,7 @@ struct ScriptedAsker {
     OverlapAsker fn() {
         return [this](OverlapQuestion q) {
             asked.push_back(q);
-            if (asked.size() > answers.size()) return OverlapAnswer{RESOLVE_CANCELLED, 0};
+            if (asked.size() > answers.size()) return OverlapAnswer{ResolveStatus::Cancelled, 0};
             return answers[asked.size() - 1];
         };
     }
@@ -46,7 +46,7 @@ struct Case {
     const char* name;
     std::vector<LineRecord> old;
     LineRecord added;
-    int mode;
+    ResolveMode mode;
     std::vector<OverlapAnswer> answers;
     std::vector<OverlapQuestion> expectAsked;
     int status;
@@ -55,88 +55,88 @@ struct Case {
     std::vector<LineRecord> expectOld;  // the board after the call
 };
 
-const OverlapAnswer Y{RESOLVE_ADD, 'Y'}, N{RESOLVE_ADD, 'N'}, O{RESOLVE_ADD, 'O'};
-const OverlapAnswer CANCEL{RESOLVE_CANCELLED, 0};
+const OverlapAnswer Y{ResolveStatus::Add, 'Y'}, N{ResolveStatus::Add, 'N'}, O{ResolveStatus::Add, 'O'};
+const OverlapAnswer CANCEL{ResolveStatus::Cancelled, 0};
 constexpr auto COVERS = OverlapQuestion::Covers;
 constexpr auto SHORTEN = OverlapQuestion::Shorten;
 
 std::vector<Case> cases() {
     const LineRecord row5 = ln(pt(2, 5), pt(6, 5), 3);
     return {
-        {"ExactOverlapSameStyleMerges", {row5}, row5, RESOLVE_ASK, {}, {}, 3, 1, row5, {}},
-        {"EndToEndContinuationJoins", {row5}, ln(pt(6, 5), pt(9, 5), 3), RESOLVE_ASK, {}, {}, 3, 1,
+        {"ExactOverlapSameStyleMerges", {row5}, row5, ResolveMode::Ask, {}, {}, 3, 1, row5, {}},
+        {"EndToEndContinuationJoins", {row5}, ln(pt(6, 5), pt(9, 5), 3), ResolveMode::Ask, {}, {}, 3, 1,
          ln(pt(2, 5), pt(9, 5), 3), {}},
-        {"ReversedNewLineIsOrderedAndMerged", {row5}, ln(pt(9, 5), pt(4, 5), 3), RESOLVE_ASK, {}, {}, 3, 1,
+        {"ReversedNewLineIsOrderedAndMerged", {row5}, ln(pt(9, 5), pt(4, 5), 3), ResolveMode::Ask, {}, {}, 3, 1,
          ln(pt(2, 5), pt(9, 5), 3), {}},
-        {"DiagonalContinuationJoins", {ln(pt(2, 2), pt(4, 4), 0)}, ln(pt(4, 4), pt(7, 7), 0), RESOLVE_ASK, {}, {},
+        {"DiagonalContinuationJoins", {ln(pt(2, 2), pt(4, 4), 0)}, ln(pt(4, 4), pt(7, 7), 0), ResolveMode::Ask, {}, {},
          3, 1, ln(pt(2, 2), pt(7, 7), 0), {}},
-        {"VerticalOverlapMerges", {ln(pt(3, 1, 2), pt(3, 6, 8), 7)}, ln(pt(3, 4, 2), pt(3, 9, 8), 7), RESOLVE_ASK,
+        {"VerticalOverlapMerges", {ln(pt(3, 1, 2), pt(3, 6, 8), 7)}, ln(pt(3, 4, 2), pt(3, 9, 8), 7), ResolveMode::Ask,
          {}, {}, 3, 1, ln(pt(3, 1, 2), pt(3, 9, 8), 7), {}},
-        {"TouchingOtherStyleShortenNewLeavesBoth", {row5}, ln(pt(6, 5), pt(9, 5), 5), RESOLVE_ASK, {N}, {SHORTEN},
+        {"TouchingOtherStyleShortenNewLeavesBoth", {row5}, ln(pt(6, 5), pt(9, 5), 5), ResolveMode::Ask, {N}, {SHORTEN},
          3, 0, ln(pt(6, 5), pt(9, 5), 5), {row5}},
-        {"TouchingOtherStyleShortenOldLeavesBoth", {row5}, ln(pt(6, 5), pt(9, 5), 5), RESOLVE_ASK, {O}, {SHORTEN},
+        {"TouchingOtherStyleShortenOldLeavesBoth", {row5}, ln(pt(6, 5), pt(9, 5), 5), ResolveMode::Ask, {O}, {SHORTEN},
          3, 1, ln(pt(6, 5), pt(9, 5), 5), {row5}},
-        {"PartialOverlapShortenNew", {row5}, ln(pt(4, 5), pt(9, 5), 5), RESOLVE_ASK, {N}, {SHORTEN}, 3, 0,
+        {"PartialOverlapShortenNew", {row5}, ln(pt(4, 5), pt(9, 5), 5), ResolveMode::Ask, {N}, {SHORTEN}, 3, 0,
          ln(pt(6, 5), pt(9, 5), 5), {row5}},
-        {"PartialOverlapShortenOld", {row5}, ln(pt(4, 5), pt(9, 5), 5), RESOLVE_ASK, {O}, {SHORTEN}, 3, 1,
+        {"PartialOverlapShortenOld", {row5}, ln(pt(4, 5), pt(9, 5), 5), ResolveMode::Ask, {O}, {SHORTEN}, 3, 1,
          ln(pt(4, 5), pt(9, 5), 5), {ln(pt(2, 5), pt(4, 5), 3)}},
-        {"PartialOverlapFromTheOtherSideShortenOld", {row5}, ln(pt(0, 5), pt(4, 5), 5), RESOLVE_ASK, {O},
+        {"PartialOverlapFromTheOtherSideShortenOld", {row5}, ln(pt(0, 5), pt(4, 5), 5), ResolveMode::Ask, {O},
          {SHORTEN}, 3, 1, ln(pt(0, 5), pt(4, 5), 5), {ln(pt(4, 5), pt(6, 5), 3)}},
-        {"CoversYesRemovesOld", {ln(pt(4, 5), pt(6, 5), 3)}, ln(pt(2, 5), pt(9, 5), 5), RESOLVE_ASK, {Y}, {COVERS},
+        {"CoversYesRemovesOld", {ln(pt(4, 5), pt(6, 5), 3)}, ln(pt(2, 5), pt(9, 5), 5), ResolveMode::Ask, {Y}, {COVERS},
          3, 1, ln(pt(2, 5), pt(9, 5), 5), {}},
-        {"CoversNoDropsNew", {ln(pt(4, 5), pt(6, 5), 3)}, ln(pt(2, 5), pt(9, 5), 5), RESOLVE_ASK, {N}, {COVERS},
+        {"CoversNoDropsNew", {ln(pt(4, 5), pt(6, 5), 3)}, ln(pt(2, 5), pt(9, 5), 5), ResolveMode::Ask, {N}, {COVERS},
          0, 0, {}, {ln(pt(4, 5), pt(6, 5), 3)}},
-        {"CoversCancelledDropsNew", {ln(pt(4, 5), pt(6, 5), 3)}, ln(pt(2, 5), pt(9, 5), 5), RESOLVE_ASK, {CANCEL},
+        {"CoversCancelledDropsNew", {ln(pt(4, 5), pt(6, 5), 3)}, ln(pt(2, 5), pt(9, 5), 5), ResolveMode::Ask, {CANCEL},
          {COVERS}, 1, 0, {}, {ln(pt(4, 5), pt(6, 5), 3)}},
-        {"KeepOldModeAsksNothing", {ln(pt(4, 5), pt(6, 5), 3)}, ln(pt(2, 5), pt(9, 5), 5), RESOLVE_KEEP_OLD, {}, {},
+        {"KeepOldModeAsksNothing", {ln(pt(4, 5), pt(6, 5), 3)}, ln(pt(2, 5), pt(9, 5), 5), ResolveMode::KeepOld, {}, {},
          0, 0, {}, {ln(pt(4, 5), pt(6, 5), 3)}},
-        {"KeepOldModeShortensNew", {row5}, ln(pt(4, 5), pt(9, 5), 5), RESOLVE_KEEP_OLD, {}, {}, 3, 0,
+        {"KeepOldModeShortensNew", {row5}, ln(pt(4, 5), pt(9, 5), 5), ResolveMode::KeepOld, {}, {}, 3, 0,
          ln(pt(6, 5), pt(9, 5), 5), {row5}},
-        {"NewWinsModeRemovesCovered", {ln(pt(4, 5), pt(6, 5), 3)}, ln(pt(2, 5), pt(9, 5), 5), RESOLVE_NEW_WINS, {},
+        {"NewWinsModeRemovesCovered", {ln(pt(4, 5), pt(6, 5), 3)}, ln(pt(2, 5), pt(9, 5), 5), ResolveMode::NewWins, {},
          {}, 3, 1, ln(pt(2, 5), pt(9, 5), 5), {}},
-        {"NewWinsModeShortensOld", {row5}, ln(pt(4, 5), pt(9, 5), 5), RESOLVE_NEW_WINS, {}, {}, 3, 1,
+        {"NewWinsModeShortensOld", {row5}, ln(pt(4, 5), pt(9, 5), 5), ResolveMode::NewWins, {}, {}, 3, 1,
          ln(pt(4, 5), pt(9, 5), 5), {ln(pt(2, 5), pt(4, 5), 3)}},
-        {"ParallelLineUntouched", {ln(pt(2, 6), pt(6, 6), 3)}, row5, RESOLVE_ASK, {}, {}, 3, 0, row5,
+        {"ParallelLineUntouched", {ln(pt(2, 6), pt(6, 6), 3)}, row5, ResolveMode::Ask, {}, {}, 3, 0, row5,
          {ln(pt(2, 6), pt(6, 6), 3)}},
-        {"CollinearButApartUntouched", {ln(pt(8, 5), pt(12, 5), 3)}, row5, RESOLVE_ASK, {}, {}, 3, 0, row5,
+        {"CollinearButApartUntouched", {ln(pt(8, 5), pt(12, 5), 3)}, row5, ResolveMode::Ask, {}, {}, 3, 0, row5,
          {ln(pt(8, 5), pt(12, 5), 3)}},
         // The two lines share only square (6, 5): the square test lets them through.
         {"SharedEndSquareReachesCollinearity", {ln(pt(2, 5, 4), pt(6, 5, 6), 3)}, ln(pt(6, 5, 6), pt(9, 5, 4), 3),
-         RESOLVE_ASK, {}, {}, 3, 1, ln(pt(2, 5, 4), pt(9, 5, 4), 3), {}},
+         ResolveMode::Ask, {}, {}, 3, 1, ln(pt(2, 5, 4), pt(9, 5, 4), 3), {}},
         // Two overlapping same-style lines (as a file can hold them): the one
         // reaching further is met first, and the second must not pull the merged
         // end back over it.
         {"MergedEndsOnlyMoveOutwards", {ln(pt(3, 5), pt(11, 5), 3), ln(pt(0, 5), pt(12, 5), 3)},
-         ln(pt(5, 5), pt(9, 5), 3), RESOLVE_ASK, {}, {}, 3, 1, ln(pt(0, 5), pt(12, 5), 3), {}},
+         ln(pt(5, 5), pt(9, 5), 3), ResolveMode::Ask, {}, {}, 3, 1, ln(pt(0, 5), pt(12, 5), 3), {}},
         // Inside an old line, sharing its start: "O" keeps the old line's far part.
-        {"InsideSharingEndShortenOld", {ln(pt(2, 5), pt(9, 5), 3)}, ln(pt(2, 5), pt(5, 5), 5), RESOLVE_ASK, {O},
+        {"InsideSharingEndShortenOld", {ln(pt(2, 5), pt(9, 5), 3)}, ln(pt(2, 5), pt(5, 5), 5), ResolveMode::Ask, {O},
          {SHORTEN}, 3, 1, ln(pt(2, 5), pt(5, 5), 5), {ln(pt(5, 5), pt(9, 5), 3)}},
-        {"InsideSharingEndShortenNewDrops", {ln(pt(2, 5), pt(9, 5), 3)}, ln(pt(5, 5), pt(9, 5), 5), RESOLVE_ASK,
+        {"InsideSharingEndShortenNewDrops", {ln(pt(2, 5), pt(9, 5), 3)}, ln(pt(5, 5), pt(9, 5), 5), ResolveMode::Ask,
          {N}, {SHORTEN}, 0, 0, {}, {ln(pt(2, 5), pt(9, 5), 3)}},
-        {"StrictlyInsideShortenOldSplits", {ln(pt(2, 5), pt(9, 5), 3)}, ln(pt(4, 5), pt(6, 5), 5), RESOLVE_ASK, {O},
+        {"StrictlyInsideShortenOldSplits", {ln(pt(2, 5), pt(9, 5), 3)}, ln(pt(4, 5), pt(6, 5), 5), ResolveMode::Ask, {O},
          {SHORTEN}, 3, 1, ln(pt(4, 5), pt(6, 5), 5), {ln(pt(2, 5), pt(4, 5), 3), ln(pt(6, 5), pt(9, 5), 3)}},
-        {"StrictlyInsideNewWinsSplits", {ln(pt(2, 5), pt(9, 5), 3)}, ln(pt(4, 5), pt(6, 5), 5), RESOLVE_NEW_WINS,
+        {"StrictlyInsideNewWinsSplits", {ln(pt(2, 5), pt(9, 5), 3)}, ln(pt(4, 5), pt(6, 5), 5), ResolveMode::NewWins,
          {}, {}, 3, 1, ln(pt(4, 5), pt(6, 5), 5), {ln(pt(2, 5), pt(4, 5), 3), ln(pt(6, 5), pt(9, 5), 3)}},
-        {"StrictlyInsideShortenNewDrops", {ln(pt(2, 5), pt(9, 5), 3)}, ln(pt(4, 5), pt(6, 5), 5), RESOLVE_ASK, {N},
+        {"StrictlyInsideShortenNewDrops", {ln(pt(2, 5), pt(9, 5), 3)}, ln(pt(4, 5), pt(6, 5), 5), ResolveMode::Ask, {N},
          {SHORTEN}, 0, 0, {}, {ln(pt(2, 5), pt(9, 5), 3)}},
         // The merge at index 1 is not applied when the covers question at index 0
         // drops the new line: both old lines stay.
         {"DroppedAfterMergeKeepsMergedLine", {ln(pt(5, 5), pt(6, 5), 4), ln(pt(2, 5), pt(4, 5), 3)},
-         ln(pt(3, 5), pt(8, 5), 3), RESOLVE_ASK, {N}, {COVERS}, 0, 0, {},
+         ln(pt(3, 5), pt(8, 5), 3), ResolveMode::Ask, {N}, {COVERS}, 0, 0, {},
          {ln(pt(5, 5), pt(6, 5), 4), ln(pt(2, 5), pt(4, 5), 3)}},
         {"CancelAfterMergeKeepsMergedLine", {ln(pt(5, 5), pt(6, 5), 4), ln(pt(2, 5), pt(4, 5), 3)},
-         ln(pt(3, 5), pt(8, 5), 3), RESOLVE_ASK, {CANCEL}, {COVERS}, 1, 0, {},
+         ln(pt(3, 5), pt(8, 5), 3), ResolveMode::Ask, {CANCEL}, {COVERS}, 1, 0, {},
          {ln(pt(5, 5), pt(6, 5), 4), ln(pt(2, 5), pt(4, 5), 3)}},
         // A removal the user answered stands when a later question drops the line.
         {"AnsweredRemovalStandsWhenDropped", {ln(pt(0, 5), pt(3, 5), 4), ln(pt(5, 5), pt(6, 5), 4)},
-         ln(pt(1, 5), pt(8, 5), 5), RESOLVE_ASK, {Y, CANCEL}, {COVERS, SHORTEN}, 1, 1, {},
+         ln(pt(1, 5), pt(8, 5), 5), ResolveMode::Ask, {Y, CANCEL}, {COVERS, SHORTEN}, 1, 1, {},
          {ln(pt(0, 5), pt(3, 5), 4)}},
         // A line stored lower end first (after a rotation) is shortened at its
         // geometric far end, keeping its stored order.
-        {"ReversedOldLineShortenedByGeometry", {ln(pt(6, 5), pt(2, 5), 3)}, ln(pt(4, 5), pt(9, 5), 5), RESOLVE_ASK,
+        {"ReversedOldLineShortenedByGeometry", {ln(pt(6, 5), pt(2, 5), 3)}, ln(pt(4, 5), pt(9, 5), 5), ResolveMode::Ask,
          {O}, {SHORTEN}, 3, 1, ln(pt(4, 5), pt(9, 5), 5), {ln(pt(4, 5), pt(2, 5), 3)}},
-        {"ShortenAskedAgainUntilNOrO", {row5}, ln(pt(4, 5), pt(9, 5), 5), RESOLVE_ASK,
-         {{RESOLVE_ADD, 'X'}, {RESOLVE_ADD, 'o'}}, {SHORTEN, SHORTEN}, 3, 1, ln(pt(4, 5), pt(9, 5), 5),
+        {"ShortenAskedAgainUntilNOrO", {row5}, ln(pt(4, 5), pt(9, 5), 5), ResolveMode::Ask,
+         {{ResolveStatus::Add, 'X'}, {ResolveStatus::Add, 'o'}}, {SHORTEN, SHORTEN}, 3, 1, ln(pt(4, 5), pt(9, 5), 5),
          {ln(pt(2, 5), pt(4, 5), 3)}},
     };
 }
@@ -152,10 +152,10 @@ TEST_P(ResolverCases, Outcome) {
     ScriptedAsker asker{c.answers, {}};
     LineRecord added = c.added;
     const OverlapOutcome out = resolveOverlaps(board, c.mode, added, -1, SQ, SQ, asker.fn());
-    EXPECT_EQ(out.status, c.status);
+    EXPECT_EQ(static_cast<int>(out.status), c.status);
     EXPECT_EQ(out.changed, c.changed);
     EXPECT_EQ(asker.asked, c.expectAsked);
-    if (c.status == RESOLVE_ADD) {
+    if (c.status == static_cast<int>(ResolveStatus::Add)) {
         EXPECT_EQ(added, c.expectNew);
     }
     EXPECT_EQ(linesOf(board), c.expectOld);
@@ -169,8 +169,8 @@ TEST(Resolver, NoRoomForSplitRefusesAndKeepsOldLine) {
     const LineRecord old = ln(pt(2, 5), pt(9, 5), 3);
     Blackboard board = boardWith({old}, 1);
     LineRecord added = ln(pt(4, 5), pt(6, 5), 5);
-    const OverlapOutcome out = resolveOverlaps(board, RESOLVE_NEW_WINS, added, -1, SQ, SQ);
-    EXPECT_EQ(out.status, RESOLVE_DROPPED);
+    const OverlapOutcome out = resolveOverlaps(board, ResolveMode::NewWins, added, -1, SQ, SQ);
+    EXPECT_EQ(out.status, ResolveStatus::Dropped);
     EXPECT_TRUE(out.noRoom);
     EXPECT_EQ(out.changed, 0);
     EXPECT_EQ(linesOf(board), std::vector<LineRecord>{old});
@@ -183,20 +183,20 @@ TEST(Resolver, AnEditedLineNeedsNoSlotOfItsOwnForASplit) {
     const LineRecord edited = ln(pt(4, 8), pt(6, 8), 5);
     Blackboard board = boardWith({old, edited}, 2);
     LineRecord moved = ln(pt(4, 5), pt(6, 5), 5);
-    const OverlapOutcome out = resolveOverlaps(board, RESOLVE_NEW_WINS, moved, 1, SQ, SQ);
-    EXPECT_EQ(out.status, RESOLVE_ADD);
+    const OverlapOutcome out = resolveOverlaps(board, ResolveMode::NewWins, moved, 1, SQ, SQ);
+    EXPECT_EQ(out.status, ResolveStatus::Add);
     EXPECT_FALSE(out.noRoom);
     EXPECT_EQ(linesOf(board), (std::vector<LineRecord>{ln(pt(2, 5), pt(4, 5), 3), edited, ln(pt(6, 5), pt(9, 5), 3)}));
     // Drawn rather than edited, the same line needs a slot as well: refused.
     Blackboard full = boardWith({old, edited}, 2);
     LineRecord drawn = ln(pt(4, 5), pt(6, 5), 5);
-    EXPECT_TRUE(resolveOverlaps(full, RESOLVE_NEW_WINS, drawn, -1, SQ, SQ).noRoom);
+    EXPECT_TRUE(resolveOverlaps(full, ResolveMode::NewWins, drawn, -1, SQ, SQ).noRoom);
 }
 
 TEST(Resolver, ModeAskWithoutAskerCountsAsCancelled) {
     Blackboard board = boardWith({ln(pt(4, 5), pt(6, 5), 3)});
     LineRecord added = ln(pt(2, 5), pt(9, 5), 5);
-    EXPECT_EQ(resolveOverlaps(board, RESOLVE_ASK, added, -1, SQ, SQ).status, RESOLVE_CANCELLED);
+    EXPECT_EQ(resolveOverlaps(board, ResolveMode::Ask, added, -1, SQ, SQ).status, ResolveStatus::Cancelled);
     EXPECT_EQ(board.lastLine, 0);
 }
 
@@ -206,8 +206,8 @@ TEST(Resolver, SkippedLineIsNotComparedAndItsIndexFollowsRemovals) {
     Blackboard board = boardWith({ln(pt(0, 5), pt(2, 5), 3), ln(pt(7, 5), pt(9, 5), 3), edited,
                                   ln(pt(0, 9), pt(5, 9), 3)});
     LineRecord moved = ln(pt(2, 5), pt(7, 5), 3);
-    const OverlapOutcome out = resolveOverlaps(board, RESOLVE_ASK, moved, 2, SQ, SQ);
-    EXPECT_EQ(out.status, RESOLVE_ADD);
+    const OverlapOutcome out = resolveOverlaps(board, ResolveMode::Ask, moved, 2, SQ, SQ);
+    EXPECT_EQ(out.status, ResolveStatus::Add);
     EXPECT_EQ(out.skipIndex, 0);
     EXPECT_EQ(moved, ln(pt(0, 5), pt(9, 5), 3));
     ASSERT_EQ(board.lastLine, 1);
@@ -220,7 +220,7 @@ TEST(Resolver, ReportsErasedAndRedrawnOldLines) {
     const LineRecord partial = ln(pt(7, 5), pt(12, 5), 4);
     Blackboard board = boardWith({keep, covered, partial});
     LineRecord added = ln(pt(2, 5), pt(9, 5), 5);
-    const OverlapOutcome out = resolveOverlaps(board, RESOLVE_NEW_WINS, added, -1, SQ, SQ);
+    const OverlapOutcome out = resolveOverlaps(board, ResolveMode::NewWins, added, -1, SQ, SQ);
     EXPECT_EQ(out.changed, 1);
     EXPECT_EQ(out.erased, (std::vector<LineRecord>{partial, covered}));
     EXPECT_EQ(out.drawn, (std::vector<LineRecord>{ln(pt(9, 5), pt(12, 5), 4)}));
@@ -233,7 +233,7 @@ TEST(Resolver, RemovesManyLinesKeepingTheOrderOfTheRest) {
         old.push_back(i % 3 == 0 ? ln(pt(i, 20), pt(i, 22), 1) : ln(pt(i, 5), pt(i + 1, 5), 4));
     Blackboard board = boardWith(old);
     LineRecord added = ln(pt(0, 5), pt(13, 5), 5);
-    resolveOverlaps(board, RESOLVE_NEW_WINS, added, -1, SQ, SQ);
+    resolveOverlaps(board, ResolveMode::NewWins, added, -1, SQ, SQ);
     EXPECT_EQ(linesOf(board), (std::vector<LineRecord>{old[0], old[3], old[6], old[9]}));
 }
 

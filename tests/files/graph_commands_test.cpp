@@ -355,7 +355,7 @@ TEST_F(FileCommands, TheChooserListsNamesSortedWithoutExtension) {
     host.key('Y');
     clickAt((40 - 1) * 8 + 4, 5 * 14 + 7);
     std::string name;
-    run([&] { EXPECT_EQ(chooseGraph(prog(), "SPL", name), 3); });
+    run([&] { EXPECT_EQ(chooseGraph(prog(), "SPL", name), DialogResult::Done); });
     EXPECT_EQ(name, "BIRD");
 
     // A typed name is taken as it is; no list without "Y".

@@ -31,30 +31,30 @@ TEST_F(DialogTest, YesNoAnswersAndCancels) {
     struct Case {
         const char* what;
         std::function<void(zibtest::TestHost&)> script;
-        int result;
+        DialogResult result;
         const char* answer;
     };
     const Case cases[] = {
-        {"Enter", [](zibtest::TestHost& h) { h.key(gx::KEY_ENTER); }, DIALOG_CANCELLED, ""},
-        {"Escape", [](zibtest::TestHost& h) { h.key(gx::KEY_ESCAPE); }, DIALOG_CANCELLED, ""},
-        {"y", [](zibtest::TestHost& h) { h.key('y'); }, DIALOG_DONE, "Y"},
-        {"N", [](zibtest::TestHost& h) { h.key('N'); }, DIALOG_DONE, "N"},
+        {"Enter", [](zibtest::TestHost& h) { h.key(gx::KEY_ENTER); }, DialogResult::Cancelled, ""},
+        {"Escape", [](zibtest::TestHost& h) { h.key(gx::KEY_ESCAPE); }, DialogResult::Cancelled, ""},
+        {"y", [](zibtest::TestHost& h) { h.key('y'); }, DialogResult::Done, "Y"},
+        {"N", [](zibtest::TestHost& h) { h.key('N'); }, DialogResult::Done, "N"},
         {"right button", [](zibtest::TestHost& h) { h.move(300, 300).press(2).move(300, 300).release(2); },
-         DIALOG_CANCELLED, ""},
-        {"click Yes", [this](zibtest::TestHost&) { clickAt(cellX(30), cellY(11)); }, DIALOG_DONE, "Y"},
-        {"click No", [this](zibtest::TestHost&) { clickAt(cellX(35), cellY(11)); }, DIALOG_DONE, "N"},
+         DialogResult::Cancelled, ""},
+        {"click Yes", [this](zibtest::TestHost&) { clickAt(cellX(30), cellY(11)); }, DialogResult::Done, "Y"},
+        {"click No", [this](zibtest::TestHost&) { clickAt(cellX(35), cellY(11)); }, DialogResult::Done, "N"},
         {"click beside, then n",
          [this](zibtest::TestHost& h) {
              clickAt(cellX(25), cellY(11));
              h.key('n');
          },
-         DIALOG_DONE, "N"},
+         DialogResult::Done, "N"},
         {"press on Yes, release on No",
          [this](zibtest::TestHost& h) {
              h.move(cellX(30), cellY(11)).press(1).move(cellX(35), cellY(11)).release(1).move(cellX(35), cellY(11));
              h.key(gx::KEY_ESCAPE);
          },
-         DIALOG_CANCELLED, ""},
+         DialogResult::Cancelled, ""},
     };
     const auto before = pixels();
     for (const Case& c : cases) {
@@ -84,7 +84,7 @@ TEST_F(DialogTest, YesNoBoxShowsTheQuestion) {
 TEST_F(DialogTest, InputFieldIsWrittenInTheBoxColours) {
     host.key(gx::KEY_ENTER);
     std::string value = "AB";
-    ASSERT_EQ(inputField(prog(), 8, 10, "Name: ", value, "!!!!"), DIALOG_DONE);
+    ASSERT_EQ(inputField(prog(), 8, 10, "Name: ", value, "!!!!"), DialogResult::Done);
     // What the box showed while it waited for the key: the prompt (row 9, from column
     // 11) and the edit field (columns 17 to 20) both on the reverse background.
     const auto& f = host.lastFrame;
@@ -100,28 +100,28 @@ TEST_F(DialogTest, InputFieldResults) {
     struct Case {
         const char* what;
         std::function<void(zibtest::TestHost&)> script;
-        int result;
+        DialogResult result;
         const char* value;
         int beeps;
     };
     const Case cases[] = {
-        {"Escape empties a default", [](zibtest::TestHost& h) { h.key(gx::KEY_ESCAPE); }, DIALOG_CANCELLED, "", 0},
-        {"Enter keeps it", [](zibtest::TestHost& h) { h.key(gx::KEY_ENTER); }, DIALOG_DONE, "ROSE", 0},
-        {"typing overwrites, upper-cased", [](zibtest::TestHost& h) { h.type("ab").key(gx::KEY_ENTER); }, DIALOG_DONE,
+        {"Escape empties a default", [](zibtest::TestHost& h) { h.key(gx::KEY_ESCAPE); }, DialogResult::Cancelled, "", 0},
+        {"Enter keeps it", [](zibtest::TestHost& h) { h.key(gx::KEY_ENTER); }, DialogResult::Done, "ROSE", 0},
+        {"typing overwrites, upper-cased", [](zibtest::TestHost& h) { h.type("ab").key(gx::KEY_ENTER); }, DialogResult::Done,
          "ABSE", 0},
         {"function keys beep and go on",
-         [](zibtest::TestHost& h) { h.key(gx::KEY_F1).key(gx::KEY_PGDN).type("x").key(gx::KEY_ENTER); }, DIALOG_DONE,
+         [](zibtest::TestHost& h) { h.key(gx::KEY_F1).key(gx::KEY_PGDN).type("x").key(gx::KEY_ENTER); }, DialogResult::Done,
          "XOSE", 2},
         {"after a beep typing goes on where it was",
-         [](zibtest::TestHost& h) { h.type("ab").key(gx::KEY_UP).type("c").key(gx::KEY_ENTER); }, DIALOG_DONE, "ABCE",
+         [](zibtest::TestHost& h) { h.type("ab").key(gx::KEY_UP).type("c").key(gx::KEY_ENTER); }, DialogResult::Done, "ABCE",
          1},
         {"and in the same mode",
          [](zibtest::TestHost& h) {
              h.key(gx::KEY_INSERT).type("a").key(gx::KEY_F10).type("b").key(gx::KEY_ENTER);
          },
-         DIALOG_DONE, "ABROSE", 1},
+         DialogResult::Done, "ABROSE", 1},
         {"blanks are trimmed",
-         [](zibtest::TestHost& h) { h.key(' ').key(gx::KEY_ENTER); }, DIALOG_DONE, "OSE", 0},
+         [](zibtest::TestHost& h) { h.key(' ').key(gx::KEY_ENTER); }, DialogResult::Done, "OSE", 0},
     };
     const auto before = pixels();
     for (const Case& c : cases) {
@@ -139,30 +139,32 @@ TEST_F(DialogTest, InputFieldResults) {
 TEST_F(DialogTest, WaitForClickCleanClicksOnly) {
     struct Case {
         int dx, dy;
-        int region, x, cancelled;
+        int region, x;
+        ClickOutcome outcome;
     };
     const int x = 300, y = 200;
+    constexpr auto CLICKED = ClickOutcome::Clicked, NOT_A_CLICK = ClickOutcome::NotAClick;
     const Case cases[] = {
-        {0, 0, REGION_GRID, x, 0}, {5, 5, REGION_GRID, x, 0}, {-5, 0, REGION_GRID, x, 0},
-        {6, 0, REGION_NONE, -1, 0}, {0, -6, REGION_NONE, -1, 0},
+        {0, 0, REGION_GRID, x, CLICKED}, {5, 5, REGION_GRID, x, CLICKED}, {-5, 0, REGION_GRID, x, CLICKED},
+        {6, 0, REGION_NONE, -1, NOT_A_CLICK}, {0, -6, REGION_NONE, -1, NOT_A_CLICK},
     };
     for (const Case& c : cases) {
         host.move(x, y).press(1).move(x + c.dx, y + c.dy).release(1).move(x + c.dx, y + c.dy);
         const ClickResult r = waitForClick(prog());
         EXPECT_EQ(r.region, c.region) << c.dx << "," << c.dy;
         EXPECT_EQ(r.x, c.x);
-        EXPECT_EQ(r.cancelled, c.cancelled);
+        EXPECT_EQ(r.outcome, c.outcome);
     }
     clickAt(cellX(1) + 8, 5);  // the first menu title
     EXPECT_EQ(waitForClick(prog()).region, REGION_MENU_FIRST);
     host.move(x, y).press(2).move(x, y).release(2);
     ClickResult r = waitForClick(prog());
-    EXPECT_EQ(r.cancelled, -1);
+    EXPECT_EQ(r.outcome, ClickOutcome::Cancelled);
     EXPECT_EQ(r.x, -1);
     EXPECT_EQ(prog().kit.buttons(), 0);  // the cancelling button has come up
     host.key(gx::KEY_ESCAPE);
     r = waitForClick(prog());
-    EXPECT_EQ(r.cancelled, -1);
+    EXPECT_EQ(r.outcome, ClickOutcome::Cancelled);
 }
 
 TEST_F(DialogTest, WaitForKeyOrClick) {
@@ -258,7 +260,7 @@ TEST_F(ChooserTest, OpensOnTheIncomingSelection) {
     // The pointer rests away from the list, then a key ends the dialog.
     host.move(500, 300).key(gx::KEY_ESCAPE);
     int selection = 18;
-    EXPECT_EQ(chooseFromList(prog(), 3, 10, selection, 1, items), DIALOG_CANCELLED);
+    EXPECT_EQ(chooseFromList(prog(), 3, 10, selection, 1, items), DialogResult::Cancelled);
     EXPECT_EQ(selection, 0);
     const auto& f = host.lastFrame;
     auto bg = [&](int row, int col) { return f[static_cast<std::size_t>(((row - 1) * 14) * 640 + (col - 1) * 8)]; };
@@ -276,40 +278,41 @@ TEST_F(ChooserTest, ClicksChooseAndScroll) {
         int selection;
         int sortFlag;
         std::function<void()> script;
-        int result, chosen;
+        DialogResult result;
+        int chosen;
     };
     const int itemX = cellX(12);
     const int arrowX = cellX(16);  // the border's last column
     const Case cases[] = {
-        {"window 4..18, top row", 18, 1, [&] { clickAt(itemX, cellY(rowOf(4, 4))); }, DIALOG_DONE, 4},
-        {"window 4..18, bottom row", 18, 1, [&] { clickAt(itemX, cellY(rowOf(18, 4))); }, DIALOG_DONE, 18},
-        {"no selection: first item", 0, 1, [&] { clickAt(itemX, cellY(rowOf(1, 1))); }, DIALOG_DONE, 1},
+        {"window 4..18, top row", 18, 1, [&] { clickAt(itemX, cellY(rowOf(4, 4))); }, DialogResult::Done, 4},
+        {"window 4..18, bottom row", 18, 1, [&] { clickAt(itemX, cellY(rowOf(18, 4))); }, DialogResult::Done, 18},
+        {"no selection: first item", 0, 1, [&] { clickAt(itemX, cellY(rowOf(1, 1))); }, DialogResult::Done, 1},
         {"up arrow scrolls by one", 18, 1,
          [&] {
              clickAt(arrowX, cellY(3));
              clickAt(itemX, cellY(rowOf(3, 3)));
          },
-         DIALOG_DONE, 3},
+         DialogResult::Done, 3},
         {"down arrow scrolls by one", 0, 1,
          [&] {
              clickAt(arrowX, cellY(19));
              clickAt(itemX, cellY(rowOf(2, 2)));
          },
-         DIALOG_DONE, 2},
+         DialogResult::Done, 2},
         {"right button on the down arrow scrolls to the end", 0, 1,
          [&] {
              host.move(arrowX, cellY(19)).press(2).move(arrowX, cellY(19)).release(2).move(arrowX, cellY(19));
              clickAt(itemX, cellY(rowOf(6, 6)));
          },
-         DIALOG_DONE, 6},
+         DialogResult::Done, 6},
         {"right button elsewhere cancels", 5, 1,
-         [&] { host.move(itemX, cellY(5)).press(2).move(itemX, cellY(5)).release(2); }, DIALOG_CANCELLED, 0},
+         [&] { host.move(itemX, cellY(5)).press(2).move(itemX, cellY(5)).release(2); }, DialogResult::Cancelled, 0},
         {"a click off the list is ignored", 5, 1,
          [&] {
              clickAt(400, 300);
              clickAt(itemX, cellY(rowOf(7, 1)));
          },
-         DIALOG_DONE, 7},
+         DialogResult::Done, 7},
     };
     for (const Case& c : cases) {
         c.script();
@@ -325,17 +328,17 @@ TEST_F(ChooserTest, SortsWhenTheFlagIsZeroAndStopsAtAnEmptyItem) {
     // Sorted: apple (2), fig (3), pear (1).
     clickAt(cellX(12), cellY(rowOf(1, 1)));
     int selection = 0;
-    EXPECT_EQ(chooseFromList(prog(), 3, 10, selection, 0, items), DIALOG_DONE);
+    EXPECT_EQ(chooseFromList(prog(), 3, 10, selection, 0, items), DialogResult::Done);
     EXPECT_EQ(selection, 2);
     clickAt(cellX(12), cellY(rowOf(3, 1)));
     selection = 0;
-    EXPECT_EQ(chooseFromList(prog(), 3, 10, selection, 0, items), DIALOG_DONE);
+    EXPECT_EQ(chooseFromList(prog(), 3, 10, selection, 0, items), DialogResult::Done);
     EXPECT_EQ(selection, 1);
     // Unsorted, the fourth row would be the empty item: it is not part of the list.
     clickAt(cellX(12), cellY(rowOf(4, 1)));
     host.key(gx::KEY_ESCAPE);
     selection = 9;  // beyond the array: becomes 0
-    EXPECT_EQ(chooseFromList(prog(), 3, 10, selection, 1, items), DIALOG_CANCELLED);
+    EXPECT_EQ(chooseFromList(prog(), 3, 10, selection, 1, items), DialogResult::Cancelled);
     EXPECT_EQ(selection, 0);
 }
 
@@ -360,7 +363,7 @@ TEST_F(DialogTest, MarkRectangleOrdersTheCorners) {
     host.move(x2, y2);
     clickAt(x2, y2);
     GridPoint first, second;
-    EXPECT_EQ(markRectangle(prog(), "Area: ", first, second), DIALOG_DONE);
+    EXPECT_EQ(markRectangle(prog(), "Area: ", first, second), DialogResult::Done);
     EXPECT_EQ(first, (GridPoint{19 + 2, 19 + 3, 1}));
     EXPECT_EQ(second, (GridPoint{19 + 5, 19 + 6, 9}));
     EXPECT_TRUE(prog().kit.cursorVisible());
@@ -377,7 +380,7 @@ TEST_F(DialogTest, MarkRectangleOrdersTheCorners) {
     // Mixed corners: top-right then bottom-left.
     clickAt(x1, y2);
     clickAt(x2, y1);
-    EXPECT_EQ(markRectangle(prog(), "", first, second), DIALOG_DONE);
+    EXPECT_EQ(markRectangle(prog(), "", first, second), DialogResult::Done);
     EXPECT_EQ(first, (GridPoint{19 + 2, 19 + 3, 1}));
     EXPECT_EQ(second, (GridPoint{19 + 5, 19 + 6, 9}));
 }
@@ -387,13 +390,13 @@ TEST_F(DialogTest, MarkRectangleCancels) {
     clickAt(10, 100);
     host.move(300, 300).press(2).move(300, 300).release(2);
     GridPoint first{1, 1, 1}, second{2, 2, 2};
-    EXPECT_EQ(markRectangle(prog(), "", first, second), DIALOG_CANCELLED);
+    EXPECT_EQ(markRectangle(prog(), "", first, second), DialogResult::Cancelled);
     EXPECT_EQ(first, (GridPoint{1, 1, 1}));
     // Escape while the second corner is being marked.
     clickAt(squareX(4), squareY(4));
     host.move(squareX(8), squareY(8)).key(gx::KEY_ESCAPE);
     const auto before = pixels();
-    EXPECT_EQ(markRectangle(prog(), "", first, second), DIALOG_CANCELLED);
+    EXPECT_EQ(markRectangle(prog(), "", first, second), DialogResult::Cancelled);
     EXPECT_TRUE(prog().kit.cursorVisible());
 }
 
@@ -457,7 +460,7 @@ TEST_F(DialogTest, MarkRectangleScrollsWhenThePointerLeavesTheGrid) {
     host.move(squareX(10), squareY(8)).move(squareX(10), squareY(8));
     host.press(1).move(squareX(10), squareY(8)).release(1).move(squareX(10), squareY(8));
     GridPoint first, second;
-    EXPECT_EQ(markRectangle(prog(), "", first, second), DIALOG_DONE);
+    EXPECT_EQ(markRectangle(prog(), "", first, second), DialogResult::Done);
     EXPECT_EQ(board().viewLeft, 22);
     EXPECT_EQ(board().viewTop, 19);
     EXPECT_EQ(first, (GridPoint{19 + 5, 19 + 6, 5}));

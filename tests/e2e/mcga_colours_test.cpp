@@ -20,7 +20,7 @@ std::string settingsMenuOnMcga() { return click(59 * 8 + 4, 4); }
 std::string displayModeOnMcga() { return click(60 * 8 + 4, 7 * 8 + 4); }
 std::string pickDisplayOnMcga(int entry) { return click(31 * 8 + 4, (4 + entry) * 8 + 4); }
 
-TEST(E2eExploreFiles, LeavingMcgaGivesTheBoardsBackTheirScreenColours) {
+TEST(E2eMcgaColours, LeavingMcgaGivesTheBoardsBackTheirScreenColours) {
     std::string script = START + e2e::snap("before.png");
     script += e2e::openMenu(9) + e2e::chooseItem(9, 7) + pickDisplayOnVga(3);  // to MCGA
     script += displayModeOnMcga() + pickDisplayOnMcga(2);                        // back to VGA
@@ -41,7 +41,7 @@ TEST(E2eExploreFiles, LeavingMcgaGivesTheBoardsBackTheirScreenColours) {
     EXPECT_NE(prm.find("COLOR PROJ 2 LINE     = 7 \r\n"), std::string::npos) << prm;
 }
 
-TEST(E2eExploreFiles, StartedOnMcgaTheColoursOfTheSettingsFileComeBackOnVga) {
+TEST(E2eMcgaColours, StartedOnMcgaTheColoursOfTheSettingsFileComeBackOnVga) {
     // A red status row on blackboard 1; MCGA shows its own colours meanwhile.
     e2e::RunOptions options;
     options.prmText = "CRTTYPE=MCGA\r\nCOLOR PROJ 1 MENU BACK= 4 \r\n";
@@ -56,7 +56,7 @@ TEST(E2eExploreFiles, StartedOnMcgaTheColoursOfTheSettingsFileComeBackOnVga) {
         << int(vga.at(STATUS_X, STATUS_Y).b);
 }
 
-TEST(E2eExploreFiles, SettingsSavedOnMcgaKeepTheBoardsOwnColours) {
+TEST(E2eMcgaColours, SettingsSavedOnMcgaKeepTheBoardsOwnColours) {
     e2e::RunOptions options;
     options.prmText = "COLOR PROJ 1 MENU BACK= 4 \r\nCOLOR PROJ 2 MENU FORE= 14 \r\n";
     // To MCGA, then File, Save Settings (item 9) on the 8 x 8 cells.

@@ -10,7 +10,7 @@ namespace {
 constexpr int DOWN_ARROW_X = 628;
 const e2e::Region WHOLE{0, 0, 639, 479};
 
-TEST(FoundationE2e, AButtonHeldThroughOneWaitRepeatsLikeOneHeldByHand) {
+TEST(E2eHeldButton, AButtonHeldThroughOneWaitRepeatsLikeOneHeldByHand) {
     const std::string start = "wait 3000\n";
     // Held for two and a half seconds: one step at the press, one after each second.
     const std::string held =

@@ -25,7 +25,7 @@ std::string heldRightClick() {
 // cancels that wait, and the pull-down they were chosen from stays open: the Escape
 // after it closes the pull-down (a closed one would leave the key unread and the
 // script would stall), and the screen is the one before the menu was opened.
-TEST(MenusReviewE2e, ARightButtonThatCancelsACommandLeavesThePullDownOpen) {
+TEST(E2eCancelledCommand, ARightButtonThatCancelsACommandLeavesThePullDownOpen) {
     struct Case {
         int menu, item;
     };

@@ -32,7 +32,7 @@ std::string recall(const std::string& name, int col, int row, const std::string&
     return s + CLOSE_MENU;
 }
 
-TEST(E2eFilesReview, RecallOverADifferentDesignKeepsOldOrNewLines) {
+TEST(E2eFileRoundTrips, RecallOverADifferentDesignKeepsOldOrNewLines) {
     std::string script = START;
     script += line(2, 3, 6, 3);  // style 0
     script += saveAs("FLOWER");
@@ -49,7 +49,7 @@ TEST(E2eFilesReview, RecallOverADifferentDesignKeepsOldOrNewLines) {
     EXPECT_EQ(bytesOf(run.workDir / "NEW.SPL"), graphFile({{0, 5, 1, 5, 1}, {0, 0, 4, 0, 0}}));
 }
 
-TEST(E2eFilesReview, AGraphReachingPastTheEdgesIsSavedAndRecalledAgain) {
+TEST(E2eFileRoundTrips, AGraphReachingPastTheEdgesIsSavedAndRecalledAgain) {
     std::string script = START;
     script += line(2, 3, 9, 3);
     script += saveAs("SPRIG");
@@ -69,7 +69,7 @@ TEST(E2eFilesReview, AGraphReachingPastTheEdgesIsSavedAndRecalledAgain) {
     EXPECT_EQ(bytesOf(run.workDir / "WIDE2.SPL"), wide);
 }
 
-TEST(E2eFilesReview, DamagedFilesLeaveTheProgramRunningAndTheBoardEmpty) {
+TEST(E2eFileRoundTrips, DamagedFilesLeaveTheProgramRunningAndTheBoardEmpty) {
     const e2e::fs::path work = e2e::freshRunDirectory() / "work";
     e2e::fs::create_directories(work);
     std::vector<std::uint8_t> truncated = graphFile({{0, 0, 4, 0, 0}, {0, 1, 0, 3, 0}});
@@ -102,7 +102,7 @@ TEST(E2eFilesReview, DamagedFilesLeaveTheProgramRunningAndTheBoardEmpty) {
     EXPECT_NE(prm.find("LINES2= 1499 \r\n"), std::string::npos) << prm;
 }
 
-TEST(E2eFilesReview, ADamagedGraphIsReportedFromTheDiskTable) {
+TEST(E2eFileRoundTrips, ADamagedGraphIsReportedFromTheDiskTable) {
     // A graph file cut short and a palette file cut short both end in a read past
     // the end of the file: the same message of the disk table, in the same place.
     const e2e::fs::path work = e2e::freshRunDirectory() / "work";
@@ -125,7 +125,7 @@ TEST(E2eFilesReview, ADamagedGraphIsReportedFromTheDiskTable) {
     EXPECT_FALSE(e2e::sameRegion(e2e::shot(run, "before.png"), graphShot, messageRow));
 }
 
-TEST(E2eFilesReview, EverySettingIsReadBackAtTheNextStart) {
+TEST(E2eFileRoundTrips, EverySettingIsReadBackAtTheNextStart) {
     // A file as save settings writes it, with a value other than the default in
     // every line (capacities small enough for any memory budget).
     const std::string prm =

@@ -21,7 +21,7 @@ std::string settle(int x, int y) {
     return at + at + at;
 }
 
-TEST(ExploreDrawingE2e, DeletedHorizontalRunLeavesTheVerticalLinesItCrossesWhole) {
+TEST(E2eDrawingScreen, DeletedHorizontalRunLeavesTheVerticalLinesItCrossesWhole) {
     using namespace e2e::vga;
     auto crossing = [](int c, int r) { return click(GRID_LEFT + c * SQ, GRID_TOP + r * SQ); };
     // Stitches menu, "Delete Grid Lines", "Delete lines", then crossings (5, 10) and
@@ -51,7 +51,7 @@ TEST(ExploreDrawingE2e, DeletedHorizontalRunLeavesTheVerticalLinesItCrossesWhole
     }
 }
 
-TEST(ExploreDrawingE2e, DrawingModeSwitchOnMcgaLeavesTheMenuBarAsItWas) {
+TEST(E2eDrawingScreen, DrawingModeSwitchOnMcgaLeavesTheMenuBarAsItWas) {
     // MCGA: 8 x 8 text cells, so menu 8's title is at x 404 and its items 8 pixels apart.
     auto menuClick = [](int x, int y) { return e2e::click(x, y) + settle(x, y); };
     const std::string switchMode = menuClick(404, 4) + menuClick(412, 6 * 8 + 4) + e2e::click(300, 100, "right") +
