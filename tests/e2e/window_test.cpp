@@ -132,6 +132,7 @@ TEST(Window, CtrlCAsksInTheWindowInsteadOfEnding) {
     ASSERT_TRUE(run.running()) << run.err();
     run.signal(SIGINT);
     EXPECT_FALSE(run.waitFor(1500ms)) << "ended on Ctrl+C: " << run.err();  // "Are you sure?" waits
+    EXPECT_EQ(run.err(), "zib: Ctrl+C: answer \"Are you sure?\" in the window to end\n");
     run.signal(SIGTERM);
     EXPECT_EQ(run.waitFor(5s), 128 + SIGTERM);
 }

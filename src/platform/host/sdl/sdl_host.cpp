@@ -274,7 +274,11 @@ void SdlHost::applyMouseEvents(bool buttonRead) {
 }
 
 void SdlHost::checkSignals() {
-    if (takeInterruptRequest()) quit_ = true;
+    if (takeInterruptRequest()) {
+        quit_ = true;
+        // The question is in the window, not in the terminal the keys came from.
+        if (graphicsShown_) std::cerr << "zib: Ctrl+C: answer \"Are you sure?\" in the window to end\n";
+    }
     if (const int sig = terminationSignal(); sig != 0) throw Terminated{sig};
 }
 
@@ -383,6 +387,13 @@ void SdlHost::uploadRows(const gx::Screen& screen, int first, int last) {
     rowsUploaded_ += last - first + 1;
 }
 
+bool SdlHost::paletteDiffers(const gx::Screen& screen) const {
+    for (std::size_t i = 0; i < lut_.size(); ++i) {
+        if (lut_[i] != argb(screen.palette()[i])) return true;
+    }
+    return false;
+}
+
 bool SdlHost::takePicture(const gx::Screen& screen) {
     if (screen.width() <= 0 || screen.height() <= 0) return false;
     const bool drawnSince = &screen != shownScreen_ || screen.revision() != shownRevision_;
@@ -398,14 +409,10 @@ bool SdlHost::takePicture(const gx::Screen& screen) {
     const int w = screen.width(), h = screen.height();
     const std::size_t rowBytes = static_cast<std::size_t>(w);
     const std::uint8_t* pixels = screen.pixels().data();
-    const bool whole = &screen != shownScreen_ || screen.layoutRevision() != shownLayout_ ||
-                       w != fbW_ || h != fbH_ || picture_ == nullptr ||
-                       (screen.paletteRevision() != shownPaletteRevision_ &&
-                        [&] {
-                            for (std::size_t i = 0; i < lut_.size(); ++i)
-                                if (lut_[i] != argb(screen.palette()[i])) return true;
-                            return false;
-                        }());
+    // A new screen, a new size or new colours change every pixel shown.
+    const bool whole = &screen != shownScreen_ || screen.layoutRevision() != shownLayout_ || w != fbW_ ||
+                       h != fbH_ || picture_ == nullptr ||
+                       (screen.paletteRevision() != shownPaletteRevision_ && paletteDiffers(screen));
     if (whole) {
         ensureTexture(picture_, pictureW_, pictureH_, w, h);
         fbW_ = w;

@@ -120,6 +120,8 @@ private:
     // the person would see a difference.
     bool takePicture(const gx::Screen& screen);
     void uploadRows(const gx::Screen& screen, int first, int last);
+    // Whether the screen's palette shows any colour other than the texture's.
+    bool paletteDiffers(const gx::Screen& screen) const;
     void updateCursor(bool kitCursorVisible);
     void updateTitle(std::uint32_t now);
     void render();
