@@ -20,6 +20,11 @@ void shiftPoint(GridPoint& p, int col, int row) {
     p.row = shifted(p.row, row);
 }
 
+bool isKnownKind(int kind) {
+    return kind == KIND_STITCH_PAIR || kind == KIND_STITCH || kind == KIND_FRENCH_KNOT || kind == KIND_PICOT ||
+           kind == KIND_SYMBOL || kind == KIND_DELETED_GRID;
+}
+
 // The first stored deleted-grid-line run that the new run joins (overlaps or
 // touches, for runs stored from the smaller to the larger end), or -1.
 int joiningRun(const Blackboard& board, const SpecialRecord& n) {
@@ -45,10 +50,30 @@ int joiningRun(const Blackboard& board, const SpecialRecord& n) {
 }  // namespace
 
 RecallCapacity checkRecallCapacity(const Blackboard& board, int fileLastLine, int fileLastSpecial) {
-    if (board.lastLine + fileLastLine + 1 > board.lineLimit) return RecallCapacity::TooManyLines;
-    if (board.lastSpecial >= 0 && board.lastSpecial + fileLastSpecial > board.specialLimit - 1)
-        return RecallCapacity::TooManySpecials;
+    // The board holds lastLine + 1 of its lineLimit + 1 lines and lastSpecial + 1
+    // of its specialLimit special records.
+    if ((board.lastLine + 1) + (fileLastLine + 1) > board.lineLimit + 1) return RecallCapacity::TooManyLines;
+    if ((board.lastSpecial + 1) + (fileLastSpecial + 1) > board.specialLimit) return RecallCapacity::TooManySpecials;
     return RecallCapacity::Fits;
+}
+
+RecallPlace recallPlace(const GraphData& data, int col, int row, int sqW, int sqH) {
+    // The extent the elements give, worked out on a board of their own, where the
+    // saved graph's top-left square is (0, 0).  An element that lies off that
+    // board (written by an older release, which let recalled graphs reach past
+    // the edges) cannot be brought onto the board by the choice of a square, so
+    // it does not count; it is placed if it lands on the board and dropped
+    // otherwise.  Unknown kinds are never stored.
+    Blackboard graph;
+    for (const LineRecord& l : data.lines)
+        if (liesOnBoard(l)) extendByLine(graph, l);
+    for (const SpecialRecord& s : data.specials)
+        if (liesOnBoard(s)) extendBySpecial(graph, s, sqW, sqH);
+    RecallPlace place;
+    if (graph.extentTop < 0) return place;
+    place.tooWide = col + graph.extentRight > BOARD_COLS - 1;
+    place.tooTall = row + graph.extentBottom > BOARD_ROWS - 1;
+    return place;
 }
 
 namespace {
@@ -96,6 +121,10 @@ void mergeSpecials(Blackboard& board, const GraphData& data, int col, int row, M
     for (SpecialRecord r : data.specials) {
         shiftPoint(r.from, col, row);
         shiftPoint(r.to, col, row);
+        if (isKnownKind(r.kind) && !liesOnBoard(r)) {
+            ++outcome.offBoard;
+            continue;
+        }
         switch (r.kind) {
             case KIND_DELETED_GRID: {
                 const int e = merging ? joiningRun(board, r) : -1;
@@ -127,6 +156,10 @@ void mergeLines(Blackboard& board, const GraphData& data, int col, int row, Merg
     for (LineRecord l : data.lines) {
         shiftPoint(l.from, col, row);
         shiftPoint(l.to, col, row);
+        if (!liesOnBoard(l)) {
+            ++outcome.offBoard;
+            continue;
+        }
         if (merging) {
             const OverlapOutcome o = resolveOverlaps(board, mode, l, -1, sqW, sqH);
             if (o.status != ResolveStatus::Add) {

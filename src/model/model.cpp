@@ -215,6 +215,29 @@ bool growBySpecial(Blackboard& board, const SpecialRecord& s, int sqW, int sqH);
 
 }  // namespace
 
+namespace {
+
+bool squareOnBoard(const GridPoint& p) { return p.col >= 0 && p.col < BOARD_COLS && p.row >= 0 && p.row < BOARD_ROWS; }
+bool crossingOnBoard(const GridPoint& p) {
+    return p.col >= 0 && p.col <= BOARD_COLS && p.row >= 0 && p.row <= BOARD_ROWS;
+}
+
+}  // namespace
+
+bool liesOnBoard(const LineRecord& line) { return squareOnBoard(line.from) && squareOnBoard(line.to); }
+
+bool liesOnBoard(const SpecialRecord& s) {
+    switch (s.kind) {
+        case KIND_STITCH_PAIR:
+        case KIND_STITCH:
+        case KIND_FRENCH_KNOT:
+        case KIND_PICOT: return squareOnBoard(s.from) && squareOnBoard(s.to);
+        case KIND_SYMBOL: return squareOnBoard(s.at());
+        case KIND_DELETED_GRID: return crossingOnBoard(s.from) && crossingOnBoard(s.to);
+        default: return false;
+    }
+}
+
 bool extendExtent(Blackboard& board, int col, int row) {
     const bool grown = growExtent(board, col, row);
     if (grown) noteChange(board);

@@ -106,6 +106,13 @@ void setViewOrigin(Blackboard& board, int top, int left, int visibleRows, int vi
 
 // Sets the four extent fields (-1 for no extent).
 void setExtent(Blackboard& board, int top, int left, int bottom, int right);
+// True when every point of the element lies on the board, where a view can show
+// it: the squares of lines and stitches and the crossing of a symbol in 0..399,
+// the crossings of a deleted grid line in 0..400 (the board's right and bottom
+// border lines are grid lines too).  Records of unknown kinds never lie on it.
+bool liesOnBoard(const LineRecord& line);
+bool liesOnBoard(const SpecialRecord& special);
+
 // Grows the extent to hold square (col, row); true if any field moved.
 bool extendExtent(Blackboard& board, int col, int row);
 // Grows the extent by the squares an element covers; true if any field moved.

@@ -42,17 +42,27 @@ TEST(Recall, CapacityTests) {
         int lastSpecial, specialLimit, fileS;
         RecallCapacity expected;
     };
+    // The room check is exact: a file's L + 1 lines and S + 1 special records must
+    // fit in the room the board has left, whatever it already holds.
     const Case cases[] = {
         {999, 1499, 500, -1, 999, -1, RecallCapacity::TooManyLines},
         {999, 1499, 499, -1, 999, -1, RecallCapacity::Fits},
         {-1, 1499, 1499, -1, 999, -1, RecallCapacity::Fits},
         {-1, 1499, 1500, -1, 999, -1, RecallCapacity::TooManyLines},
-        // Not tested at all when the board holds no special records.
-        {-1, 1499, 0, -1, 999, 5000, RecallCapacity::Fits},
-        // 500 stored: the free room is 499; S = 499 (500 records) passes by one.
-        {-1, 1499, 0, 499, 999, 499, RecallCapacity::Fits},
-        {-1, 1499, 0, 499, 999, 500, RecallCapacity::TooManySpecials},
+        {1499, 1499, -1, -1, 999, -1, RecallCapacity::Fits},  // a full board takes an empty file
+        {1499, 1499, 0, -1, 999, -1, RecallCapacity::TooManyLines},
+        // An empty board: 999 records fit, 1000 do not.
+        {-1, 1499, 0, -1, 999, 998, RecallCapacity::Fits},
+        {-1, 1499, 0, -1, 999, 999, RecallCapacity::TooManySpecials},
+        {-1, 1499, 0, -1, 999, 5000, RecallCapacity::TooManySpecials},
+        // 500 stored: the free room is 499 records, S = 498.
         {-1, 1499, 0, 499, 999, 498, RecallCapacity::Fits},
+        {-1, 1499, 0, 499, 999, 499, RecallCapacity::TooManySpecials},
+        {-1, 1499, 0, 499, 999, 500, RecallCapacity::TooManySpecials},
+        {998, 1499, 0, 998, 999, -1, RecallCapacity::Fits},  // a full board, a file of no specials
+        {998, 1499, 0, 998, 999, 0, RecallCapacity::TooManySpecials},
+        // The lines are tested first.
+        {1499, 1499, 0, 998, 999, 0, RecallCapacity::TooManyLines},
     };
     for (const Case& c : cases) {
         Blackboard b;
