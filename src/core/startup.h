@@ -8,6 +8,9 @@
 
 namespace zib {
 
+constexpr const char* PROGRAM_NAME = "ZIB needlework chart designer";
+constexpr const char* PROGRAM_VERSION = "1.2";
+
 // Runs the whole program on the context; returns when the user has confirmed Exit
 // or start-up could not go on.  The result is the process exit status (0).
 int runProgram(Program& program);

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "areas/clipboard.h"
 #include "core/program_files.h"
@@ -67,6 +68,9 @@ struct Program {
     // host to end the program (closed the window).  The loop then asks "Are you
     // sure?" as the Exit command does.  Empty for hosts without such a request.
     std::function<bool()> quitRequested;
+    // Messages shown one by one once the menu bar is up at the start (where the
+    // last run kept unsaved work), then forgotten.
+    std::vector<std::string> startNotices;
 
     Blackboard& board() { return boards[static_cast<std::size_t>(activeBoard)]; }
     const Blackboard& board() const { return boards[static_cast<std::size_t>(activeBoard)]; }

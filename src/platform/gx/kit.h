@@ -48,6 +48,14 @@ struct Rect {
 };
 
 // The frame buffer: one palette index per pixel, and the palette that shows it.
+//
+// The screen counts its changes, so that whoever shows it can tell an unchanged
+// picture from a changed one, and which rows changed, without comparing the whole
+// frame: every write raises the revision, and each row remembers the revision of
+// its last change.  A row may be marked without its pixels changing in the end
+// (an exclusive-or drawn twice); a changed row is never left unmarked.  The
+// writable accessors mark everything they could reach, the kit's own drawing
+// marks just the rows it touches.
 class Screen {
 public:
     void reset(int width, int height, int colours);
@@ -57,14 +65,35 @@ public:
     std::uint8_t at(int x, int y) const;  // 0 outside the buffer
     void set(int x, int y, std::uint8_t c);  // ignored outside the buffer
     const std::vector<std::uint8_t>& pixels() const { return pixels_; }
-    std::vector<std::uint8_t>& pixels() { return pixels_; }
+    // Marks every row changed: the caller may write anywhere.
+    std::vector<std::uint8_t>& pixels();
     const std::array<Rgb, 256>& palette() const { return palette_; }
-    std::array<Rgb, 256>& palette() { return palette_; }
+    // Marks the palette changed.
+    std::array<Rgb, 256>& palette();
+
+    // The revision of the latest change to the pixels, the palette or the size.
+    std::uint64_t revision() const { return revision_; }
+    // The revision of row y's latest change (0 outside the buffer).
+    std::uint64_t rowRevision(int y) const;
+    std::uint64_t paletteRevision() const { return paletteRevision_; }
+    // The revision of the latest reset: the size or colour count may differ, and
+    // every row is new.
+    std::uint64_t layoutRevision() const { return layoutRevision_; }
+    // Marks rows y1..y2 (clipped to the buffer; none when y1 > y2) changed.
+    void markRows(long long y1, long long y2);
 
 private:
+    friend class Kit;
+    // The pixels for the kit's own drawing, which marks the rows it touches itself.
+    std::uint8_t* rawPixels() { return pixels_.data(); }
+
     int width_ = 0, height_ = 0, colours_ = 16;
     std::vector<std::uint8_t> pixels_;
     std::array<Rgb, 256> palette_{};
+    std::uint64_t revision_ = 0;
+    std::uint64_t paletteRevision_ = 0;
+    std::uint64_t layoutRevision_ = 0;
+    std::vector<std::uint64_t> rowRevisions_;
 };
 
 // A rectangle of the screen copied out, to be put back exactly.

@@ -37,6 +37,7 @@ void Kit::drawGlyph(long long x, long long y, int code, bool paintCell, int op) 
     // Only the part of the cell inside the bounds is visited.
     const long long r0 = std::max<long long>(0, b.y1 - y), r1 = std::min<long long>(font_->rows - 1, b.y2 - y);
     const long long c0 = std::max<long long>(0, b.x1 - x), c1 = std::min<long long>(gw - 1, b.x2 - x);
+    if (c0 <= c1 && r0 <= r1) screen_.markRows(y + r0, y + r1);
     for (long long row = r0; row <= r1; ++row) {
         for (long long col = c0; col <= c1; ++col) {
             const std::size_t idx = static_cast<std::size_t>(y + row) * w + static_cast<std::size_t>(x + col);
@@ -97,6 +98,7 @@ void Kit::drawField(const std::string& value, int x, int y, int cursorPos, int c
     const long long r0 = std::max<long long>(b.y1, y), r1 = std::min<long long>(b.y2, y + font_->rows - 1LL);
     const long long c0 = std::max<long long>(b.x1, x);
     const long long c1 = std::min<long long>(b.x2, x + cw * static_cast<long long>(value.size()) - 1);
+    if (c0 <= c1 && r0 <= r1) screen_.markRows(r0, r1);
     for (long long py = r0; py <= r1; ++py) {
         for (long long px = c0; px <= c1; ++px) {
             applyPixel(static_cast<std::size_t>(py) * w + static_cast<std::size_t>(px), textBg_, WRITE_REPLACE);
