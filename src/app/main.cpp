@@ -82,7 +82,8 @@ int runHeadless(const Options& o, const char* argv0) {
         auto program = std::make_unique<zib::Program>(host, dos::Dos::fromEnvironment());
         prepare(*program, argv0);
         try {
-            zib::runProgram(*program);
+            // A start-up that cannot go on ends the run with its own status.
+            if (const int status = zib::runProgram(*program); status != 0) return status;
         } catch (const zib::host::ScriptFinished& finished) {
             return finished.status;
         }

@@ -261,8 +261,9 @@ DialogResult capacitiesCommand(CommandContext& context, int) {
             return DialogResult::Cancelled;
         if (!typed.empty()) specials[n] = std::clamp(typedNumber(typed), 0, MAX_SPECIAL_CAPACITY);
     }
-    const long remaining = budgetRemaining(memoryBudget(program.memoryPool), lines, specials);
-    if (remaining < 0) {
+    const long budget = memoryBudget(program.memoryPool);
+    if (!fitsBudget(budget, lines, specials)) {
+        const long remaining = budgetRemaining(budget, lines, specials);
         showMessage(program, "Limits entered are too high by about" + numberText(-remaining / 11));
         return DialogResult::Cancelled;
     }

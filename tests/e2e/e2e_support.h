@@ -40,6 +40,7 @@ struct RunOptions {
     // Extra environment for the run (ZIB_LPT1=..., ZIB_DRIVE_D=...).
     std::vector<std::pair<std::string, std::string>> env;
     fs::path workDir;     // a fresh directory when empty; kept as it is otherwise
+    fs::path binary = ZIB_BINARY;  // the program to run (a copy elsewhere finds other program files)
     int timeoutSeconds = 120;
 };
 
@@ -70,8 +71,8 @@ inline ZibRun runZib(const std::string& scriptText, const RunOptions& options = 
         for (char c = 'A'; c <= 'Z'; ++c) ::unsetenv((std::string("ZIB_DRIVE_") + c).c_str());
         for (const char* v : {"ZIB", "ZIB_LPT1", "ZIB_LPT2", "ZIB_LPT3", "ZIB_COM1", "ZIB_COM2"}) ::unsetenv(v);
         for (const auto& [name, value] : options.env) ::setenv(name.c_str(), value.c_str(), 1);
-        ::execl(ZIB_BINARY, ZIB_BINARY, "--script", script.c_str(), "--shots", run.shotsDir.c_str(),
-                static_cast<char*>(nullptr));
+        ::execl(options.binary.c_str(), options.binary.c_str(), "--script", script.c_str(), "--shots",
+                run.shotsDir.c_str(), static_cast<char*>(nullptr));
         ::_exit(127);
     }
     int status = 0;
