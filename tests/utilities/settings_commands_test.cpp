@@ -33,17 +33,18 @@ TEST(PrintFileName, Rule) {
         EXPECT_FALSE(validPrintFileName(bad)) << bad;
 }
 
-TEST(ViewStartList, EntriesAreLabelAndValueInTwentyOneCharacters) {
+TEST(ViewStartList, EntriesAreTheLabelInTwentyOneCharactersThenTheValue) {
     struct Case {
         const char* label;
         int value;
         const char* entry;
     };
     const Case cases[] = {
-        {"Blackboard 1, Row", 20, "Blackboard 1, Row 20 "},
-        {"Blackboard 2, Col", 375, "Blackboard 2, Col 375"},
-        {"Blackboard 1, Col", 7, "Blackboard 1, Col 7  "},
-        {"Blackboard 2, Row", 1000, "Blackboard 2, Row 100"},  // cut, never longer
+        {"Blackboard 1, Row", 20, "Blackboard 1, Row     20"},
+        {"Blackboard 2, Col", 375, "Blackboard 2, Col     375"},
+        {"Blackboard 1, Col", 7, "Blackboard 1, Col     7"},
+        {"Blackboard 2, Row", 1000, "Blackboard 2, Row     1000"},  // the number is never cut
+        {"A label longer than the field", 5, "A label longer than t 5"},
     };
     for (const Case& c : cases) EXPECT_EQ(viewStartEntry(c.label, c.value), c.entry) << c.value;
 }
