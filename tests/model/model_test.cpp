@@ -351,6 +351,17 @@ TEST(ModelChanges, RemovingLinesInOnePassKeepsTheOrderOfTheRest) {
     EXPECT_EQ(b.lines[2].style, 5);
 }
 
+// Styles a file may hold past the 27 of the panel find a pattern in the table:
+// the nearest style's.
+TEST(Model, StylesPastThePanelTakeTheNearestPattern) {
+    for (int style : {27, 28, 100, 255}) {
+        EXPECT_EQ(stylePattern(style), stylePattern(26)) << style;
+        EXPECT_EQ(styleThickness(style), styleThickness(26)) << style;
+    }
+    EXPECT_EQ(stylePattern(0), 0xFFFF);
+    EXPECT_EQ(styleThickness(25), 2);
+}
+
 TEST(Budget, EachLoweringStepFreesFiftyBytes) {
     std::array<int, 2> lines{1499, 1499};
     std::array<int, 2> specials{999, 999};
