@@ -180,7 +180,8 @@ int runScript(const Invocation& options, const RunContext& context) {
     {
         RunningProgram program(host, context.argv0);
         try {
-            zib::runProgram(*program);
+            // A start-up that cannot go on ends the run with its own status.
+            if (const int status = zib::runProgram(*program); status != 0) return status;
         } catch (const zib::host::ScriptFinished& finished) {
             return finished.status;
         } catch (const std::exception& e) {

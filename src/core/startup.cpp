@@ -78,8 +78,12 @@ int runProgram(Program& p) {
     }
     p.memoryPool = poolBefore - GRAPHICS_RESERVE;
 
-    // 2. Settings and menu texts.
-    loadSettings(p);
+    // 2. Settings and menu texts.  Without the menu texts no command, not even
+    // Exit, could be reached: the console says what is missing and the run ends.
+    if (!loadSettings(p)) {
+        waitForKey(p);
+        return EXIT_NO_MENU_TEXTS;
+    }
 
     // 3, 4. Fit the capacities into the budget.
     applyMemoryBudget(p);

@@ -163,7 +163,12 @@ const FieldCase FIELD_CASES[] = {
     {"nine takes digits, blank, plus, minus and point", "", "999999", {'1', 'a', '+', ' ', '.', 'Z', '-', '7', ENTER},
      "1+ .-7", ENTER},
     {"X takes anything as typed", "", "XXX", {'a', '%', ENTER}, "a% ", ENTER},
-    {"the cursor stays on the last position", "", "99", {'1', '2', '3', ENTER}, "13", ENTER},
+    {"a full field keeps its last character", "", "99", {'1', '2', '3', ENTER}, "12", ENTER},
+    {"a full field takes a character again once the cursor moves back", "", "99",
+     {'1', '2', '3', gx::KEY_LEFT, '4', ENTER}, "42", ENTER},
+    {"end past a full field leaves no room", "AB", "!!", {gx::KEY_END, 'c', ENTER}, "AB", ENTER},
+    {"backspace in a full field takes the cursor back", "", "!!", {'a', 'b', gx::KEY_BACKSPACE, 'c', ENTER}, "C ",
+     ENTER},
     {"overwrite is the starting mode", "ABCD", "!!!!", {'x', ENTER}, "XBCD", ENTER},
     {"insert pushes the rest right", "ABCD", "!!!!", {gx::KEY_INSERT, 'x', ENTER}, "XABC", ENTER},
     {"insert toggles back", "ABCD", "!!!!", {gx::KEY_INSERT, gx::KEY_INSERT, 'x', ENTER}, "XBCD", ENTER},
@@ -203,6 +208,37 @@ TEST_F(GxText, InputFieldEditsByItsMask) {
         EXPECT_GE(keys.presents, static_cast<int>(c.keys.size()));
         EXPECT_EQ(std::count(keys.log.begin(), keys.log.end(), 'P'),
                   std::count(keys.log.begin(), keys.log.end(), 'K'));
+    }
+}
+
+// A further character once the field is full is refused with a beep: a 30-character
+// name typed into an 8-character field keeps its first 8 characters.
+TEST_F(GxText, AFullInputFieldRefusesMoreWithABeep) {
+    struct Case {
+        const char* typed;
+        std::string mask;
+        bool insert;
+        const char* value;
+        int beeps;
+    };
+    const Case cases[] = {
+        {"ABCDEFGHIJKLMNOPQRSTUVWXYZ1234", "!!!!!!!!", false, "ABCDEFGH", 22},
+        {"ABCDEFGHIJKLMNOPQRSTUVWXYZ1234", "!!!!!!!!", true, "ABCDEFGH", 22},  // inserting likewise
+        {"ABCDEFGH", "!!!!!!!!", false, "ABCDEFGH", 0},
+        {"12345", "999", false, "123", 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        gxtest::RecordingHost keys;
+        Kit k(keys);
+        ASSERT_EQ(k.selectDisplay(gx::DisplayType::Vga640x480x16), 0);
+        k.selectFont(&font);
+        if (c.insert) keys.key(gx::KEY_INSERT);
+        keys.type(c.typed).key(ENTER);
+        std::string value;
+        EXPECT_EQ(k.inputField(value, c.mask, 100, 100), ENTER);
+        EXPECT_EQ(value, c.value);
+        EXPECT_EQ(keys.beeps, c.beeps);
     }
 }
 

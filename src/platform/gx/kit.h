@@ -231,6 +231,7 @@ public:
     struct FieldCursor {
         int pos = 0;
         bool insert = false;
+        bool full = false;  // a character went into the last cell: the next is refused
     };
     int inputField(std::string& value, const std::string& mask, int x, int y,
                    int insertCursor = 179, int overwriteCursor = '_', FieldCursor* cursor = nullptr);

@@ -117,6 +117,10 @@ int Kit::inputField(std::string& value, const std::string& mask, int x, int y, i
     value.resize(mask.size(), ' ');
     int pos = cursor != nullptr ? std::clamp(cursor->pos, 0, std::max(len - 1, 0)) : 0;
     bool insert = cursor != nullptr && cursor->insert;
+    // The cursor has gone past the last cell (a character was typed into it, or End
+    // went past a full field): a further character has no room and is refused with
+    // a beep instead of replacing the last one.
+    bool full = cursor != nullptr && cursor->full;
     auto at = [&](int i) -> char& { return value[static_cast<std::size_t>(i)]; };
     for (;;) {
         drawField(value, x, y, len > 0 ? pos : -1, insert ? insertCursor : overwriteCursor);
@@ -124,20 +128,30 @@ int Kit::inputField(std::string& value, const std::string& mask, int x, int y, i
         while (key == KEY_NONE) key = pollKey();
         if (isTerminator(key)) {
             drawField(value, x, y, -1, 0);
-            if (cursor != nullptr) *cursor = FieldCursor{pos, insert};
+            if (cursor != nullptr) *cursor = FieldCursor{pos, insert, full};
             return key;
         }
         if (len == 0) continue;
+        const bool wasFull = full;
+        full = false;
         switch (key) {
             case KEY_LEFT: pos = std::max(0, pos - 1); break;
-            case KEY_RIGHT: pos = std::min(len - 1, pos + 1); break;
+            case KEY_RIGHT:
+                full = wasFull;
+                pos = std::min(len - 1, pos + 1);
+                break;
             case KEY_HOME: pos = 0; break;
             case KEY_END: {
                 const auto lastUsed = value.find_last_not_of(' ');
-                pos = lastUsed == std::string::npos ? 0 : std::min(len - 1, static_cast<int>(lastUsed) + 1);
+                const int after = lastUsed == std::string::npos ? 0 : static_cast<int>(lastUsed) + 1;
+                full = after >= len;
+                pos = std::min(len - 1, after);
                 break;
             }
-            case KEY_INSERT: insert = !insert; break;
+            case KEY_INSERT:
+                full = wasFull;
+                insert = !insert;
+                break;
             case KEY_BACKSPACE:
                 if (pos > 0) {
                     --pos;
@@ -150,9 +164,16 @@ int Kit::inputField(std::string& value, const std::string& mask, int x, int y, i
                 value.push_back(' ');
                 break;
             default: {
+                full = wasFull;
                 if (key < 32 || key > 255) break;  // other control and extended keys
+                // No room past the last cell.
+                if (wasFull) {
+                    beep();
+                    break;
+                }
                 const int c = fitMask(mask[static_cast<std::size_t>(pos)], key);
                 if (c < 0) break;
+                full = pos == len - 1;
                 if (insert) {
                     value.insert(static_cast<std::size_t>(pos), 1, static_cast<char>(c));
                     value.resize(mask.size());
