@@ -7,12 +7,19 @@
 
 namespace {
 
-TEST(E2eStartupFiles, WithoutZibDatTheRunNamesTheFileAndThePlacesAndFails) {
-    const e2e::fs::path alone = e2e::freshRunDirectory() / "alone";
+// A copy of the program in a directory of its own, which holds no program files.
+e2e::RunOptions aloneCopy(e2e::fs::path& alone) {
+    alone = e2e::freshRunDirectory() / "alone";
     e2e::fs::create_directories(alone);
     e2e::fs::copy_file(ZIB_BINARY, alone / "zib");
     e2e::RunOptions options;
     options.binary = alone / "zib";
+    return options;
+}
+
+TEST(E2eStartupFiles, WithoutZibDatTheRunNamesTheFileAndThePlacesAndFails) {
+    e2e::fs::path alone;
+    const e2e::RunOptions options = aloneCopy(alone);
     const e2e::ZibRun run = e2e::runZib("key Space\n", options);
     EXPECT_EQ(run.status, 1) << run.err;
     const std::string out = run.out + run.err;
@@ -29,11 +36,8 @@ TEST(E2eStartupFiles, WithoutZibDatTheRunNamesTheFileAndThePlacesAndFails) {
 
 // With ZIB naming a directory that holds the files, the same copy starts.
 TEST(E2eStartupFiles, TheDirectoryNamedByZibIsSearchedToo) {
-    const e2e::fs::path alone = e2e::freshRunDirectory() / "alone";
-    e2e::fs::create_directories(alone);
-    e2e::fs::copy_file(ZIB_BINARY, alone / "zib");
-    e2e::RunOptions options;
-    options.binary = alone / "zib";
+    e2e::fs::path alone;
+    e2e::RunOptions options = aloneCopy(alone);
     options.env = {{"ZIB", e2e::fs::path(ZIB_BINARY).parent_path().string()}};
     const e2e::ZibRun run = e2e::runZib("wait 3000\nshot started.png\n", options);
     EXPECT_EQ(run.status, 0) << run.err;

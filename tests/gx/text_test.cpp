@@ -158,6 +158,16 @@ struct FieldCase {
 
 const int ENTER = gx::KEY_ENTER;
 
+// A kit of its own on a VGA screen with the test font, for one field's keys.
+struct FieldKit {
+    explicit FieldKit(const gx::Font& font) {
+        EXPECT_EQ(kit.selectDisplay(gx::DisplayType::Vga640x480x16), 0);
+        kit.selectFont(&font);
+    }
+    gxtest::RecordingHost keys;
+    Kit kit{keys};
+};
+
 const FieldCase FIELD_CASES[] = {
     {"letters are upper-cased", "", "!!!!", {'a', 'b', '1', '-', ENTER}, "AB1-", ENTER},
     {"nine takes digits, blank, plus, minus and point", "", "999999", {'1', 'a', '+', ' ', '.', 'Z', '-', '7', ENTER},
@@ -194,10 +204,9 @@ const FieldCase FIELD_CASES[] = {
 TEST_F(GxText, InputFieldEditsByItsMask) {
     for (const FieldCase& c : FIELD_CASES) {
         SCOPED_TRACE(c.name);
-        gxtest::RecordingHost keys;
-        Kit k(keys);
-        ASSERT_EQ(k.selectDisplay(gx::DisplayType::Vga640x480x16), 0);
-        k.selectFont(&font);
+        FieldKit f(font);
+        gxtest::RecordingHost& keys = f.keys;
+        Kit& k = f.kit;
         keys.wait(3);  // idle polls before the first key
         for (int key : c.keys) keys.key(key);
         std::string value = c.initial;
@@ -229,10 +238,9 @@ TEST_F(GxText, AFullInputFieldRefusesMoreWithABeep) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
-        gxtest::RecordingHost keys;
-        Kit k(keys);
-        ASSERT_EQ(k.selectDisplay(gx::DisplayType::Vga640x480x16), 0);
-        k.selectFont(&font);
+        FieldKit f(font);
+        gxtest::RecordingHost& keys = f.keys;
+        Kit& k = f.kit;
         if (c.insert) keys.key(gx::KEY_INSERT);
         keys.type(c.typed).key(ENTER);
         std::string value;
