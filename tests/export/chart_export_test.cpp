@@ -378,7 +378,9 @@ std::vector<std::uint8_t> soundGraph() {
 }
 std::vector<std::uint8_t> truncatedGraph() {
     std::vector<std::uint8_t> b = soundGraph();
-    b.resize(b.size() - 3);
+    // Erasing the tail rather than resizing: an optimised build cannot prove the
+    // size at least 3 and warns of a huge fill in the resize.
+    b.erase(b.end() - 3, b.end());
     return b;
 }
 std::vector<std::uint8_t> earlierRelease() {
