@@ -7,8 +7,10 @@
 #include <SDL.h>
 
 #include <cstdlib>
+#include <deque>
 #include <memory>
 #include <stdexcept>
+#include <string>
 
 #include "platform/gx/keys.h"
 #include "platform/gx/kit.h"
@@ -158,6 +160,19 @@ TEST_F(SdlHostTest, ClosingTheWindowBeforeAnyGraphicsEndsTheProgram) {
     EXPECT_THROW(host->pollKey(), zib::host::WindowClosed);
     EXPECT_THROW(host->buttons(), zib::host::WindowClosed);
     EXPECT_THROW(host->pointer(), zib::host::WindowClosed);
+}
+
+TEST_F(SdlHostTest, ALongConsoleLineGoesOnInTheRowsBelow) {
+    // The start-up message naming the places searched is longer than a row; its
+    // end, which says what to press, must be on the screen.
+    const std::string places(120, 'p');
+    host->consoleLine("Error reading file ZIB.DAT");
+    host->consoleLine(places + " Hit any key to continue.");
+    const std::deque<std::string>& rows = host->consoleShown();
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0], "Error reading file ZIB.DAT");
+    EXPECT_EQ(rows[1], std::string(80, 'p'));
+    EXPECT_EQ(rows[2], std::string(40, 'p') + " Hit any key to continue.");
 }
 
 TEST_F(SdlHostTest, ClosingTheWindowIsARequestReportedOnce) {

@@ -16,6 +16,8 @@
 #include <cstring>
 #include <iostream>
 
+#include "platform/host/sdl/console_rows.h"
+
 namespace zib::host {
 
 namespace {
@@ -31,6 +33,7 @@ constexpr std::uint32_t TITLE_CHECK_MS = 250;
 constexpr std::size_t KEY_BUFFER = 15;  // the PC's type-ahead buffer
 constexpr std::size_t MOUSE_QUEUE = 64;
 constexpr int CONSOLE_ROWS = 25;
+constexpr int CONSOLE_COLUMNS = 80;
 constexpr int BASE_WIDTH = 640, BASE_HEIGHT = 480;
 
 // The arrow: 'X' outline, 'o' fill, blank transparent; the tip is the hot spot.
@@ -326,7 +329,7 @@ bool SdlHost::quitRequested() {
 
 void SdlHost::consoleLine(const std::string& text) {
     std::cout << text << std::endl;
-    console_.push_back(text);
+    for (std::string& row : consoleRows(text, CONSOLE_COLUMNS)) console_.push_back(std::move(row));
     while (console_.size() > CONSOLE_ROWS) console_.pop_front();
     consoleView_ = true;
     consoleChanged_ = true;
@@ -516,7 +519,7 @@ void SdlHost::renderConsole() {
     std::fill(consoleScreen_.pixels().begin(), consoleScreen_.pixels().end(), std::uint8_t{0});
     int row = 0;
     for (const std::string& line : console_) {
-        for (std::size_t col = 0; col < line.size() && col < 80; ++col) {
+        for (std::size_t col = 0; col < line.size() && col < CONSOLE_COLUMNS; ++col) {
             const int c = static_cast<unsigned char>(line[col]);
             for (int y = 0; y < 8; ++y) {
                 for (int x = 0; x < 8; ++x) {

@@ -97,6 +97,8 @@ public:
     long long rowsUploaded() const { return rowsUploaded_; }
     // Whether the system cursor (the arrow) is shown, and at what scale.
     bool cursorShown() const { return cursorShown_; }
+    // The rows of the text console as the window shows them, the oldest first.
+    const std::deque<std::string>& consoleShown() const { return console_; }
     int cursorScaleInUse() const { return cursorScale_; }
 
 private:
