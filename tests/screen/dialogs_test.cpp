@@ -122,6 +122,14 @@ TEST_F(DialogTest, InputFieldResults) {
          DialogResult::Done, "ABROSE", 1},
         {"blanks are trimmed",
          [](zibtest::TestHost& h) { h.key(' ').key(gx::KEY_ENTER); }, DialogResult::Done, "OSE", 0},
+        // The mouse is read while the field waits: the right button cancels as in
+        // every dialog, and a left click is taken without changing anything, so
+        // neither is left over for the dialog that comes next.
+        {"the right button cancels like Escape",
+         [](zibtest::TestHost& h) { h.move(300, 300).press(2).move(300, 300).release(2); }, DialogResult::Cancelled, "", 0},
+        {"a left click is taken and changes nothing",
+         [](zibtest::TestHost& h) { h.click(300, 300).move(300, 300).type("b").key(gx::KEY_ENTER); }, DialogResult::Done,
+         "BOSE", 0},
     };
     const auto before = pixels();
     for (const Case& c : cases) {
@@ -133,6 +141,7 @@ TEST_F(DialogTest, InputFieldResults) {
         EXPECT_EQ(host.beeps, c.beeps) << c.what;
         EXPECT_EQ(pixels(), before) << c.what;
         EXPECT_TRUE(prog().kit.cursorVisible()) << c.what;
+        EXPECT_TRUE(host.scriptDone()) << c.what;
     }
 }
 

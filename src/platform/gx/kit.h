@@ -225,7 +225,8 @@ public:
 
     // The masked input field: edits `value` in place (padded to the mask's length)
     // at (x, y) with the current font and colours.  Returns the terminating key:
-    // Enter, Escape, F1..F10, Up, Down, PgUp or PgDn.  With `cursor`, editing
+    // Enter, Escape, F1..F10, Up, Down, PgUp or PgDn; the right mouse button ends
+    // it as Escape does (once released), and left clicks are read and ignored.  With `cursor`, editing
     // starts at its position and mode and leaves them there, so a caller that
     // goes on after a terminating key continues where the user was.
     struct FieldCursor {
@@ -237,6 +238,8 @@ public:
                    int insertCursor = 179, int overwriteCursor = '_', FieldCursor* cursor = nullptr);
 
 private:
+    // The next key for the input field, reading the mouse meanwhile.
+    int waitForFieldKey();
     bool insideClip(int x, int y) const;
     void plot(int x, int y, int colour, int op);
     void thinLine(int x1, int y1, int x2, int y2, int colour, int op, bool patterned);

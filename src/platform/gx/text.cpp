@@ -71,6 +71,9 @@ void Kit::outChar(int x, int y, int code) {
 
 namespace {
 
+// The mouse button that ends the input field as Escape does (bit 1, the right).
+constexpr int FIELD_CANCEL_BUTTON = 2;
+
 bool isTerminator(int key) {
     return key == KEY_ENTER || key == KEY_ESCAPE || (key >= KEY_F1 && key <= KEY_F10) || key == KEY_UP ||
            key == KEY_DOWN || key == KEY_PGUP || key == KEY_PGDN;
@@ -111,6 +114,21 @@ void Kit::drawField(const std::string& value, int x, int y, int cursorPos, int c
     if (cursorPos >= 0) drawGlyph(x + cursorPos * cw, y, cursorChar, false, WRITE_REPLACE);
 }
 
+int Kit::waitForFieldKey() {
+    for (;;) {
+        const int key = pollKey();
+        if (key != KEY_NONE) return key;
+        // The mouse is read too: clicks made while the field is up would otherwise
+        // wait in the host's queue and answer the next dialog.  The right button
+        // cancels as Escape does; a left click does nothing here.
+        if ((buttons() & FIELD_CANCEL_BUTTON) != 0) {
+            while (buttons() != 0) {
+            }
+            return KEY_ESCAPE;
+        }
+    }
+}
+
 int Kit::inputField(std::string& value, const std::string& mask, int x, int y, int insertCursor,
                     int overwriteCursor, FieldCursor* cursor) {
     const int len = static_cast<int>(mask.size());
@@ -124,8 +142,7 @@ int Kit::inputField(std::string& value, const std::string& mask, int x, int y, i
     auto at = [&](int i) -> char& { return value[static_cast<std::size_t>(i)]; };
     for (;;) {
         drawField(value, x, y, len > 0 ? pos : -1, insert ? insertCursor : overwriteCursor);
-        int key = KEY_NONE;
-        while (key == KEY_NONE) key = pollKey();
+        const int key = waitForFieldKey();
         if (isTerminator(key)) {
             drawField(value, x, y, -1, 0);
             if (cursor != nullptr) *cursor = FieldCursor{pos, insert, full};
