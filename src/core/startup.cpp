@@ -74,7 +74,7 @@ int runProgram(Program& p) {
     if (poolBefore < GRAPHICS_RESERVE) {
         host.consoleLine("Not enough memory available. Hit any key to continue.");
         waitForKey(p);
-        return 0;
+        return EXIT_START_FAILED;
     }
     p.memoryPool = poolBefore - GRAPHICS_RESERVE;
 
@@ -101,7 +101,7 @@ int runProgram(Program& p) {
     if (status != 0) {
         host.consoleLine("gxSetMode error: " + std::to_string(status));
         shutDown(p);
-        return 0;
+        return EXIT_START_FAILED;
     }
     if (mouseStatus != 0) {
         p.kit.setMode(false);
@@ -110,7 +110,7 @@ int runProgram(Program& p) {
         host.consoleLine("press Enter to continue");
         waitForKey(p);
         shutDown(p);
-        return 0;
+        return EXIT_START_FAILED;
     }
 
     // 9. Banner for up to two seconds or a key, then the menu bar and the loop.

@@ -11,12 +11,15 @@ namespace zib {
 constexpr const char* PROGRAM_NAME = "ZIB needlework chart designer";
 constexpr const char* PROGRAM_VERSION = "1.2";
 
+// The exit status when start-up cannot go on: too little memory, or a display
+// that cannot be set up (its fonts missing or damaged, no mouse).
+constexpr int EXIT_START_FAILED = 1;
 // The exit status when the program's own menu texts (ZIB.DAT) cannot be read.
 constexpr int EXIT_NO_MENU_TEXTS = 1;
 
 // Runs the whole program on the context; returns when the user has confirmed Exit
-// or start-up could not go on.  The result is the process exit status: 0, or
-// EXIT_NO_MENU_TEXTS.
+// or start-up could not go on.  The result is the process exit status: 0 after
+// Exit, EXIT_NO_MENU_TEXTS or EXIT_START_FAILED when start-up could not go on.
 int runProgram(Program& program);
 
 }  // namespace zib

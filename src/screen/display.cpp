@@ -42,6 +42,7 @@ bool loadFontSlot(Program& p, int slot, const std::string& file, const char* fai
     const std::filesystem::path path = findProgramFile(p.dos, p.location, file);
     if (path.empty()) {
         p.kit.host().consoleLine("Font file " + file + " cannot be found. Hit any key to continue.");
+        p.kit.host().consoleLine("It was looked for in " + programFilePlaces(p.dos, p.location) + ".");
         waitForEnter(p);
         return false;
     }

@@ -158,7 +158,7 @@ TEST_F(StartupTest, PoolSmallerThanTheGraphicsReserveEndsAtOnce) {
     auto p = makeProgram();
     p->memoryPool = 4000;
     host.key('q');
-    EXPECT_EQ(runProgram(*p), 0);
+    EXPECT_EQ(runProgram(*p), EXIT_START_FAILED);
     ASSERT_EQ(host.console.size(), 1u);
     EXPECT_EQ(host.console[0], "Not enough memory available. Hit any key to continue.");
     EXPECT_TRUE(host.scriptDone());
@@ -172,10 +172,17 @@ TEST_F(StartupTest, MissingFontIsReportedAndTheProgramEnds) {
     fs::create_directories(empty);
     auto p = makeProgram(empty.string());
     host.key(13);
-    EXPECT_EQ(runProgram(*p), 0);
-    ASSERT_EQ(host.console.size(), 2u);
+    // A start that cannot go on is a failure, for whoever started the program.
+    EXPECT_EQ(runProgram(*p), EXIT_START_FAILED);
+    ASSERT_EQ(host.console.size(), 3u);
     EXPECT_EQ(host.console[0], "Font file trm014S.FON cannot be found. Hit any key to continue.");
-    EXPECT_EQ(host.console[1], "gxSetMode error: -1");
+    // Where it was looked for, as for the menu texts.
+    EXPECT_EQ(host.console[1].rfind("It was looked for in the current directory C:\\, the program's directory " +
+                                        empty.string(),
+                                    0),
+              0u)
+        << host.console[1];
+    EXPECT_EQ(host.console[2], "gxSetMode error: -1");
     EXPECT_FALSE(p->kit.graphicsMode());
 }
 
@@ -184,7 +191,7 @@ TEST_F(StartupTest, CorruptFontInTheCurrentDirectoryIsRefused) {
     writeFile("trm014S.FON", std::string(40, '\x7f'));
     auto p = makeProgram();
     host.key(13);
-    EXPECT_EQ(runProgram(*p), 0);
+    EXPECT_EQ(runProgram(*p), EXIT_START_FAILED);
     ASSERT_EQ(host.console.size(), 2u);
     EXPECT_EQ(host.console[0].rfind("fh1=", 0), 0u) << host.console[0];
     EXPECT_NE(host.console[0], "fh1= 0");

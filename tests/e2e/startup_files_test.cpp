@@ -34,6 +34,25 @@ TEST(E2eStartupFiles, WithoutZibDatTheRunNamesTheFileAndThePlacesAndFails) {
     EXPECT_TRUE(e2e::fs::is_empty(run.shotsDir));
 }
 
+// With the menu texts but without the fonts the display cannot be set up: the
+// font is named with the places searched, and the run fails after a key.
+TEST(E2eStartupFiles, WithoutTheFontsTheRunNamesTheFontAndFails) {
+    e2e::fs::path alone;
+    const e2e::RunOptions options = aloneCopy(alone);
+    e2e::fs::copy_file(e2e::fs::path(ZIB_BINARY).parent_path() / "ZIB.DAT", alone / "ZIB.DAT");
+    const e2e::ZibRun run = e2e::runZib("key Enter\n", options);
+    EXPECT_EQ(run.status, 1) << run.err;
+    const std::string out = run.out + run.err;
+    EXPECT_NE(out.find("Font file trm014S.FON cannot be found. Hit any key to continue.\n"
+                       "It was looked for in the current directory C:\\, the program's directory " +
+                       alone.string()),
+              std::string::npos)
+        << out;
+    EXPECT_NE(out.find("gxSetMode error: -1\n"), std::string::npos) << out;
+    EXPECT_EQ(out.find("left"), std::string::npos) << out;
+    EXPECT_TRUE(e2e::fs::is_empty(run.shotsDir));
+}
+
 // With ZIB naming a directory that holds the files, the same copy starts.
 TEST(E2eStartupFiles, TheDirectoryNamedByZibIsSearchedToo) {
     e2e::fs::path alone;
