@@ -71,8 +71,10 @@ constexpr const char* SUMMARY =
 
 // --- keeping unsaved work ---------------------------------------------------
 
-// The program whose boards a fault or a signal keeps, and where.  The terminate
-// handler has no other way to reach them.
+// The program whose boards a fault or a signal keeps, and where: the directory
+// behind drive C: at the start (the start directory unless ZIB_DRIVE_C names
+// another), where Load Graph finds the recovery files among the user's graphs.
+// The terminate handler has no other way to reach them.
 zib::Program* rescuable = nullptr;
 fs::path startDirectory;
 
@@ -102,6 +104,8 @@ public:
         if (ec) exe = fs::absolute(argv0, ec);
         program_->location = {exe.string(), exe.parent_path().string()};
         program_->memoryPool = zib::measureMemoryPool();
+        if (fs::path dataDirectory = program_->dos.currentHostDirectory(); !dataDirectory.empty())
+            startDirectory = std::move(dataDirectory);
         for (const std::string& notice : zib::app::takeRescueNotices(startDirectory)) {
             std::cerr << "zib: " << notice << " (" << startDirectory.string() << ")\n";
             program_->startNotices.push_back(notice);

@@ -1,6 +1,7 @@
 // Keeping unsaved work when the program is ended from outside (SIGTERM, SIGHUP)
 // or by an unexpected fault: each blackboard with unsaved changes is written as
-// a graph file in the start directory, under a recovery name that never replaces
+// a graph file in the directory of drive C: at the start (where the user's graphs
+// are and Load Graph looks), under a recovery name that never replaces
 // a file already there, and a note is left so that the next start says once where
 // the work is.
 //

@@ -174,6 +174,21 @@ TEST(Rescue, TheNextStartSaysOnceWhereTheWorkWasKept) {
     zibtest::removeTestDirectory(work);
 }
 
+TEST(Rescue, TheNoteIsLookedForWhereTheGraphsAreWhenDriveCIsElsewhere) {
+    // Drive C: is the graphs' directory, not the one the program is started in:
+    // that is where Load Graph finds a recovery file, so that is where the note is.
+    const std::filesystem::path graphs = zibtest::freshTestDirectory("zib_e2e_rescued_c");
+    zibtest::writeBytes(graphs / "RESCUE01.SPL", e2e::vga::graphFile({{0, 0, 8, 0}}));
+    zibtest::writeText(graphs / ".zib-rescued", "RESCUE01.SPL\t1\t\n");
+    e2e::RunOptions options;
+    options.env = {{"ZIB_DRIVE_C", graphs.string()}};
+    const e2e::ZibRun run = e2e::runZib("wait 3000\n" + e2e::snap("notice.png") + "key Space\n", options);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.err.find("Unsaved work of blackboard 1 was kept in RESCUE01.SPL"), std::string::npos) << run.err;
+    EXPECT_FALSE(std::filesystem::exists(graphs / ".zib-rescued"));
+    zibtest::removeTestDirectory(graphs);
+}
+
 // --- under Xvfb with real pointer events ----------------------------------------
 
 class RealWindow : public ::testing::Test {
@@ -227,30 +242,39 @@ protected:
         return t.substr(0, t.find('\n'));
     }
 
+    // The window program under the virtual display, with the extra environment.
+    Launch windowLaunch(const std::vector<std::pair<std::string, std::string>>& env = {}) {
+        Launch l;
+        l.unset = {"WAYLAND_DISPLAY", "SDL_VIDEODRIVER"};
+        l.env = {{"DISPLAY", x.display()}, {"SDL_AUDIODRIVER", "dummy"}};
+        for (const auto& v : leakCheckerSettings()) l.env.push_back(v);
+        l.env.insert(l.env.end(), env.begin(), env.end());
+        return l;
+    }
+    // A line of the first style from square (2, 3) to square (10, 3): a click on
+    // each centre, the rubber band following the pointer between them.
+    void drawALine() {
+        using e2e::vga::GRID_LEFT, e2e::vga::GRID_TOP, e2e::vga::SQ;
+        const int y = GRID_TOP + 3 * SQ + SQ / 2;
+        clickAt(GRID_LEFT + 2 * SQ + SQ / 2, y);
+        for (int col = 3; col <= 10; ++col) moveTo(GRID_LEFT + col * SQ + SQ / 2, y + (col % 2) * 3);
+        clickAt(GRID_LEFT + 10 * SQ + SQ / 2, y);
+        std::this_thread::sleep_for(500ms);  // the title is looked at a few times a second
+    }
+
     e2e::VirtualDisplay x;
     std::string window;
     int times = 1, ox = 0, oy = 0;
 };
 
 TEST_F(RealWindow, ALineDrawnWithThePointerIsKeptWhenTheProgramIsToldToEnd) {
-    Launch l;
-    l.unset = {"WAYLAND_DISPLAY", "SDL_VIDEODRIVER"};
-    l.env = {{"DISPLAY", x.display()}, {"SDL_AUDIODRIVER", "dummy"}};
-    for (const auto& v : leakCheckerSettings()) l.env.push_back(v);
-    e2e::Running run = e2e::startZib(l);
+    e2e::Running run = e2e::startZib(windowLaunch());
     ASSERT_TRUE(findWindow(run.pid)) << run.err();
     std::this_thread::sleep_for(3s);  // the banner
     ASSERT_TRUE(run.running()) << run.err();
     EXPECT_EQ(title(), "ZIB - untitled - blackboard 1");
 
-    // A line of the first style from square (2, 3) to square (10, 3): a click on
-    // each centre, the rubber band following the pointer between them.
-    using e2e::vga::GRID_LEFT, e2e::vga::GRID_TOP, e2e::vga::SQ;
-    const int y = GRID_TOP + 3 * SQ + SQ / 2;
-    clickAt(GRID_LEFT + 2 * SQ + SQ / 2, y);
-    for (int col = 3; col <= 10; ++col) moveTo(GRID_LEFT + col * SQ + SQ / 2, y + (col % 2) * 3);
-    clickAt(GRID_LEFT + 10 * SQ + SQ / 2, y);
-    std::this_thread::sleep_for(500ms);  // the title is looked at a few times a second
+    drawALine();
     EXPECT_EQ(title(), "ZIB - untitled* - blackboard 1");
 
     const auto asked = std::chrono::steady_clock::now();
@@ -263,6 +287,23 @@ TEST_F(RealWindow, ALineDrawnWithThePointerIsKeptWhenTheProgramIsToldToEnd) {
     EXPECT_EQ(zibtest::readBytes(kept), e2e::vga::graphFile({{0, 0, 8, 0}}));
     EXPECT_NE(run.err().find("kept in " + kept.string()), std::string::npos) << run.err();
     EXPECT_EQ(zibtest::readText(run.workDir / ".zib-rescued"), "RESCUE01.SPL\t1\t\n");
+}
+
+TEST_F(RealWindow, UnsavedWorkIsKeptWhereTheGraphsAreWhenDriveCIsElsewhere) {
+    // Drive C: is another directory than the start one: the recovery file goes
+    // where Load Graph looks, beside the user's graphs.
+    const std::filesystem::path graphs = zibtest::freshTestDirectory("zib_e2e_drive_c");
+    e2e::Running run = e2e::startZib(windowLaunch({{"ZIB_DRIVE_C", graphs.string()}}));
+    ASSERT_TRUE(findWindow(run.pid)) << run.err();
+    std::this_thread::sleep_for(3s);
+    ASSERT_TRUE(run.running()) << run.err();
+    drawALine();
+    run.signal(SIGTERM);
+    ASSERT_EQ(run.waitFor(5s), 128 + SIGTERM) << run.err();
+    EXPECT_EQ(zibtest::readBytes(graphs / "RESCUE01.SPL"), e2e::vga::graphFile({{0, 0, 8, 0}})) << run.err();
+    EXPECT_EQ(zibtest::readText(graphs / ".zib-rescued"), "RESCUE01.SPL\t1\t\n");
+    EXPECT_FALSE(std::filesystem::exists(run.workDir / "RESCUE01.SPL"));
+    zibtest::removeTestDirectory(graphs);
 }
 
 }  // namespace
