@@ -162,6 +162,10 @@ PlaceOutcome placeClipboard(Blackboard& board, const Clipboard& clipboard, int c
         const ClipEntry& e = clipboard.entry(i);
         if (e.entryKind == CLIP_LINE) {
             LineRecord line = clipLineAt(e, col, row);
+            if (!liesOnBoard(line)) {
+                ++outcome.offBoard;
+                continue;
+            }
             extendByLine(board, line);
             const OverlapOutcome o = resolveOverlaps(board, ResolveMode::NewWins, line, -1, layout.sqW, layout.sqH);
             if (o.changed == 1) outcome.changedFlag = -1;
@@ -172,6 +176,10 @@ PlaceOutcome placeClipboard(Blackboard& board, const Clipboard& clipboard, int c
             continue;
         }
         const SpecialRecord s = clipSpecialAt(e, col, row);
+        if (!liesOnBoard(s)) {
+            ++outcome.offBoard;
+            continue;
+        }
         switch (e.entryKind) {
             case CLIP_SYMBOL: {
                 const int found = findSymbol(board, s.at().col, s.at().row);

@@ -248,29 +248,52 @@ TEST_F(ClipboardCommands, APasteOverElementsOnTheBoardReplacesThemAndTheScreenFo
     EXPECT_EQ(gridPixels(), freshGrid());
 }
 
-TEST_F(ClipboardCommands, APieceReachingPastTheBoardsCornerIsDrawnSavedAndReadBack) {
+TEST_F(ClipboardCommands, APieceReachingPastTheBoardsCornerKeepsWhatLandsOnTheBoardAndReadsBack) {
     putPiece(0);
     copy(2, 2, 9, 9);
     switchTo(1);
     setView(prog(), BOARD_ROWS - layout().visibleRows, BOARD_COLS - layout().visibleCols);
     showBoard();
-    // The piece's first square goes on the last visible square: most of it lies
-    // beyond column and row 399.
-    scriptPaste(on(0, 0), on(layout().visibleCols - 1, layout().visibleRows - 1));
+    // The piece's first square goes on square (394, 395).  The stitch pair would
+    // end in row 400, the knot lie in it and the run on crossing row 401: no view
+    // can show them, so they are left out and the user is told how many.  The
+    // line, ending in (399, 398), and the symbol on crossing (398, 399) land on
+    // the board.
+    scriptPaste(on(0, 0), on(layout().visibleCols - 6, layout().visibleRows - 5));
+    dismiss();
     EXPECT_EQ(run(pasteClipboardCommand), DialogResult::Done);
-    EXPECT_EQ(board().lineCount(), 1);
-    EXPECT_GT(board().lines[0].to.col, BOARD_COLS - 1);
-    EXPECT_EQ(gridPixels(), freshGrid());
+    expectMessages({std::string(PASTE_OFF_BOARD) + " 3"});
+    EXPECT_EQ(linesOf(board()), (std::vector<LineRecord>{LineRecord{gp(395, 396, 1), gp(399, 398, 9), 4}}));
+    EXPECT_EQ(specialsOf(board()), (std::vector<SpecialRecord>{symbol(398, 399, 9)}));
+    EXPECT_EQ(gridPixels(), freshGrid()) << "the screen shows only what the board holds";
     EXPECT_LE(board().extentRight, BOARD_COLS - 1);
+    EXPECT_LE(board().extentBottom, BOARD_ROWS - 1);
 
     // What the program writes it reads back as it was.
     const std::vector<std::uint8_t> bytes = writeGraphFile(board());
     GraphData data;
     ASSERT_EQ(readGraphFile(bytes, data), GraphStatus::Ok);
     Blackboard again = emptyBoard();
-    mergeGraph(again, data, board().extentLeft, board().extentTop, MergePreference::None, layout().sqW, layout().sqH);
+    const MergeOutcome merged =
+        mergeGraph(again, data, board().extentLeft, board().extentTop, MergePreference::None, layout().sqW, layout().sqH);
+    EXPECT_EQ(merged.offBoard, 0);
     EXPECT_EQ(linesOf(again), linesOf(board()));
     EXPECT_EQ(specialsOf(again), specialsOf(board()));
+}
+
+TEST_F(ClipboardCommands, APieceWhollyOnTheBoardShowsNoOffBoardMessage) {
+    putPiece(0);
+    copy(2, 2, 9, 9);
+    switchTo(1);
+    setView(prog(), BOARD_ROWS - layout().visibleRows, BOARD_COLS - layout().visibleCols);
+    showBoard();
+    // First square on (393, 393): the run's crossings reach row 399 and the line
+    // column 398, all on the board.
+    scriptPaste(on(0, 0), on(layout().visibleCols - 7, layout().visibleRows - 7));
+    EXPECT_EQ(run(pasteClipboardCommand), DialogResult::Done);
+    expectMessages({});
+    EXPECT_EQ(board().lineCount(), 1);
+    EXPECT_EQ(board().specialCount(), 4);
 }
 
 }  // namespace
