@@ -1,67 +1,163 @@
-// The command line: `zib` opens the window; `zib --script FILE [--shots DIR]` runs
-// headless from an event script; `zib --export ...` draws a graph to a picture
-// file.  This is the only place that chooses a host.
-#include <cstdio>
+// The command line and the ways of running: `zib` opens the window, `zib --script
+// FILE [--shots DIR]` runs headless from an event script, `zib --export ...`
+// draws a graph to a picture file, `--help` and `--version` print and end.  A new way of running is a row of OPTIONS and the
+// function it runs.  This is the only place that chooses a host, and the one that
+// keeps unsaved work when the program is ended from outside or by a fault.
 #include <exception>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
-#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "app/command_line.h"
+#include "app/rescue.h"
+#include "app/window_title.h"
 #include "core/budget.h"
-#include "state/program.h"
 #include "core/startup.h"
 #include "export/export_command.h"
 #include "platform/dos/dos.h"
 #include "platform/host/headless/headless_host.h"
 #include "platform/host/sdl/sdl_host.h"
+#include "state/program.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using zib::app::Invocation;
+using zib::app::RunContext;
 
 constexpr int EXIT_USAGE = 2;
 constexpr int EXIT_FAILURE_TO_START = 1;
+constexpr int EXIT_FAULT = 1;
+// How long the watchdog lets the rescue write before ending the process anyway.
+constexpr std::uint32_t RESCUE_GRACE_MS = 5000;
 
-struct Options {
-    std::optional<std::string> script;
-    std::optional<std::string> shots;
+int runWindow(const Invocation&, const RunContext&);
+int runScript(const Invocation&, const RunContext&);
+int printHelp(const Invocation&, const RunContext&);
+int printVersion(const Invocation&, const RunContext&);
+int runExport(const Invocation&, const RunContext&);
+
+const zib::app::OptionRow OPTIONS[] = {
+    {"--script", nullptr, "FILE", "run without a window, taking the input from the event script FILE", runScript,
+     nullptr},
+    {"--shots", nullptr, "DIR", "with --script: write the script's screenshots into DIR", nullptr, "--script"},
+    {"--export", nullptr, "GRAPH.SPL", "draw the graph file as a picture, without a window (needs --to)", runExport,
+     nullptr},
+    {"--to", nullptr, "FILE", "with --export: the picture to write, FILE.svg or FILE.png", nullptr, "--export"},
+    {"--scale", nullptr, "N", "with --export: units (pixels in a PNG) a square, 4 to 100 (default 20)", nullptr,
+     "--export"},
+    {"--board", nullptr, nullptr, "with --export: draw the whole board, not only the design", nullptr, "--export"},
+    {"--mono", nullptr, nullptr, "with --export: black on white instead of the screen colours", nullptr, "--export"},
+    {"--help", "-h", nullptr, "print this help and end", printHelp, nullptr},
+    {"--version", nullptr, nullptr, "print the version and end", printVersion, nullptr},
 };
 
-void usage() { std::cerr << "usage: zib [--script FILE [--shots DIR]]\n"; }
+const zib::app::EnvironmentRow ENVIRONMENT[] = {
+    {"ZIB", "a directory with the program's own files (ZIB.DAT, the fonts)"},
+    {"ZIB_DRIVE_A ... ZIB_DRIVE_Z", "host directories behind DOS drive letters (C: is the start directory)"},
+    {"ZIB_LPT1 ... ZIB_LPT3", "where a printer port goes: a device or file path, or |command"},
+    {"ZIB_COM1, ZIB_COM2", "the same for the serial ports"},
+    {"ZIB_MEMORY", "the memory pool in bytes that sizes the blackboards (default 1 MiB)"},
+    {"SDL_VIDEODRIVER", "the SDL video driver for the window (x11, wayland, ...)"},
+};
 
-bool parseOptions(int argc, char** argv, Options& o) {
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        if ((arg == "--script" || arg == "--shots") && i + 1 < argc) {
-            (arg == "--script" ? o.script : o.shots) = argv[++i];
-        } else {
-            return false;
+constexpr const char* SUMMARY =
+    "The needlework chart designer.  Without options it opens its window; graphs\n"
+    "and settings are kept in the directory it is started in.";
+
+// --- keeping unsaved work ---------------------------------------------------
+
+// The program whose boards a fault or a signal keeps, and where.  The terminate
+// handler has no other way to reach them.
+zib::Program* rescuable = nullptr;
+fs::path startDirectory;
+
+void keepUnsavedWork() {
+    if (rescuable == nullptr) return;
+    zib::Program& program = *rescuable;
+    rescuable = nullptr;  // once, whatever happens while writing
+    const zib::app::RescueReport report = zib::app::rescueUnsavedBoards(program, startDirectory);
+    for (const std::string& line : zib::app::rescueReportLines(report)) std::cerr << "zib: " << line << '\n';
+}
+
+// An unexpected fault: keep what can be kept while the model is still whole.
+[[noreturn]] void onTerminate() {
+    std::cerr << "zib: the program failed unexpectedly\n";
+    keepUnsavedWork();
+    std::abort();
+}
+
+// Owns the program for a run: takes the notices of an earlier rescue, and lets
+// a fault keep its boards for as long as it lives.
+class RunningProgram {
+public:
+    RunningProgram(gx::Host& host, const char* argv0)
+        : program_(std::make_unique<zib::Program>(host, dos::Dos::fromEnvironment())) {
+        std::error_code ec;
+        fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+        if (ec) exe = fs::absolute(argv0, ec);
+        program_->location = {exe.string(), exe.parent_path().string()};
+        program_->memoryPool = zib::measureMemoryPool();
+        for (const std::string& notice : zib::app::takeRescueNotices(startDirectory)) {
+            std::cerr << "zib: " << notice << " (" << startDirectory.string() << ")\n";
+            program_->startNotices.push_back(notice);
         }
+        rescuable = program_.get();
     }
-    return !(o.shots && !o.script);
+    ~RunningProgram() { rescuable = nullptr; }
+    RunningProgram(const RunningProgram&) = delete;
+    RunningProgram& operator=(const RunningProgram&) = delete;
+    zib::Program& operator*() { return *program_; }
+    zib::Program* operator->() { return program_.get(); }
+
+private:
+    std::unique_ptr<zib::Program> program_;
+};
+
+// --- the ways of running ------------------------------------------------------
+
+int runWindow(const Invocation&, const RunContext& context) {
+    zib::host::installSignalHandlers();
+    std::unique_ptr<zib::host::SdlHost> host;
+    try {
+        host = std::make_unique<zib::host::SdlHost>();
+    } catch (const zib::host::NoDisplay& e) {
+        std::cerr << "zib: " << e.what() << "; zib --script FILE runs without a window\n";
+        return EXIT_FAILURE_TO_START;
+    } catch (const std::exception& e) {
+        std::cerr << "zib: " << e.what() << '\n';
+        return EXIT_FAILURE_TO_START;
+    }
+    RunningProgram program(*host, context.argv0);
+    zib::host::SdlHost* window = host.get();
+    program->quitRequested = [window] { return window->quitRequested(); };
+    zib::Program* p = &*program;
+    window->setTitleSource([p] { return zib::app::windowTitle(*p); });
+    try {
+        return zib::runProgram(*program);
+    } catch (const zib::host::WindowClosed&) {
+        // Closed while start-up was still on the text screen: nothing to keep.
+        return 0;
+    } catch (const zib::host::Terminated& t) {
+        zib::host::endingStarted(RESCUE_GRACE_MS);
+        keepUnsavedWork();
+        return 128 + t.signal;
+    } catch (const std::exception& e) {
+        std::cerr << "zib: " << e.what() << '\n';
+        keepUnsavedWork();
+        return EXIT_FAULT;
+    }
 }
 
-zib::ProgramLocation programLocation(const char* argv0) {
-    std::error_code ec;
-    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-    if (ec) exe = fs::absolute(argv0, ec);
-    return {exe.string(), exe.parent_path().string()};
-}
-
-void prepare(zib::Program& program, const char* argv0) {
-    program.location = programLocation(argv0);
-    program.memoryPool = zib::measureMemoryPool();
-}
-
-int runHeadless(const Options& o, const char* argv0) {
-    std::ifstream in(*o.script, std::ios::binary);
+int runScript(const Invocation& options, const RunContext& context) {
+    const std::string scriptPath = options.value("--script");
+    std::ifstream in(scriptPath, std::ios::binary);
     if (!in) {
-        std::cerr << "zib: the script " << *o.script << " cannot be read\n";
+        std::cerr << "zib: the script " << scriptPath << " cannot be read\n";
         return zib::host::EXIT_SCRIPT_ERROR;
     }
     std::ostringstream text;
@@ -73,8 +169,8 @@ int runHeadless(const Options& o, const char* argv0) {
         return zib::host::EXIT_SCRIPT_ERROR;
     }
     fs::path shots;
-    if (o.shots) {
-        shots = *o.shots;
+    if (options.has("--shots")) {
+        shots = options.value("--shots");
         std::error_code ec;
         fs::create_directories(shots, ec);
     }
@@ -82,12 +178,16 @@ int runHeadless(const Options& o, const char* argv0) {
     zib::host::HeadlessHost host(std::move(script), shots, std::cerr);
     int left = 0;
     {
-        auto program = std::make_unique<zib::Program>(host, dos::Dos::fromEnvironment());
-        prepare(*program, argv0);
+        RunningProgram program(host, context.argv0);
         try {
-            zib::runProgram(*program);
+            // A start-up that cannot go on ends the run with its own status.
+            if (const int status = zib::runProgram(*program); status != 0) return status;
         } catch (const zib::host::ScriptFinished& finished) {
             return finished.status;
+        } catch (const std::exception& e) {
+            std::cerr << "zib: " << e.what() << '\n';
+            keepUnsavedWork();
+            return EXIT_FAULT;
         }
         left = host.linesLeft();
     }
@@ -96,39 +196,43 @@ int runHeadless(const Options& o, const char* argv0) {
     return zib::host::EXIT_SCRIPT_LEFT_OVER;
 }
 
-int runWindow(const char* argv0) {
-    std::unique_ptr<zib::host::SdlHost> host;
-    try {
-        host = std::make_unique<zib::host::SdlHost>();
-    } catch (const std::exception& e) {
-        std::cerr << "zib: " << e.what() << '\n';
-        return EXIT_FAILURE_TO_START;
-    }
-    auto program = std::make_unique<zib::Program>(*host, dos::Dos::fromEnvironment());
-    prepare(*program, argv0);
-    zib::host::SdlHost* window = host.get();
-    program->quitRequested = [window] { return window->quitRequested(); };
-    try {
-        return zib::runProgram(*program);
-    } catch (const zib::host::WindowClosed&) {
-        // Closed while start-up was still on the text screen: nothing to keep.
-        return 0;
-    }
+int printHelp(const Invocation&, const RunContext&) {
+    std::cout << zib::app::helpText(SUMMARY, OPTIONS, ENVIRONMENT);
+    return 0;
+}
+
+int printVersion(const Invocation&, const RunContext&) {
+    std::cout << "zib (" << zib::PROGRAM_NAME << ") " << zib::PROGRAM_VERSION << '\n';
+    return 0;
+}
+
+// The export reads its own arguments, so the table's options are handed back to it
+// in its own order.
+int runExport(const Invocation& invocation, const RunContext&) {
+    std::vector<std::string> args{"--export", invocation.value("--export")};
+    for (const char* name : {"--to", "--scale"})
+        if (invocation.has(name)) args.insert(args.end(), {name, invocation.value(name)});
+    for (const char* flag : {"--board", "--mono"})
+        if (invocation.has(flag)) args.emplace_back(flag);
+    return zib::runExportCommand(args, std::cerr);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    // `zib --export GRAPH.SPL --to FILE.svg|FILE.png ...` draws a graph to a file, with no window.
-    if (const std::vector<std::string> args(argv + 1, argv + argc); zib::isExportCommand(args))
-        return zib::runExportCommand(args, std::cerr);
-    Options options;
-    if (!parseOptions(argc, argv, options)) {
-        usage();
+    std::set_terminate(onTerminate);
+    const zib::app::ParseResult parsed =
+        zib::app::parseCommandLine(OPTIONS, std::vector<std::string>(argv + 1, argv + argc));
+    if (!parsed.ok) {
+        std::cerr << "zib: " << parsed.error << '\n' << zib::app::usageText(OPTIONS);
         return EXIT_USAGE;
     }
+    std::error_code ec;
+    startDirectory = fs::current_path(ec);
+    const RunContext context{argc > 0 ? argv[0] : "zib"};
     try {
-        return options.script ? runHeadless(options, argv[0]) : runWindow(argv[0]);
+        return parsed.invocation.mode != nullptr ? parsed.invocation.mode->run(parsed.invocation, context)
+                                                 : runWindow(parsed.invocation, context);
     } catch (const std::exception& e) {
         std::cerr << "zib: " << e.what() << '\n';
         return EXIT_FAILURE_TO_START;

@@ -160,6 +160,9 @@ PlaceOutcome placeClipboard(Blackboard& board, const Clipboard& clipboard, int c
     };
     for (int i = 0; i <= clipboard.lastEntry; ++i) {
         const ClipEntry& e = clipboard.entry(i);
+        // An entry the anchor puts off the board is left out and counted: no view
+        // could show it, so it could never be edited, and a graph file read back
+        // would drop it.
         if (e.entryKind == CLIP_LINE) {
             LineRecord line = clipLineAt(e, col, row);
             if (!liesOnBoard(line)) {

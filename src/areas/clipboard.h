@@ -33,9 +33,6 @@ constexpr const char* PASTE_NO_ROOM_SPECIALS = "not enough room left to draw spe
 constexpr const char* PASTE_ACTIVATE_PROMPT = "Activate the clipboard by clicking the left button";
 constexpr const char* PASTE_POSITION_PROMPT = "Position the clipboard and click the left button";
 constexpr const char* PASTE_MOVED_TOO_FAR = "the mouse moved too far.";
-// Followed by the number of entries left out (with its leading blank), as when a
-// recalled graph brings elements that land off the board.
-constexpr const char* PASTE_OFF_BOARD = "Elements that lay off the blackboard were dropped:";
 
 // One element of the piece.  Offsets are from the first corner of the rectangle
 // it was copied from; a kind uses only some fields and the others keep whatever
@@ -98,14 +95,11 @@ struct PlaceOutcome {
     // an old line needed room the board lacked), or a record that found the board
     // full.  The piece drawn on the screen then differs from the board.
     int dropped = 0;
-    // Entries that would lie off the board (a piece placed near the right or
-    // bottom edge reaches past it): no view could show or edit them, and a graph
-    // file could not bring them back, so they are left out.
+    // Entries the anchor put off the board, left out.
     int offBoard = 0;
 };
 
-// Places every entry of the clipboard with its first corner at square (col, row);
-// entries that would lie off the board are only counted.
+// Places every entry of the clipboard with its first corner at square (col, row).
 PlaceOutcome placeClipboard(Blackboard& board, const Clipboard& clipboard, int col, int row,
                             const ScreenLayout& layout);
 

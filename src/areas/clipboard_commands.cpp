@@ -160,14 +160,15 @@ DialogResult pasteClipboardCommand(CommandContext& context, int) {
     showPrompt(program, "");
     if (!done) return DialogResult::Cancelled;
 
-    if (placed.offBoard > 0) showMessage(program, PASTE_OFF_BOARD + numberText(placed.offBoard));
     recomputeExtent(board, l.sqW, l.sqH);
     drawSizeField(program);
     // Old elements that changed or gave way, deleted runs (the piece draws them as
-    // lines; the grid shows them as gaps), entries the board could not take and
-    // entries left out off the board all leave the screen unlike the board: the
-    // view is drawn again.
-    if (placed.changedFlag != 0 || placed.dropped > 0 || placed.offBoard > 0 || holdsSegments(clip)) redrawView(program);
+    // lines; the grid shows them as gaps) and entries the board could not take all
+    // leave the screen unlike the board: the view is drawn again.
+    if (placed.changedFlag != 0 || placed.dropped > 0 || placed.offBoard > 0 || holdsSegments(clip))
+        redrawView(program);
+    if (placed.offBoard > 0)
+        showMessage(program, "Elements that lay off the blackboard were dropped:" + numberText(placed.offBoard));
     return DialogResult::Done;
 }
 

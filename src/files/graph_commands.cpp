@@ -88,7 +88,7 @@ bool clickTargetSquare(Program& program, const RecalledFile& file, int& col, int
         if (click.region != REGION_GRID) continue;
         const GridPoint square = toBoard(program, pixelToPoint(click.x, click.y, program.layout).point);
         if (file.status == GraphStatus::Ok) {
-            const RecallPlace place = recallPlace(file.data, square.col, square.row, program.layout.sqW, program.layout.sqH);
+            const RecallPlace place = recallPlace(file.data, square.col, square.row);
             if (place.tooWide) showMessage(program, "The graph is too wide to load at point chosen.");
             if (place.tooTall) showMessage(program, "The graph is too tall to load at point chosen.");
             if (!place.fits()) continue;

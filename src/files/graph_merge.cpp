@@ -20,6 +20,12 @@ void shiftPoint(GridPoint& p, int col, int row) {
     p.row = shifted(p.row, row);
 }
 
+template <typename Record>
+void shiftPoints(Record& r, int col, int row) {
+    shiftPoint(r.from, col, row);
+    shiftPoint(r.to, col, row);
+}
+
 bool isKnownKind(int kind) {
     return kind == KIND_STITCH_PAIR || kind == KIND_STITCH || kind == KIND_FRENCH_KNOT || kind == KIND_PICOT ||
            kind == KIND_SYMBOL || kind == KIND_DELETED_GRID;
@@ -57,22 +63,23 @@ RecallCapacity checkRecallCapacity(const Blackboard& board, int fileLastLine, in
     return RecallCapacity::Fits;
 }
 
-RecallPlace recallPlace(const GraphData& data, int col, int row, int sqW, int sqH) {
-    // The extent the elements give, worked out on a board of their own, where the
-    // saved graph's top-left square is (0, 0).  An element that lies off that
-    // board (written by an older release, which let recalled graphs reach past
-    // the edges) cannot be brought onto the board by the choice of a square, so
-    // it does not count; it is placed if it lands on the board and dropped
-    // otherwise.  Unknown kinds are never stored.
-    Blackboard graph;
-    for (const LineRecord& l : data.lines)
-        if (liesOnBoard(l)) extendByLine(graph, l);
-    for (const SpecialRecord& s : data.specials)
-        if (liesOnBoard(s)) extendBySpecial(graph, s, sqW, sqH);
+RecallPlace recallPlace(const GraphData& data, int col, int row) {
+    // Each element that lies on the board as saved must lie on it once moved; one
+    // that does not (written by an older release, which let recalled graphs reach
+    // past the edges) cannot be brought onto the board by the choice of a square,
+    // so it does not count: it is placed if it lands on the board and dropped
+    // otherwise.  Moving it one way at a time tells which way it is too far.
     RecallPlace place;
-    if (graph.extentTop < 0) return place;
-    place.tooWide = col + graph.extentRight > BOARD_COLS - 1;
-    place.tooTall = row + graph.extentBottom > BOARD_ROWS - 1;
+    const auto test = [&](auto record) {
+        if (!liesOnBoard(record)) return;
+        auto across = record, down = record;
+        shiftPoints(across, col, 0);
+        shiftPoints(down, 0, row);
+        if (!liesOnBoard(across)) place.tooWide = true;
+        if (!liesOnBoard(down)) place.tooTall = true;
+    };
+    for (const LineRecord& l : data.lines) test(l);
+    for (const SpecialRecord& s : data.specials) test(s);
     return place;
 }
 

@@ -17,15 +17,16 @@ enum class RecallCapacity { Fits, TooManyLines, TooManySpecials };
 RecallCapacity checkRecallCapacity(const Blackboard& board, int fileLastLine, int fileLastSpecial);
 
 // Whether the graph's extent lies on the board when its top-left square goes to
-// (col, row): the extent the model gives those of its elements that lie on the
-// board as saved (so a file that already holds elements past the board still
-// fits somewhere); both ways may be too far.
+// (col, row): every element that lies on the board as saved must lie on it once
+// moved (so a file that already holds elements past the board still fits
+// somewhere, and figures drawn past the edge, as a stitch pair's outer oval beside
+// the last column, do not count).  Both ways may be too far.
 struct RecallPlace {
     bool tooWide = false;
     bool tooTall = false;
     bool fits() const { return !tooWide && !tooTall; }
 };
-RecallPlace recallPlace(const GraphData& data, int col, int row, int sqW, int sqH);
+RecallPlace recallPlace(const GraphData& data, int col, int row);
 
 // How a recall treats a board that already holds a graph.
 enum class MergePreference {

@@ -5,6 +5,8 @@
 #include "areas/area_commands.h"
 #include "areas/clipboard.h"
 #include "areas/clipboard_commands.h"
+#include "colours/colour_commands.h"
+#include "colours/style_commands.h"
 #include "editing/draw_mode.h"
 #include "editing/tools.h"
 #include "files/board_commands.h"
@@ -12,8 +14,10 @@
 #include "files/exit_command.h"
 #include "printing/print_command.h"
 #include "screen/dialogs.h"
+#include "screen/overview.h"
 #include "screen/screen_colours.h"
 #include "utilities/graph_commands.h"
+#include "utilities/design_area_command.h"
 #include "utilities/settings_commands.h"
 #include "utilities/view_commands.h"
 
@@ -39,13 +43,13 @@ const MenuEntry TABLE[] = {
     {1, 9, saveSettingsCommand, 0, E::Stays, false},
     {1, 10, exitCommand, 0, E::Stays, false},
     // 2: line styles, symbols and colours.
-    {2, 1, notYetAvailable, 0, E::Closed, false},  // change line style / symbol
-    {2, 2, notYetAvailable, 0, E::Closed, false},  // delete line style / symbol
-    {2, 3, notYetAvailable, 0, E::Stays, false},   // change style / symbol colour
+    {2, 1, changeStyleCommand, 0, E::Closed, false},
+    {2, 2, deleteStyleCommand, 0, E::Closed, false},
+    {2, 3, styleColourCommand, 0, E::Stays, false},
     {2, 4, displayTypeCommand, 0, E::Closed, false},
-    {2, 5, notYetAvailable, 0, E::Stays, false},   // add a colour (asks for a redraw when done)
-    {2, 6, notYetAvailable, 0, E::Stays, false},   // change a colour (the same)
-    {2, 7, notYetAvailable, 0, E::Stays, false},   // delete colours
+    {2, 5, addColourCommand, 0, E::Stays, false},     // asks for a redraw when done
+    {2, 6, changeColourCommand, 0, E::Stays, false},  // the same
+    {2, 7, deleteColoursCommand, 0, E::Stays, false},
     // 3: the whole graph.
     {3, 1, mirrorCommand, MIRROR_TOP_BOTTOM, E::Closed, false},  // upside down
     {3, 2, mirrorCommand, MIRROR_LEFT_RIGHT, E::Closed, false},
@@ -62,8 +66,8 @@ const MenuEntry TABLE[] = {
     {5, 1, printChartCommand, 0, E::Stays, false}, // print the chart
     {5, 2, notYetAvailable, 0, E::Redrawn, false}, // colour chart
     {5, 3, listAreasCommand, 0, E::Closed, false},
-    {5, 4, notYetAvailable, 0, E::Redrawn, false}, // whole-chart overview
-    {5, 5, notYetAvailable, 0, E::Closed, false},  // design-area report
+    {5, 4, overviewCommand, 0, E::Redrawn, false},
+    {5, 5, designAreaCommand, 0, E::Closed, false},
     {5, 6, loadPaletteCommand, 0, E::Stays, false},
     // 6: the clipboard.
     {6, 1, copyToClipboardCommand, static_cast<int>(ClipAction::Cut), E::Closed, false},

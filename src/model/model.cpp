@@ -15,7 +15,7 @@ namespace {
 // Every change of a board's graph ends here.
 void noteChange(Blackboard& board) {
     board.changed = true;
-    ++board.revision;
+    board.revision = ++board.highestRevision;
 }
 
 }  // namespace

@@ -42,9 +42,13 @@ struct Blackboard {
     // that changes lines, special records, colours, areas, the extent or the name,
     // never by moving the view; cleared by markSaved and by clearGraph.
     bool changed = false;
-    // Moves on by one at every operation that changes the graph (clearing it too),
-    // so that two equal revisions of a board mean an unchanged graph.
+    // Moves on at every operation that changes the graph (clearing it too), so
+    // that two equal revisions of a board mean the same graph.  Putting back an
+    // earlier state of the graph (an undo) puts back its revision too.
     std::uint64_t revision = 0;
+    // The highest revision the board has had: a change after an undo takes the
+    // next number after it, never one an undone state had.
+    std::uint64_t highestRevision = 0;
 
     int lineCount() const { return lastLine + 1; }
     int specialCount() const { return lastSpecial + 1; }

@@ -19,13 +19,10 @@ namespace {
 
 // The columns and rows a moved point may take.  Only a record that lay off the
 // board already (a graph file may bring such records) can be carried beyond the
-// board, and each mirror or turn could carry it further; it is held where a graph
-// file can still store it, within reach of any top-left corner of a design on the
-// board, so that what is saved reads back.  Four board widths either side of the
-// saved graph's top-left square take in every file the program writes; a graph
-// file's 16-bit relative coordinates hold that with room to spare.
-constexpr long MAX_RELATIVE_COORDINATE = 4L * std::max(BOARD_COLS, BOARD_ROWS);
-static_assert(MAX_RELATIVE_COORDINATE + BOARD_COLS <= std::numeric_limits<std::int16_t>::max());
+// board, and each mirror or turn could carry it further; it is held within four
+// board widths of any top-left corner of a design on the board, so that repeated
+// turns never overflow the 16-bit fields a graph file stores it in.
+constexpr long MAX_RELATIVE_COORDINATE = 4L * BOARD_COLS;
 constexpr long FAR_LOW = -(MAX_RELATIVE_COORDINATE - (std::max(BOARD_COLS, BOARD_ROWS) - 1));
 constexpr long FAR_HIGH = MAX_RELATIVE_COORDINATE;
 

@@ -248,24 +248,24 @@ TEST_F(ClipboardCommands, APasteOverElementsOnTheBoardReplacesThemAndTheScreenFo
     EXPECT_EQ(gridPixels(), freshGrid());
 }
 
-TEST_F(ClipboardCommands, APieceReachingPastTheBoardsCornerKeepsWhatLandsOnTheBoardAndReadsBack) {
+TEST_F(ClipboardCommands, APieceReachingPastTheBoardsCornerKeepsOnlyWhatLiesOnTheBoard) {
     putPiece(0);
     copy(2, 2, 9, 9);
     switchTo(1);
-    setView(prog(), BOARD_ROWS - layout().visibleRows, BOARD_COLS - layout().visibleCols);
+    const int top = BOARD_ROWS - layout().visibleRows, left = BOARD_COLS - layout().visibleCols;
+    setView(prog(), top, left);
     showBoard();
-    // The piece's first square goes on square (394, 395).  The stitch pair would
-    // end in row 400, the knot lie in it and the run on crossing row 401: no view
-    // can show them, so they are left out and the user is told how many.  The
-    // line, ending in (399, 398), and the symbol on crossing (398, 399) land on
-    // the board.
-    scriptPaste(on(0, 0), on(layout().visibleCols - 6, layout().visibleRows - 5));
+    // The piece's first square on (395, 395): only the symbol (offset (4, 4))
+    // still lies on the board; the line, the pair, the knot and the deleted run
+    // would reach past column or row 399 and are left out.
+    scriptPaste(on(0, 0), on(395 - left, 395 - top));
+    host.messageFrames.clear();
     dismiss();
     EXPECT_EQ(run(pasteClipboardCommand), DialogResult::Done);
-    expectMessages({std::string(PASTE_OFF_BOARD) + " 3"});
-    EXPECT_EQ(linesOf(board()), (std::vector<LineRecord>{LineRecord{gp(395, 396, 1), gp(399, 398, 9), 4}}));
-    EXPECT_EQ(specialsOf(board()), (std::vector<SpecialRecord>{symbol(398, 399, 9)}));
-    EXPECT_EQ(gridPixels(), freshGrid()) << "the screen shows only what the board holds";
+    expectMessages({"Elements that lay off the blackboard were dropped: 4"});
+    EXPECT_EQ(board().lineCount(), 0);
+    EXPECT_EQ(specialsOf(board()), (std::vector<SpecialRecord>{symbol(399, 399, 9)}));
+    EXPECT_EQ(gridPixels(), freshGrid());
     EXPECT_LE(board().extentRight, BOARD_COLS - 1);
     EXPECT_LE(board().extentBottom, BOARD_ROWS - 1);
 
@@ -279,6 +279,16 @@ TEST_F(ClipboardCommands, APieceReachingPastTheBoardsCornerKeepsWhatLandsOnTheBo
     EXPECT_EQ(merged.offBoard, 0);
     EXPECT_EQ(linesOf(again), linesOf(board()));
     EXPECT_EQ(specialsOf(again), specialsOf(board()));
+
+    // On the very last square nothing of the piece fits.
+    clearGraph(board());
+    showBoard();
+    scriptPaste(on(0, 0), on(BOARD_COLS - 1 - left, BOARD_ROWS - 1 - top));
+    dismiss();
+    EXPECT_EQ(run(pasteClipboardCommand), DialogResult::Done);
+    EXPECT_EQ(board().lineCount(), 0);
+    EXPECT_EQ(board().specialCount(), 0);
+    EXPECT_EQ(gridPixels(), freshGrid());
 }
 
 TEST_F(ClipboardCommands, APieceWhollyOnTheBoardShowsNoOffBoardMessage) {

@@ -253,6 +253,18 @@ TEST(ClipboardPlace, AReplacedSymbolIsHandedBackAsItWasSoTheScreenCanLoseIt) {
     EXPECT_EQ(out.replacedSymbols, std::vector<SpecialRecord>{symbol(4, 4, 1)});
 }
 
+TEST(ClipboardPlace, WhatAPieceNearTheEdgeWouldPutPastItIsLeftOutAndCounted) {
+    // What would lie beyond the last column or row could never be shown or
+    // edited, and a graph file read back would drop it: it is not stored.
+    Blackboard source = boardWith({line(gp(1, 1), gp(9, 1)), line(gp(1, 2), gp(3, 2))}, {symbol(9, 9), symbol(2, 2)});
+    Blackboard target = emptyBoard();
+    const PlaceOutcome placed = copyAndPlace(source, Corners{gp(0, 0, 1), gp(20, 20, 9)}, target, 395, 395);
+    EXPECT_EQ(linesOf(target), (std::vector<LineRecord>{line(gp(396, 397), gp(398, 397))}));
+    EXPECT_EQ(specialsOf(target), (std::vector<SpecialRecord>{symbol(397, 397)}));
+    EXPECT_EQ(placed.offBoard, 2);
+    EXPECT_EQ(target.extentRight, 398);
+}
+
 // One element copied from a board, placed with the rectangle's first corner on
 // square (col, row), and whether it lands on the board.
 struct EdgeCase {

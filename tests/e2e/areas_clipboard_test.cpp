@@ -130,10 +130,13 @@ TEST(E2eClipboard, AReleaseFivePixelsAwayPlacesNothing) {
     std::string script = START;
     script += line(2, 3, 6, 3);
     script += openMenu(6) + item(6, 2) + clickSquare(1, 2) + clickSquare(8, 9);
-    // Press on square (14, 15) and let go five pixels to the right.
+    // Press on square (14, 15) and let go five pixels to the right.  The pointer
+    // is moved onto the press point once more after the press, so that the move
+    // away is seen after the press whichever read takes the press.
     const int x = GRID_LEFT + 14 * SQ + SQ / 2, y = GRID_TOP + 15 * SQ + SQ / 2;
-    script += item(6, 3) + clickSquare(12, 12) + "move " + std::to_string(x) + " " + std::to_string(y) +
-              "\npress left\nmove " + std::to_string(x + 5) + " " + std::to_string(y) + "\nrelease left\n" +
+    const std::string at = std::to_string(x) + " " + std::to_string(y);
+    script += item(6, 3) + clickSquare(12, 12) + "move " + at + "\npress left\nmove " + at + "\nmove " +
+              std::to_string(x + 5) + " " + std::to_string(y) + "\nrelease left\n" +
               "key Space\nwait 10\n" + closeMenu();
     script += saveAs("ALONE");
     const e2e::ZibRun run = e2e::runZib(script);

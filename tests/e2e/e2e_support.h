@@ -41,6 +41,7 @@ struct RunOptions {
     // Extra environment for the run (ZIB_LPT1=..., ZIB_DRIVE_D=...).
     std::vector<std::pair<std::string, std::string>> env;
     fs::path workDir;     // a fresh directory when empty; kept as it is otherwise
+    fs::path binary = ZIB_BINARY;  // the program to run (a copy elsewhere finds other program files)
     int timeoutSeconds = 120;
 };
 
@@ -54,7 +55,7 @@ using zibtest::writeText;
 inline void runZibIn(ZibRun& run, const fs::path& base, const std::vector<std::string>& args,
                      const RunOptions& options) {
     const fs::path out = base / "stdout.txt", err = base / "stderr.txt";
-    std::vector<std::string> argv{ZIB_BINARY};
+    std::vector<std::string> argv{options.binary.string()};
     argv.insert(argv.end(), args.begin(), args.end());
     const pid_t child = ::fork();
     if (child < 0) return;
@@ -68,7 +69,7 @@ inline void runZibIn(ZibRun& run, const fs::path& base, const std::vector<std::s
         std::vector<char*> cargs;
         for (std::string& a : argv) cargs.push_back(a.data());
         cargs.push_back(nullptr);
-        ::execv(ZIB_BINARY, cargs.data());
+        ::execv(options.binary.c_str(), cargs.data());
         ::_exit(127);
     }
     int status = 0;

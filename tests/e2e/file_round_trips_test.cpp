@@ -77,6 +77,29 @@ TEST(E2eFileRoundTrips, ARecallReachingPastTheEdgeIsRefusedThereAndTakenOneSquar
     EXPECT_NE(row.find("The graph is too wide to load at point chosen."), std::string::npos) << row;
 }
 
+// A stitch given the Delete box as its style is saved, and the file loads back:
+// recalled into the other board and saved again it gives the same bytes.
+TEST(E2eFileRoundTrips, AStitchInTheDeleteStyleIsSavedAndLoadedBack) {
+    std::string script = START;
+    script += line(2, 3, 6, 3);
+    // Menu 8, item 2: a stitch from square (3, 6) to (7, 8), its style the Delete box.
+    script += e2e::openMenu(8) + e2e::chooseItem(8, 2) + clickSquare(3, 6) + clickSquare(7, 8) + pickStyle(27) +
+              e2e::click(300, 300, "right") + "wait 10\n" + CLOSE_MENU;
+    script += saveAs("KNOTTED");
+    script += switchBoard() + recall("KNOTTED", 4, 4) + saveAs("AGAIN");
+    const e2e::ZibRun run = e2e::runZib(script);
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::vector<std::uint8_t> saved = bytesOf(run.workDir / "KNOTTED.SPL");
+    // One line and one special record: 228 + 14 + 11 bytes; the record is a kind-3
+    // stitch whose style byte (its last) is 27.
+    ASSERT_EQ(saved.size(), 253u);
+    EXPECT_EQ(saved[4], 0);  // S = 0: one special record
+    EXPECT_EQ(saved[228], 3);
+    EXPECT_EQ(saved[228 + 13], 27);
+    EXPECT_EQ(bytesOf(run.workDir / "AGAIN.SPL"), saved);
+    EXPECT_EQ(run.err.find("An unusual error"), std::string::npos);
+}
+
 TEST(E2eFileRoundTrips, DamagedFilesLeaveTheProgramRunningAndTheBoardEmpty) {
     const e2e::fs::path work = e2e::freshRunDirectory() / "work";
     e2e::fs::create_directories(work);

@@ -77,6 +77,16 @@ TEST_F(FileCommands, SavingTwiceKeepsTheFirstAsBackup) {
     EXPECT_EQ(board().graphName, "");  // saving names no board
 }
 
+// A name longer than the 8-character field keeps its first eight characters: each
+// further character is refused with a beep, none replaces the last one.
+TEST_F(FileCommands, ALongerNameKeepsItsFirstEightCharactersAndBeeps) {
+    appendLine(board(), LineRecord{pt(1, 1), pt(2, 2), 0});
+    saveAs("ABCDEFGHIJKLMNOPQRSTUVWXYZ1234");
+    EXPECT_TRUE(std::filesystem::exists(dir / "ABCDEFGH.SPL"));
+    EXPECT_FALSE(std::filesystem::exists(dir / "ABCDEFG3.SPL"));
+    EXPECT_EQ(host.beeps, 22);
+}
+
 TEST_F(FileCommands, SaveUsesTheBoardNameAndALongDataPath) {
     std::filesystem::create_directory(dir / "GRAPHS");
     prog().settings.dataPath = "C:\\GRAPHS";
