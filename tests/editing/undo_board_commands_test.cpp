@@ -48,11 +48,18 @@ void putPiece(Fx& t, int k) {
 }
 void pieceOnTheActiveBoard(Fx& t) { putPiece(t, t.prog().activeBoard); }
 
-// Board k holds an older graph of its own, saved as OLD.
+// Board k holds an older graph of its own, with a colour and an area, saved as OLD.
 void oldGraphOn(Fx& t, int k) {
     zib::Blackboard& b = t.boardAt(k);
     zib::appendLine(b, LineRecord{Fx::abs(12, 14), Fx::abs(16, 14), 1});
     zib::appendSpecial(b, zib::makeSymbol(Fx::VIEW + 14, Fx::VIEW + 16, 2));
+    zib::ColourTable colours;
+    colours.lastColour = 0;
+    colours.colourName[0] = "MOSS";
+    colours.screenColour[0] = 2;
+    colours.styleColour[1] = 0;
+    zib::replaceColours(b, colours);
+    zib::addArea(b, zib::Area{"LEAF", Fx::abs(11, 13, 1), Fx::abs(17, 17, 9)});
     zib::setGraphName(b, "OLD");
     zib::recomputeExtent(b, t.layout().sqW, t.layout().sqH);
     zib::markSaved(b);
@@ -62,10 +69,16 @@ void withArea(Fx& t, const std::string& name, zib::GridPoint first, zib::GridPoi
     zib::addArea(t.boardAt(k < 0 ? t.prog().activeBoard : k), zib::Area{name, first, second});
 }
 
+void pieceWithColours(Fx& t) {
+    pieceOnTheActiveBoard(t);
+    zib::replaceColours(t.board(), Fx::flowerColours());
+    zib::markSaved(t.board());
+}
+
 // ROSE round the piece, starting on the view's first square so that a transfer,
 // which moves the receiving board's view to the area, leaves it where it is.
 void pieceInRose(Fx& t) {
-    pieceOnTheActiveBoard(t);
+    pieceWithColours(t);
     withArea(t, "ROSE", Fx::abs(0, 0, 1), Fx::abs(9, 9, 9));
     zib::markSaved(t.board());
 }
@@ -93,11 +106,6 @@ void pickScreenColourSquare(Fx& t, int c) {
 void pickColourItem(Fx& t, int p) { t.clickSeen(gx::Point{39 * 8 + 4, (5 + p - 1) * 14 + 7}); }
 void pickStyleItem(Fx& t, int p) { t.clickSeen(gx::Point{29 * 8 + 4, (5 + p - 1) * 14 + 7}); }
 
-void pieceWithColours(Fx& t) {
-    pieceOnTheActiveBoard(t);
-    zib::replaceColours(t.board(), Fx::flowerColours());
-    zib::markSaved(t.board());
-}
 void symbolsMode(Fx& t) { t.prog().drawMode = zib::DrawMode::Symbols; }
 
 std::vector<UndoRow> areaAndClipboardRows() {
