@@ -2,8 +2,9 @@
 // colour table, each run through its dialogs as the menus run it: one step on the
 // board it changed (the receiving board for a transfer), taken back to the bytes
 // before and made again.  Commands that only look at a board (printing, the
-// overview, the report, a copy, the lists) make no step and keep the steps there
-// are, redo included.
+// overview, the report, a copy, the lists) and conversations that end where they
+// began make no step, keep the steps there are, redo included, and leave a board
+// that holds its saved graph unchanged.
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -330,16 +331,21 @@ void PrintTo(const LookRow& row, std::ostream* out) { *out << row.name; }
 
 class CommandsThatChangeNoBoard : public UndoFixture, public ::testing::WithParamInterface<LookRow> {};
 
-// A line drawn and one undone before the command: both the undo step and the
-// redo step must still be there after it.
-TEST_P(CommandsThatChangeNoBoard, MakeNoStepAndKeepTheRedo) {
+// Two lines drawn and both undone before the command: the board holds the graph
+// as loaded again, unchanged, with two redo steps.  After the command it must
+// still hold it, unchanged and at the same revision, with no undo step and both
+// redo steps.
+TEST_P(CommandsThatChangeNoBoard, MakeNoStepAndKeepTheRedoAndTheSavedMark) {
     const LookRow& row = GetParam();
     pieceOnTheActiveBoard(*this);
     withArea(*this, "ROSE", abs(2, 2, 1), abs(9, 9, 9));
     if (row.prepare) row.prepare(*this);
+    zib::markSaved(board());
     drawLine(1, 16, 5, 16);
     drawLine(1, 18, 5, 18);
-    ASSERT_EQ(undo(), zib::DialogResult::Done);
+    undo();
+    undo();
+    ASSERT_FALSE(board().changed);
     const int active = prog().activeBoard;
     const Observed before = observe();
     const Observed other = observe(boardAt(1 - active));
@@ -351,14 +357,16 @@ TEST_P(CommandsThatChangeNoBoard, MakeNoStepAndKeepTheRedo) {
 
     EXPECT_EQ(observe(), before);
     EXPECT_EQ(observe(boardAt(1 - active)), other);
-    EXPECT_EQ(historyOf(active).undoSteps.size(), 1u);
-    EXPECT_EQ(historyOf(active).redoSteps.size(), 1u);
+    EXPECT_TRUE(historyOf(active).undoSteps.empty());
+    EXPECT_EQ(historyOf(active).redoSteps.size(), 2u);
     EXPECT_TRUE(historyOf(1 - active).undoSteps.empty());
     EXPECT_EQ(redo(), zib::DialogResult::Done);
+    EXPECT_EQ(redo(), zib::DialogResult::Done);
     EXPECT_EQ(linesOf(board()).back(), (LineRecord{abs(1, 18), abs(5, 18), 0}));
-    EXPECT_EQ(undo(), zib::DialogResult::Done);
-    EXPECT_EQ(undo(), zib::DialogResult::Done);
-    EXPECT_EQ(board().lastLine, 1) << "back to the piece as loaded";
+    undo();
+    undo();
+    EXPECT_FALSE(board().changed) << "back at the graph as loaded";
+    EXPECT_EQ(board().lastLine, 1);
 }
 
 void laserToDisk(Fx& t) {
@@ -368,6 +376,8 @@ void laserToDisk(Fx& t) {
     t.prog().settings.printDestination = "CHART.PRN";
     t.prog().memoryPool = 1048576;  // room for the printer's band buffer
 }
+
+void withFlowerColours(Fx& t) { zib::replaceColours(t.board(), Fx::flowerColours()); }
 
 std::vector<LookRow> lookRows() {
     return {
@@ -395,6 +405,30 @@ std::vector<LookRow> lookRows() {
         {"TheColourChart", nullptr, [](Fx& t) { t.host.key(gx::KEY_SPACE); }, zib::findMenuEntry(5, 2)->command},
         {"ACopy", nullptr, [](Fx& t) { t.markRect(2, 2, 9, 9); }, zib::copyToClipboardCommand,
          static_cast<int>(zib::ClipAction::Copy), [](Fx& t) { EXPECT_EQ(t.prog().clipboard.count(), 5); }},
+        // Conversations that end where they began.
+        {"AColourGivenItsOwnNameAndScreenColour", withFlowerColours,
+         [](Fx& t) {
+             pickColourItem(t, 1);           // LEAF GREEN
+             t.host.key(gx::KEY_ENTER);      // the name as it stands
+             pickScreenColourSquare(t, 2);   // its screen colour
+         },
+         zib::changeColourCommand},
+        {"AStyleGivenTheColourItHas", withFlowerColours,
+         [](Fx& t) {
+             pickStyleItem(t, 5);   // style 5, on ROSE RED
+             pickColourItem(t, 3);  // ROSE RED, after "no color" and LEAF GREEN
+         },
+         zib::styleColourCommand},
+        {"AStyleChangedAndChangedBack", nullptr,
+         [](Fx& t) {
+             t.host.key('n');
+             t.clickPanelEntry(4);
+             t.clickPanelEntry(7);
+             t.clickPanelEntry(7);
+             t.clickPanelEntry(4);
+             t.rightClick();
+         },
+         zib::changeStyleCommand},
         {"TheAreaList", nullptr, [](Fx& t) { t.host.key(gx::KEY_SPACE); }, zib::listAreasCommand},
         {"TheViewMovedToAnArea", nullptr, [](Fx& t) { t.chooseListedArea(1); }, zib::viewToAreaCommand, 0,
          [](Fx& t) { EXPECT_EQ(t.board().viewLeft, Fx::VIEW + 2); }},

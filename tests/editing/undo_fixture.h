@@ -37,9 +37,12 @@ struct Observed {
     bool operator==(const Observed&) const = default;
 };
 
+// The bytes are shown by their count and a checksum, so two that differ show it.
 inline void PrintTo(const Observed& o, std::ostream* out) {
-    *out << o.bytes.size() << " bytes, name \"" << o.name << "\", " << (o.changed ? "changed" : "unchanged")
-         << ", revision " << o.revision;
+    std::uint32_t sum = 2166136261u;  // FNV-1a
+    for (std::uint8_t byte : o.bytes) sum = (sum ^ byte) * 16777619u;
+    *out << o.bytes.size() << " bytes (checksum " << std::hex << sum << std::dec << "), name \"" << o.name << "\", "
+         << (o.changed ? "changed" : "unchanged") << ", revision " << o.revision;
 }
 
 class UndoFixture : public EditingFixture {
