@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <numeric>
 
 namespace zib {
 
@@ -13,6 +14,12 @@ Resolution printerResolution(const PrinterSetup& setup) {
         case PrinterKind::TwentyFourPin: return {setup.plotter ? 180 : 120, 180};
     }
     return {};
+}
+
+int wholePointDots(int dots, int dpi) {
+    if (dpi <= 0 || dots <= 0) return std::max(0, dots);
+    const int step = dpi / std::gcd(dpi, 72);
+    return (dots + step - 1) / step * step;
 }
 
 PageImage::PageImage(int width, int height, Resolution resolution)

@@ -20,6 +20,11 @@ struct Resolution {
 // 24 pins 120 x 180 (plotter density 180 x 180).
 Resolution printerResolution(const PrinterSetup& setup);
 
+// The smallest number of dots from `dots` up that makes a whole number of
+// points (1/72 inch) at `dpi`: pages are padded to it, so their size is exact in
+// a PDF and in whatever renders one.
+int wholePointDots(int dots, int dpi);
+
 class PageImage {
 public:
     PageImage() = default;

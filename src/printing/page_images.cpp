@@ -45,7 +45,7 @@ int PageImageConsumer::beginStrip(const StripInfo& strip) {
     if (laser_) return CONSUMER_OK;
     // Continuous paper: the header at the top of the strip, then two line feeds
     // to the first pass.
-    page_ = PageImage(passLength_, 2 * font_.lineHeight, resolution_);
+    page_ = PageImage(wholePointDots(passLength_, resolution_.x), 2 * font_.lineHeight, resolution_);
     paperRow_ = 0;
     dotMatrixText("Strip:" + numberText(strip.strip + 1));
     paperRow_ += 2 * font_.lineHeight;
@@ -54,7 +54,8 @@ int PageImageConsumer::beginStrip(const StripInfo& strip) {
 
 int PageImageConsumer::beginPage(const PageInfo& page) {
     if (!laser_) return CONSUMER_OK;
-    page_ = PageImage(laserPageWidth(job_.stripWidth), LASER_PAGE_HEIGHT, resolution_);
+    page_ = PageImage(wholePointDots(laserPageWidth(job_.stripWidth), resolution_.x),
+                      wholePointDots(LASER_PAGE_HEIGHT, resolution_.y), resolution_);
     drawPrinterText(page_, font_, 0, LASER_FIRST_BASELINE,
                     "Strip:" + numberText(page.strip + 1) + " Page:" + numberText(page.page + 1));
     return CONSUMER_OK;
@@ -142,7 +143,7 @@ int PageImageConsumer::endStrip(const StripInfo& strip, const std::string& title
         dotMatrixText(title);
         paperRow_ += font_.lineHeight;
     }
-    page_.growTo(paperRow_);
+    page_.growTo(wholePointDots(std::max(paperRow_, page_.height()), resolution_.y));
     ++pages_;
     return sink_.page(page_, PageLabel{strip.strip, 0, false});
 }

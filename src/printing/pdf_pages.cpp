@@ -6,6 +6,7 @@
 
 #include <array>
 #include <bit>
+#include <cctype>
 #include <cstring>
 
 #include "platform/dos/dos.h"
@@ -57,6 +58,13 @@ cairo_surface_t* maskOf(const PageImage& image) {
 }
 
 }  // namespace
+
+bool namesPdfFile(const std::string& destination) {
+    if (destination.size() < 4) return false;
+    std::string end = destination.substr(destination.size() - 4);
+    for (char& c : end) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return end == ".PDF";
+}
 
 double pointsFor(int dots, int dpi) { return dpi > 0 ? dots * 72.0 / dpi : 0; }
 

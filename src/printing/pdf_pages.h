@@ -18,6 +18,9 @@ namespace zib {
 // failed write.
 using ByteWriter = std::function<int(const std::uint8_t* data, std::size_t size)>;
 
+// Whether a print destination is a PDF file: a name ending in ".PDF", in any case.
+bool namesPdfFile(const std::string& destination);
+
 // The size of `dots` at `dpi` in PDF points (1/72 inch).
 double pointsFor(int dots, int dpi);
 
