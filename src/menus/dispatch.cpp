@@ -2,6 +2,7 @@
 // command shape, with its argument; commands live in their subsystems' folders.
 #include "menus/dispatch.h"
 
+#include "colours/colour_chart.h"
 #include "editing/draw_mode.h"
 #include "editing/tools.h"
 #include "files/board_commands.h"
@@ -56,7 +57,7 @@ const MenuEntry TABLE[] = {
     {4, 4, notYetAvailable, 0, E::Stays, false},   // view to an area
     // 5: printing and reports.
     {5, 1, printChartCommand, 0, E::Stays, false}, // print the chart
-    {5, 2, notYetAvailable, 0, E::Redrawn, false}, // colour chart
+    {5, 2, colourChartCommand, 0, E::Redrawn, false},
     {5, 3, notYetAvailable, 0, E::Closed, false},  // list the areas
     {5, 4, notYetAvailable, 0, E::Redrawn, false}, // whole-chart overview
     {5, 5, notYetAvailable, 0, E::Closed, false},  // design-area report
