@@ -26,6 +26,18 @@ PageImage::PageImage(int width, int height, Resolution resolution)
     : width_(std::max(0, width)), height_(std::max(0, height)), stride_((width_ + 7) / 8), resolution_(resolution),
       bits_(static_cast<std::size_t>(stride_) * static_cast<std::size_t>(height_), 0) {}
 
+void PageImage::reset(int width, int height, Resolution resolution) {
+    width_ = std::max(0, width);
+    height_ = std::max(0, height);
+    stride_ = (width_ + 7) / 8;
+    resolution_ = resolution;
+    bits_.assign(static_cast<std::size_t>(stride_) * static_cast<std::size_t>(height_), 0);
+}
+
+void PageImage::reserveRows(int height) {
+    if (height > 0) bits_.reserve(static_cast<std::size_t>(stride_) * static_cast<std::size_t>(height));
+}
+
 void PageImage::growTo(int height) {
     if (height <= height_) return;
     height_ = height;

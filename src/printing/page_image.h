@@ -37,8 +37,12 @@ public:
     int stride() const { return stride_; }
     const std::uint8_t* row(int y) const { return bits_.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(stride_); }
 
+    // A blank page of another size, in the memory this one holds where it fits.
+    void reset(int width, int height, Resolution resolution);
     // Makes the page at least `height` rows tall (new rows blank).
     void growTo(int height);
+    // Room for `height` rows, so that growing up to it allocates nothing.
+    void reserveRows(int height);
     void set(int x, int y);
     bool at(int x, int y) const;
     // ORs a byte of eight dots into row y at byte `index` (dots 8 x index to

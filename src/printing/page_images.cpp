@@ -45,7 +45,14 @@ int PageImageConsumer::beginStrip(const StripInfo& strip) {
     if (laser_) return CONSUMER_OK;
     // Continuous paper: the header at the top of the strip, then two line feeds
     // to the first pass.
-    page_ = PageImage(wholePointDots(passLength_, resolution_.x), 2 * font_.lineHeight, resolution_);
+    page_.reset(wholePointDots(passLength_, resolution_.x), 2 * font_.lineHeight, resolution_);
+    // The strip's rows as the job's geometry gives them: the header, the bands,
+    // the last band's buffer below them and the title line.
+    const DotMatrixDensity& d = dotMatrixDensity(job_.printer.kind, job_.printer.plotter);
+    const int bands = (job_.printedHeight - 1) / BAND_SQUARES + 1;
+    page_.reserveRows(wholePointDots(4 * font_.lineHeight + (bands - 1) * BAND_SQUARES * d.sh +
+                                         8 * dotMatrixByteRows(d) + static_cast<int>(std::ceil(font_.emY)),
+                                     resolution_.y));
     paperRow_ = 0;
     dotMatrixText("Strip:" + numberText(strip.strip + 1));
     paperRow_ += 2 * font_.lineHeight;
@@ -54,8 +61,8 @@ int PageImageConsumer::beginStrip(const StripInfo& strip) {
 
 int PageImageConsumer::beginPage(const PageInfo& page) {
     if (!laser_) return CONSUMER_OK;
-    page_ = PageImage(wholePointDots(laserPageWidth(job_.stripWidth), resolution_.x),
-                      wholePointDots(LASER_PAGE_HEIGHT, resolution_.y), resolution_);
+    page_.reset(wholePointDots(laserPageWidth(job_.stripWidth), resolution_.x),
+                wholePointDots(LASER_PAGE_HEIGHT, resolution_.y), resolution_);
     drawPrinterText(page_, font_, 0, LASER_FIRST_BASELINE,
                     "Strip:" + numberText(page.strip + 1) + " Page:" + numberText(page.page + 1));
     return CONSUMER_OK;
