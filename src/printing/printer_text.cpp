@@ -3,11 +3,13 @@
 #include "printing/printer_text.h"
 
 #include <cairo.h>
+#include <fontconfig/fontconfig.h>
 
 #include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 
 namespace zib {
@@ -29,6 +31,20 @@ namespace {
 
 bool printable(char c) { return c > ' ' && c < 127; }
 
+// Cairo keeps the faces it found through the font configuration, and the font
+// configuration its own tables, until the program ends; they are handed back
+// then, once nothing draws any more, so a leak checker sees them returned.
+void releaseFontsAtExit() {
+    static const bool registered = [] {
+        std::atexit([] {
+            cairo_debug_reset_static_data();
+            FcFini();
+        });
+        return true;
+    }();
+    (void)registered;
+}
+
 // Whether dot x of a row of a cairo A1 surface is set: 32-bit words in the
 // machine's byte order, the first dot in the low bit on a little-endian machine.
 bool a1Dot(const unsigned char* row, int x) {
@@ -42,6 +58,7 @@ bool a1Dot(const unsigned char* row, int x) {
 
 void drawPrinterText(PageImage& page, const PrinterFont& font, double x, int baseline, const std::string& text) {
     if (std::none_of(text.begin(), text.end(), printable)) return;
+    releaseFontsAtExit();
     // A surface holding the whole line, with room for strokes that reach past
     // their cells.
     const int margin = static_cast<int>(std::ceil(font.emY));
