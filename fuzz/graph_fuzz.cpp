@@ -41,12 +41,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             if (colours.styleColour[i] < -1 || colours.styleColour[i] > colours.lastColour ||
                 colours.symbolColour[i] < -1 || colours.symbolColour[i] > colours.lastColour)
                 __builtin_trap();
-        // What the writer makes of it is whole: only coordinates pushed further off
-        // by the merge may be refused.
+        // What the writer makes of it always reads back.
         const std::vector<std::uint8_t> again = zib::writeGraphFile(board);
         zib::GraphData reread;
         const zib::GraphStatus back = zib::readGraphFile(again, reread);
-        if (back != zib::GraphStatus::Ok && back != zib::GraphStatus::BadRecord) __builtin_trap();
+        if (back != zib::GraphStatus::Ok) __builtin_trap();
     }
     return 0;
 }

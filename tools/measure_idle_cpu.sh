@@ -1,35 +1,85 @@
 #!/usr/bin/env bash
-# Measures how much of one core the window host uses while the program sits idle in
-# its main loop: starts zib in a virtual X display (Xvfb), lets start-up finish,
-# then reads the process's user + system time from /proc/<pid>/stat over 10 s.
+# Measures how much of one core the window program uses, under Xvfb's software
+# rendering, in three situations of ten seconds each:
+#   idle     sitting in the main loop;
+#   pointer  the pointer moving over the grid, 50 moves a second, no button down;
+#   band     the line tool's rubber band following the pointer, 50 moves a second.
+# It starts its own Xvfb on a free display, starts zib in a fresh directory, lets
+# start-up finish, then reads the process's user + system time from /proc/<pid>/stat
+# before and after each measurement.
 #
 #   tools/measure_idle_cpu.sh [path/to/zib]        (default: build/bin/zib)
 #
-# Needs Xvfb (apt-get install -y xvfb).  Prints the idle CPU use in percent of one core.
+# Needs Xvfb and xdotool (tools/install_deps.sh installs them).  Prints one line
+# per measurement, in percent of one core.
 set -euo pipefail
 zib=${1:-build/bin/zib}
 zib=$(realpath "$zib")
 seconds=${ZIB_MEASURE_SECONDS:-10}
 work=$(mktemp -d)
-trap 'kill "$zpid" 2>/dev/null || true; [ -n "${xpid:-}" ] && kill "$xpid" 2>/dev/null || true; rm -rf "$work"' EXIT
+zpid= xpid=
+cleanup() {
+  [ -n "$zpid" ] && kill "$zpid" 2>/dev/null || true
+  [ -n "$xpid" ] && kill "$xpid" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
 
-if [ -z "${DISPLAY:-}" ]; then
-  display=:$((90 + RANDOM % 9))
-  Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-  xpid=$!
-  export DISPLAY=$display
-  sleep 1
-fi
+# Xvfb picks a free display number itself and writes it to the file.
+Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+xpid=$!
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
+export DISPLAY=:$(head -n 1 "$work/display")
+unset WAYLAND_DISPLAY SDL_VIDEODRIVER
 
-(cd "$work" && SDL_AUDIODRIVER=dummy exec "$zib" >/dev/null 2>&1) &
+mkdir "$work/run"
+(cd "$work/run" && SDL_AUDIODRIVER=dummy exec "$zib" >/dev/null 2>&1) &
 zpid=$!
 sleep 4  # start-up and the two-second banner
 
+# Where frame-buffer pixel (x, y) of the 640 x 480 picture is on the screen: the
+# picture is the largest whole multiple that fits the window, centred.
+window=$(xdotool search --sync --pid "$zpid" --name ZIB | head -n 1)
+eval "$(xdotool getwindowgeometry --shell "$window")"  # X, Y, WIDTH, HEIGHT
+times=$(( WIDTH / 640 < HEIGHT / 480 ? WIDTH / 640 : HEIGHT / 480 ))
+[ "$times" -ge 1 ] || times=1
+ox=$(( X + (WIDTH - 640 * times) / 2 ))
+oy=$(( Y + (HEIGHT - 480 * times) / 2 ))
+screen_x() { echo $(( ox + $1 * times )); }
+screen_y() { echo $(( oy + $1 * times )); }
+
+# One xdotool run that moves the pointer 50 times a second for the whole
+# measurement, back and forth over the grid (frame-buffer x 120..520, y 80..400).
+moves() {
+  local args=() n=$(( seconds * 50 )) i x y
+  for ((i = 0; i < n; i++)); do
+    x=$(( 120 + (i * 7) % 400 )); y=$(( 80 + (i * 3) % 320 ))
+    args+=(mousemove "$(screen_x $x)" "$(screen_y $y)" sleep 0.02)
+  done
+  xdotool "${args[@]}"
+}
+
 ticks() { awk '{print $14 + $15}' "/proc/$zpid/stat"; }
 hz=$(getconf CLK_TCK)
-before=$(ticks)
-sleep "$seconds"
-after=$(ticks)
-kill -0 "$zpid"  # still running, so the numbers are the idle loop's
-awk -v d=$((after - before)) -v hz="$hz" -v s="$seconds" \
-  'BEGIN { printf "idle CPU: %.2f%% of one core (%d ticks in %d s)\n", 100 * d / (hz * s), d, s }'
+measure() {  # name, then a command to run during the measurement (or none)
+  local name=$1 before after helper=
+  shift
+  before=$(ticks)
+  if [ $# -gt 0 ]; then "$@" & helper=$!; fi
+  sleep "$seconds"
+  after=$(ticks)
+  [ -n "$helper" ] && { kill "$helper" 2>/dev/null || true; wait "$helper" 2>/dev/null || true; }
+  kill -0 "$zpid"  # still running, so the numbers are the program's own
+  awk -v n="$name" -v d=$((after - before)) -v hz="$hz" -v s="$seconds" \
+    'BEGIN { printf "%-8s CPU: %5.2f%% of one core (%d ticks in %d s)\n", n, 100 * d / (hz * s), d, s }'
+}
+
+xdotool mousemove "$(screen_x 320)" "$(screen_y 240)"
+sleep 1
+measure idle
+measure pointer moves
+# A click on a grid point starts the line tool; its rubber band then follows the
+# pointer until the second click.
+xdotool mousemove "$(screen_x 112)" "$(screen_y 77)" click 1
+sleep 0.5
+measure band moves

@@ -1,29 +1,21 @@
-// The symbol design source: each glyph drawn from a few shapes on a 100 x 100 design
-// box, so that one design renders at any dot size (screen fonts, printer glyphs).
+// The symbol designs drawn on dot grids: one design renders at any dot size (screen
+// fonts, printer glyphs).
 #pragma once
 
 #include <string>
 #include <vector>
 
+#include "symbols/symbol_design.h"
+
 namespace fonttools {
 
-enum class ShapeKind { Line, Rect, Ellipse, Poly, Dot };
-
-// One shape; points are design units, 0..100 from the box's left/top edge.
-struct Shape {
-    ShapeKind kind = ShapeKind::Line;
-    bool filled = false;
-    std::vector<int> coords;  // x1 y1 x2 y2 ...
-};
-
-struct SymbolDesign {
-    int code = 0;
-    std::string name;
-    int span = 100;         // percent of the symbol box the glyph's own box takes
-    bool onBaseline = false;  // centred on the baseline row instead of the symbol box
-    bool narrow = false;      // advance is the glyph's own width, not the cell width
-    std::vector<Shape> shapes;
-};
+// The designs come from the program's own parser (src/symbols), so the fonts and
+// printer glyphs drawn here and the program's vector drawings read one source alike.
+using zib::findSymbolDesign;
+using zib::parseSymbolDesign;
+using zib::Shape;
+using zib::ShapeKind;
+using zib::SymbolDesign;
 
 // A rendered glyph box: width x height dots, row by row.
 struct DotGrid {
@@ -35,13 +27,6 @@ struct DotGrid {
                dots[static_cast<std::size_t>(y * width + x)] != 0;
     }
 };
-
-// Parses the design text.  Lines: "glyph CODE NAME [span=N] [baseline] [narrow]"
-// starts a glyph; then "[fill] rect|ellipse X1 Y1 X2 Y2", "[fill] poly X1 Y1 X2 Y2 X3 Y3 ...",
-// "line X1 Y1 X2 Y2 [X3 Y3 ...]" (a polyline) and "dot X Y" add shapes.  "#" starts a
-// comment.  Fails on an unknown word, a coordinate outside 0..100, a code outside
-// 0..255, a code given twice or a glyph with no shape.
-bool parseSymbolDesign(const std::string& text, std::vector<SymbolDesign>& out, std::string& error);
 
 // Draws the glyph into its own box: the symbol box of boxWidth x boxHeight dots,
 // scaled by the glyph's span.  Strokes are one dot wide.

@@ -1,77 +1,119 @@
-// The command line: `zib` opens the window; `zib --script FILE [--shots DIR]` runs
-// headless from an event script; `zib --print-preview GRAPH.SPL ...` prints a
-// graph to page pictures.  This is the only place that chooses a host.
-#include <cstdio>
+// The command line and the ways of running: `zib` opens the window, `zib --script
+// FILE [--shots DIR]` runs headless from an event script, `zib --export ...`
+// draws a graph to a picture file, `zib --print-preview ...` prints a graph to
+// page pictures, `--help` and `--version` print and end.  A new way of running is a row of OPTIONS and the
+// function it runs.  This is the only place that chooses a host, and the one that
+// keeps unsaved work when the program is ended from outside or by a fault.
 #include <exception>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
-#include <optional>
 #include <sstream>
 #include <string>
+#include <vector>
 
+#include "app/command_line.h"
+#include "app/rescue.h"
+#include "app/window_title.h"
 #include "core/budget.h"
-#include "state/program.h"
 #include "core/startup.h"
+#include "export/export_command.h"
 #include "platform/dos/dos.h"
 #include "platform/host/headless/headless_host.h"
 #include "platform/host/sdl/sdl_host.h"
 #include "printing/print_preview.h"
+#include "state/program.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using zib::app::Invocation;
+using zib::app::RunContext;
 
 constexpr int EXIT_USAGE = 2;
 constexpr int EXIT_FAILURE_TO_START = 1;
+constexpr int EXIT_FAULT = 1;
 constexpr int EXIT_PREVIEW_FAILED = 1;
+// How long the watchdog lets the rescue write before ending the process anyway.
+constexpr std::uint32_t RESCUE_GRACE_MS = 5000;
 
-struct Options {
-    std::optional<std::string> script;
-    std::optional<std::string> shots;
-    // The print preview and the options that qualify it.
-    std::optional<std::string> preview, printer, border, out, pdf;
-    bool plotter = false, wide = false;
+int runWindow(const Invocation&, const RunContext&);
+int runScript(const Invocation&, const RunContext&);
+int printHelp(const Invocation&, const RunContext&);
+int printVersion(const Invocation&, const RunContext&);
+int runExport(const Invocation&, const RunContext&);
+int runPreview(const Invocation&, const RunContext&);
+
+const zib::app::OptionRow OPTIONS[] = {
+    {"--script", nullptr, "FILE", "run without a window, taking the input from the event script FILE", runScript,
+     nullptr},
+    {"--shots", nullptr, "DIR", "with --script: write the script's screenshots into DIR", nullptr, "--script"},
+    {"--export", nullptr, "GRAPH.SPL", "draw the graph file as a picture, without a window (needs --to)", runExport,
+     nullptr},
+    {"--to", nullptr, "FILE", "with --export: the picture to write, FILE.svg or FILE.png", nullptr, "--export"},
+    {"--scale", nullptr, "N", "with --export: units (pixels in a PNG) a square, 4 to 100 (default 20)", nullptr,
+     "--export"},
+    {"--board", nullptr, nullptr, "with --export: draw the whole board, not only the design", nullptr, "--export"},
+    {"--mono", nullptr, nullptr, "with --export: black on white instead of the screen colours", nullptr, "--export"},
+    {"--print-preview", nullptr, "GRAPH.SPL",
+     "print the graph file to page pictures (needs --printer, and --out or --pdf)", runPreview,
+     nullptr},
+    {"--printer", nullptr, "laser|9pin|24pin", "with --print-preview: the printer whose pages are made", nullptr,
+     "--print-preview"},
+    {"--plotter", nullptr, nullptr, "with --print-preview: the dot-matrix printer's plotter density", nullptr,
+     "--print-preview"},
+    {"--wide", nullptr, nullptr, "with --print-preview: the dot-matrix printer's wide carriage", nullptr,
+     "--print-preview"},
+    {"--border", nullptr, "N", "with --print-preview: the border in squares, 0 to 99 (2.5 allowed)", nullptr,
+     "--print-preview"},
+    {"--out", nullptr, "DIR", "with --print-preview: one 1-bit PNG per page or strip into DIR", nullptr,
+     "--print-preview"},
+    {"--pdf", nullptr, "FILE", "with --print-preview: the pages as one PDF document at true size", nullptr,
+     "--print-preview"},
+    {"--help", "-h", nullptr, "print this help and end", printHelp, nullptr},
+    {"--version", nullptr, nullptr, "print the version and end", printVersion, nullptr},
 };
 
-void usage() {
-    std::cerr << "usage: zib [--script FILE [--shots DIR]]\n"
-                 "       zib --print-preview GRAPH.SPL --printer laser|9pin|24pin [--plotter] [--wide]\n"
-                 "           [--border N] [--out DIR] [--pdf FILE]\n";
+const zib::app::EnvironmentRow ENVIRONMENT[] = {
+    {"ZIB", "a directory with the program's own files (ZIB.DAT, the fonts)"},
+    {"ZIB_DRIVE_A ... ZIB_DRIVE_Z", "host directories behind DOS drive letters (C: is the start directory)"},
+    {"ZIB_LPT1 ... ZIB_LPT3", "where a printer port goes: a device or file path, or |command"},
+    {"ZIB_COM1, ZIB_COM2", "the same for the serial ports"},
+    {"ZIB_MEMORY", "the memory pool in bytes that sizes the blackboards (default 1 MiB)"},
+    {"SDL_VIDEODRIVER", "the SDL video driver for the window (x11, wayland, ...)"},
+};
+
+constexpr const char* SUMMARY =
+    "The needlework chart designer.  Without options it opens its window; graphs\n"
+    "and settings are kept in the directory it is started in.";
+
+// --- keeping unsaved work ---------------------------------------------------
+
+// The program whose boards a fault or a signal keeps, and where.  The terminate
+// handler has no other way to reach them.
+zib::Program* rescuable = nullptr;
+fs::path startDirectory;
+
+void keepUnsavedWork() {
+    if (rescuable == nullptr) return;
+    zib::Program& program = *rescuable;
+    rescuable = nullptr;  // once, whatever happens while writing
+    const zib::app::RescueReport report = zib::app::rescueUnsavedBoards(program, startDirectory);
+    for (const std::string& line : zib::app::rescueReportLines(report)) std::cerr << "zib: " << line << '\n';
 }
 
-// The options with an argument, and where each one's value goes.
-std::optional<std::string>* valueOption(Options& o, const std::string& arg) {
-    if (arg == "--script") return &o.script;
-    if (arg == "--shots") return &o.shots;
-    if (arg == "--print-preview") return &o.preview;
-    if (arg == "--printer") return &o.printer;
-    if (arg == "--border") return &o.border;
-    if (arg == "--out") return &o.out;
-    if (arg == "--pdf") return &o.pdf;
-    return nullptr;
+// An unexpected fault: keep what can be kept while the model is still whole.
+[[noreturn]] void onTerminate() {
+    std::cerr << "zib: the program failed unexpectedly\n";
+    keepUnsavedWork();
+    std::abort();
 }
 
-bool parseOptions(int argc, char** argv, Options& o) {
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        if (std::optional<std::string>* value = valueOption(o, arg); value != nullptr && i + 1 < argc) {
-            if (value->has_value()) return false;
-            *value = argv[++i];
-        } else if (arg == "--plotter" || arg == "--wide") {
-            (arg == "--plotter" ? o.plotter : o.wide) = true;
-        } else {
-            return false;
-        }
-    }
-    if (o.shots && !o.script) return false;
-    if (o.preview && o.script) return false;
-    // The preview's own options go with it alone.
-    const bool previewOptions = o.printer || o.border || o.out || o.pdf || o.plotter || o.wide;
-    return o.preview.has_value() || !previewOptions;
-}
-
+// Owns the program for a run: takes the notices of an earlier rescue, and lets
+// a fault keep its boards for as long as it lives.
+// The running binary and its directory, where the program's own files are
+// looked for after the current directory.
 zib::ProgramLocation programLocation(const char* argv0) {
     std::error_code ec;
     fs::path exe = fs::read_symlink("/proc/self/exe", ec);
@@ -79,50 +121,68 @@ zib::ProgramLocation programLocation(const char* argv0) {
     return {exe.string(), exe.parent_path().string()};
 }
 
-void prepare(zib::Program& program, const char* argv0) {
-    program.location = programLocation(argv0);
-    program.memoryPool = zib::measureMemoryPool();
+class RunningProgram {
+public:
+    RunningProgram(gx::Host& host, const char* argv0)
+        : program_(std::make_unique<zib::Program>(host, dos::Dos::fromEnvironment())) {
+        program_->location = programLocation(argv0);
+        program_->memoryPool = zib::measureMemoryPool();
+        for (const std::string& notice : zib::app::takeRescueNotices(startDirectory)) {
+            std::cerr << "zib: " << notice << " (" << startDirectory.string() << ")\n";
+            program_->startNotices.push_back(notice);
+        }
+        rescuable = program_.get();
+    }
+    ~RunningProgram() { rescuable = nullptr; }
+    RunningProgram(const RunningProgram&) = delete;
+    RunningProgram& operator=(const RunningProgram&) = delete;
+    zib::Program& operator*() { return *program_; }
+    zib::Program* operator->() { return program_.get(); }
+
+private:
+    std::unique_ptr<zib::Program> program_;
+};
+
+// --- the ways of running ------------------------------------------------------
+
+int runWindow(const Invocation&, const RunContext& context) {
+    zib::host::installSignalHandlers();
+    std::unique_ptr<zib::host::SdlHost> host;
+    try {
+        host = std::make_unique<zib::host::SdlHost>();
+    } catch (const zib::host::NoDisplay& e) {
+        std::cerr << "zib: " << e.what() << "; zib --script FILE runs without a window\n";
+        return EXIT_FAILURE_TO_START;
+    } catch (const std::exception& e) {
+        std::cerr << "zib: " << e.what() << '\n';
+        return EXIT_FAILURE_TO_START;
+    }
+    RunningProgram program(*host, context.argv0);
+    zib::host::SdlHost* window = host.get();
+    program->quitRequested = [window] { return window->quitRequested(); };
+    zib::Program* p = &*program;
+    window->setTitleSource([p] { return zib::app::windowTitle(*p); });
+    try {
+        return zib::runProgram(*program);
+    } catch (const zib::host::WindowClosed&) {
+        // Closed while start-up was still on the text screen: nothing to keep.
+        return 0;
+    } catch (const zib::host::Terminated& t) {
+        zib::host::endingStarted(RESCUE_GRACE_MS);
+        keepUnsavedWork();
+        return 128 + t.signal;
+    } catch (const std::exception& e) {
+        std::cerr << "zib: " << e.what() << '\n';
+        keepUnsavedWork();
+        return EXIT_FAULT;
+    }
 }
 
-// Prints the graph to page pictures; 0 when every file was written, 1 when the
-// preview failed, 2 for options it cannot take.
-int runPreview(const Options& o, const char* argv0) {
-    zib::PreviewRequest request;
-    request.graph = *o.preview;
-    const std::optional<zib::PrinterKind> kind = zib::previewPrinterKind(o.printer.value_or(""));
-    if (!kind) {
-        std::cerr << "zib: --printer takes laser, 9pin or 24pin\n";
-        return EXIT_USAGE;
-    }
-    if (*kind == zib::PrinterKind::Laser && (o.plotter || o.wide)) {
-        std::cerr << "zib: --plotter and --wide are for the dot-matrix printers\n";
-        return EXIT_USAGE;
-    }
-    request.printer = {*kind, o.plotter, o.wide};
-    request.border = o.border.value_or("");
-    if (!zib::validBorderText(request.border)) {
-        std::cerr << "zib: --border takes a number of squares from 0 to 99\n";
-        return EXIT_USAGE;
-    }
-    if (!o.out && !o.pdf) {
-        std::cerr << "zib: --print-preview needs --out DIR, --pdf FILE or both\n";
-        return EXIT_USAGE;
-    }
-    if (o.out) request.outDir = *o.out;
-    if (o.pdf) request.pdfFile = *o.pdf;
-    const zib::PreviewResult result = zib::runPrintPreview(request, dos::Dos::fromEnvironment(), programLocation(argv0));
-    for (const fs::path& file : result.written) std::cout << file.string() << '\n';
-    if (!result.ok) {
-        std::cerr << "zib: " << result.message << '\n';
-        return EXIT_PREVIEW_FAILED;
-    }
-    return 0;
-}
-
-int runHeadless(const Options& o, const char* argv0) {
-    std::ifstream in(*o.script, std::ios::binary);
+int runScript(const Invocation& options, const RunContext& context) {
+    const std::string scriptPath = options.value("--script");
+    std::ifstream in(scriptPath, std::ios::binary);
     if (!in) {
-        std::cerr << "zib: the script " << *o.script << " cannot be read\n";
+        std::cerr << "zib: the script " << scriptPath << " cannot be read\n";
         return zib::host::EXIT_SCRIPT_ERROR;
     }
     std::ostringstream text;
@@ -134,8 +194,8 @@ int runHeadless(const Options& o, const char* argv0) {
         return zib::host::EXIT_SCRIPT_ERROR;
     }
     fs::path shots;
-    if (o.shots) {
-        shots = *o.shots;
+    if (options.has("--shots")) {
+        shots = options.value("--shots");
         std::error_code ec;
         fs::create_directories(shots, ec);
     }
@@ -143,12 +203,16 @@ int runHeadless(const Options& o, const char* argv0) {
     zib::host::HeadlessHost host(std::move(script), shots, std::cerr);
     int left = 0;
     {
-        auto program = std::make_unique<zib::Program>(host, dos::Dos::fromEnvironment());
-        prepare(*program, argv0);
+        RunningProgram program(host, context.argv0);
         try {
-            zib::runProgram(*program);
+            // A start-up that cannot go on ends the run with its own status.
+            if (const int status = zib::runProgram(*program); status != 0) return status;
         } catch (const zib::host::ScriptFinished& finished) {
             return finished.status;
+        } catch (const std::exception& e) {
+            std::cerr << "zib: " << e.what() << '\n';
+            keepUnsavedWork();
+            return EXIT_FAULT;
         }
         left = host.linesLeft();
     }
@@ -157,37 +221,80 @@ int runHeadless(const Options& o, const char* argv0) {
     return zib::host::EXIT_SCRIPT_LEFT_OVER;
 }
 
-int runWindow(const char* argv0) {
-    std::unique_ptr<zib::host::SdlHost> host;
-    try {
-        host = std::make_unique<zib::host::SdlHost>();
-    } catch (const std::exception& e) {
-        std::cerr << "zib: " << e.what() << '\n';
-        return EXIT_FAILURE_TO_START;
+int printHelp(const Invocation&, const RunContext&) {
+    std::cout << zib::app::helpText(SUMMARY, OPTIONS, ENVIRONMENT);
+    return 0;
+}
+
+int printVersion(const Invocation&, const RunContext&) {
+    std::cout << "zib (" << zib::PROGRAM_NAME << ") " << zib::PROGRAM_VERSION << '\n';
+    return 0;
+}
+
+// The export reads its own arguments, so the table's options are handed back to it
+// in its own order.
+int runExport(const Invocation& invocation, const RunContext&) {
+    std::vector<std::string> args{"--export", invocation.value("--export")};
+    for (const char* name : {"--to", "--scale"})
+        if (invocation.has(name)) args.insert(args.end(), {name, invocation.value(name)});
+    for (const char* flag : {"--board", "--mono"})
+        if (invocation.has(flag)) args.emplace_back(flag);
+    return zib::runExportCommand(args, std::cerr);
+}
+
+// Prints the graph to page pictures: 0 when every file was written, 1 when the
+// preview failed, 2 for options it cannot take.
+int runPreview(const Invocation& invocation, const RunContext& context) {
+    zib::PreviewRequest request;
+    request.graph = invocation.value("--print-preview");
+    const std::optional<zib::PrinterKind> kind = zib::previewPrinterKind(invocation.value("--printer"));
+    const bool plotter = invocation.has("--plotter"), wide = invocation.has("--wide");
+    if (!kind) {
+        std::cerr << "zib: --printer takes laser, 9pin or 24pin\n";
+        return EXIT_USAGE;
     }
-    auto program = std::make_unique<zib::Program>(*host, dos::Dos::fromEnvironment());
-    prepare(*program, argv0);
-    zib::host::SdlHost* window = host.get();
-    program->quitRequested = [window] { return window->quitRequested(); };
-    try {
-        return zib::runProgram(*program);
-    } catch (const zib::host::WindowClosed&) {
-        // Closed while start-up was still on the text screen: nothing to keep.
-        return 0;
+    if (*kind == zib::PrinterKind::Laser && (plotter || wide)) {
+        std::cerr << "zib: --plotter and --wide are for the dot-matrix printers\n";
+        return EXIT_USAGE;
     }
+    request.printer = {*kind, plotter, wide};
+    request.border = invocation.value("--border");
+    if (!zib::validBorderText(request.border)) {
+        std::cerr << "zib: --border takes a number of squares from 0 to 99\n";
+        return EXIT_USAGE;
+    }
+    if (!invocation.has("--out") && !invocation.has("--pdf")) {
+        std::cerr << "zib: --print-preview needs --out DIR, --pdf FILE or both\n";
+        return EXIT_USAGE;
+    }
+    request.outDir = invocation.value("--out");
+    request.pdfFile = invocation.value("--pdf");
+    const zib::PreviewResult result =
+        zib::runPrintPreview(request, dos::Dos::fromEnvironment(), programLocation(context.argv0));
+    for (const fs::path& file : result.written) std::cout << file.string() << '\n';
+    if (!result.ok) {
+        std::cerr << "zib: " << (result.subject.empty() ? "" : result.subject.string() + ": ") << result.message << '\n';
+        return EXIT_PREVIEW_FAILED;
+    }
+    return 0;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    Options options;
-    if (!parseOptions(argc, argv, options)) {
-        usage();
+    std::set_terminate(onTerminate);
+    const zib::app::ParseResult parsed =
+        zib::app::parseCommandLine(OPTIONS, std::vector<std::string>(argv + 1, argv + argc));
+    if (!parsed.ok) {
+        std::cerr << "zib: " << parsed.error << '\n' << zib::app::usageText(OPTIONS);
         return EXIT_USAGE;
     }
+    std::error_code ec;
+    startDirectory = fs::current_path(ec);
+    const RunContext context{argc > 0 ? argv[0] : "zib"};
     try {
-        if (options.preview) return runPreview(options, argv[0]);
-        return options.script ? runHeadless(options, argv[0]) : runWindow(argv[0]);
+        return parsed.invocation.mode != nullptr ? parsed.invocation.mode->run(parsed.invocation, context)
+                                                 : runWindow(parsed.invocation, context);
     } catch (const std::exception& e) {
         std::cerr << "zib: " << e.what() << '\n';
         return EXIT_FAILURE_TO_START;

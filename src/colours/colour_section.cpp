@@ -39,7 +39,9 @@ SectionStatus readColourSection(ByteReader& in, ColourTable& loaded) {
         for (int k = 0; k < n; ++k) {
             const int index = in.i16();
             const std::int16_t value = in.i16();
-            if (index >= 0 && index < COLOUR_SECTION_PAIRS) (*list)[static_cast<std::size_t>(index)] = value;
+            // An assignment that can name no entry of a table means no colour.
+            if (index >= 0 && index < COLOUR_SECTION_PAIRS)
+                (*list)[static_cast<std::size_t>(index)] = value >= -1 && value < COLOUR_TABLE_SIZE ? value : -1;
         }
     }
     const int m = in.i16();
@@ -57,7 +59,11 @@ SectionStatus readColourSection(ByteReader& in, ColourTable& loaded) {
     for (std::size_t k = 0; k < count; ++k) {
         const int index = in.i16();
         const std::int16_t colour = in.i16();
-        if (index >= 0 && index < COLOUR_TABLE_SIZE) loaded.screenColour[static_cast<std::size_t>(index)] = colour;
+        // A screen colour is a palette index; one outside the palette shows as a
+        // colour never picked.
+        if (index >= 0 && index < COLOUR_TABLE_SIZE)
+            loaded.screenColour[static_cast<std::size_t>(index)] =
+                colour >= 0 && colour <= MAX_SCREEN_COLOUR ? colour : std::int16_t{15};
     }
     return in.failed() ? SectionStatus::Truncated : SectionStatus::Ok;
 }

@@ -26,7 +26,17 @@ long measureMemoryPool() {
 
 bool fitLimitsToBudget(long budget, std::array<int, 2>& lineLimits, std::array<int, 2>& specialLimits) {
     bool adjusted = false;
-    while (budgetRemaining(budget, lineLimits, specialLimits) <= 0) {
+    for (std::size_t b = 0; b < 2; ++b) {
+        if (lineLimits[b] > MAX_LINE_CAPACITY) {
+            lineLimits[b] = MAX_LINE_CAPACITY;
+            adjusted = true;
+        }
+        if (specialLimits[b] > MAX_SPECIAL_CAPACITY) {
+            specialLimits[b] = MAX_SPECIAL_CAPACITY;
+            adjusted = true;
+        }
+    }
+    while (!fitsBudget(budget, lineLimits, specialLimits)) {
         adjusted = true;
         bool lowered = false;
         for (int* v : {&lineLimits[0], &lineLimits[1], &specialLimits[0], &specialLimits[1]}) {

@@ -7,6 +7,11 @@
 
 namespace zib {
 
+// The highest capacities the capacities command accepts; a settings file asking
+// for more is lowered to them at start-up, with the report of a lowering.
+constexpr int MAX_LINE_CAPACITY = 11900;
+constexpr int MAX_SPECIAL_CAPACITY = 9350;
+
 constexpr long GRAPHICS_RESERVE = 8192;
 constexpr long FIXED_RESERVE = 78574;
 constexpr long DEFAULT_MEMORY_POOL = 1048576;
@@ -25,8 +30,15 @@ inline long budgetRemaining(long budget, const std::array<int, 2>& lineLimits,
     return budget - 11L * (lineLimits[0] + lineLimits[1] - 2) - 14L * (specialLimits[0] + specialLimits[1] - 2);
 }
 
-// Lowers all four limits together (each only while above 0) until the arrays fit;
-// true if anything had to be lowered.
+// The one rule of both the start-up and the capacities command: the element arrays
+// fit when nothing of the budget is missing (what is left may be 0).
+inline bool fitsBudget(long budget, const std::array<int, 2>& lineLimits, const std::array<int, 2>& specialLimits) {
+    return budgetRemaining(budget, lineLimits, specialLimits) >= 0;
+}
+
+// Lowers each limit above what the capacities command accepts to that maximum,
+// then all four together (each only while above 0) until the arrays fit; true if
+// anything had to be lowered.
 bool fitLimitsToBudget(long budget, std::array<int, 2>& lineLimits, std::array<int, 2>& specialLimits);
 
 }  // namespace zib

@@ -1,11 +1,15 @@
 // The main event loop.  There is no event queue: each press is handled to its end
-// (a tool runs its own inner loops) before the mouse is read again.
+// (a tool runs its own inner loops) before the mouse is read again.  Between
+// presses the loop takes Ctrl+Z (undo) and Ctrl+Y (redo); other keys typed here
+// answer nothing and are passed over.
 #include "core/main_loop.h"
 
 #include "editing/tools.h"
+#include "editing/undo_commands.h"
 #include "files/exit_command.h"
 #include "menus/menu_bar.h"
 #include "model/grid_coords.h"
+#include "platform/gx/keys.h"
 #include "screen/command.h"
 #include "screen/dialogs.h"
 #include "screen/display.h"
@@ -60,6 +64,16 @@ void runGridTool(Program& program, gx::Point press) {
     runCommand(context, gridPressTool, 0);
 }
 
+// Undo and redo run as commands, under the error handler like every other.
+void runKeyCommand(Program& program, int key) {
+    CommandFn command = nullptr;
+    if (key == gx::KEY_CTRL_Z) command = undoCommand;
+    if (key == gx::KEY_CTRL_Y) command = redoCommand;
+    if (command == nullptr) return;
+    CommandContext context(program);
+    runCommand(context, command, 0);
+}
+
 }  // namespace
 
 void selectPanelEntry(Program& program, int entry) {
@@ -87,6 +101,7 @@ void runMainLoop(Program& program) {
             discardKeys(program);
             if (confirmExit(program)) return;
         }
+        runKeyCommand(program, program.kit.pollKey());
         const MouseState m = readMouseState(program);
         const int buttons = m.read.buttons;
         if ((buttons & LEFT_BUTTON) != 0) {

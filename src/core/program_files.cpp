@@ -5,6 +5,7 @@
 #include <cctype>
 #include <cstdlib>
 #include <system_error>
+#include <vector>
 
 namespace zib {
 
@@ -37,6 +38,36 @@ fs::path findInDirectory(const fs::path& dir, const std::string& name) {
     return {};
 }
 
+namespace {
+
+// The program's own directories, when the search looks in them: its directory and
+// ../share/zib beside it, as long as the program is still called by its name.
+std::vector<fs::path> ownDirectories(const ProgramLocation& where) {
+    const std::string file = upper(fs::path(where.programPath).filename().string());
+    if (file != "ZIB" && file != "ZIB.EXE") return {};
+    std::vector<fs::path> dirs{where.programDirectory};
+    if (!where.programDirectory.empty()) dirs.push_back(fs::path(where.programDirectory).parent_path() / "share" / "zib");
+    return dirs;
+}
+
+}  // namespace
+
+std::string programFilePlaces(const dos::Dos& dosLayer, const ProgramLocation& where) {
+    std::string drive = dosLayer.currentDrive();
+    std::string text = "the current directory " + dosLayer.currentDirectory(drive);
+    const std::vector<fs::path> own = ownDirectories(where);
+    if (own.empty()) {
+        text += ", the program's directory (not searched: the program is not called zib)";
+    } else {
+        text += ", the program's directory " + own[0].string();
+        if (own.size() > 1) text += " and " + own[1].string();
+    }
+    const char* env = std::getenv("ZIB");
+    text += env && *env ? ", and the directory named by ZIB, " + std::string(env)
+                        : ", and the directory named by ZIB (not set)";
+    return text;
+}
+
 fs::path findProgramFile(const dos::Dos& dosLayer, const ProgramLocation& where, const std::string& name) {
     // 1. The current directory.
     if (dosLayer.exists(name)) {
@@ -47,14 +78,8 @@ fs::path findProgramFile(const dos::Dos& dosLayer, const ProgramLocation& where,
     // 2. The program's own directory, when the program is still called by its name
     //    (a renamed binary skips it); an installed binary finds its files in
     //    ../share/zib beside its own directory.
-    const std::string file = upper(fs::path(where.programPath).filename().string());
-    if (file == "ZIB" || file == "ZIB.EXE") {
-        if (fs::path p = findInDirectory(where.programDirectory, name); !p.empty()) return p;
-        if (!where.programDirectory.empty()) {
-            fs::path share = fs::path(where.programDirectory).parent_path() / "share" / "zib";
-            if (fs::path p = findInDirectory(share, name); !p.empty()) return p;
-        }
-    }
+    for (const fs::path& dir : ownDirectories(where))
+        if (fs::path p = findInDirectory(dir, name); !p.empty()) return p;
     // 3. The directory named by ZIB.
     if (const char* env = std::getenv("ZIB"); env && *env) {
         if (fs::path p = findInDirectory(env, name); !p.empty()) return p;

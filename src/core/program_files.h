@@ -20,6 +20,11 @@ struct ProgramLocation {
 std::filesystem::path findProgramFile(const dos::Dos& dosLayer, const ProgramLocation& where,
                                       const std::string& name);
 
+// The places the search looks in, in its order, for a message that says where a
+// missing file was looked for: the current directory (in DOS form), the
+// program's own directory and the directory named by ZIB.
+std::string programFilePlaces(const dos::Dos& dosLayer, const ProgramLocation& where);
+
 // A file of that name in a host directory, matched case-insensitively.
 std::filesystem::path findInDirectory(const std::filesystem::path& dir, const std::string& name);
 

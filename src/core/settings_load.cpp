@@ -39,7 +39,24 @@ void settleDisplayType(Program& p) {
     p.kit.host().consoleLine("Your computer cannot use EGA, MCGA, or VGA display modes that the program needs.");
 }
 
-void loadSettings(Program& p) {
+namespace {
+
+// The name of a program file for a message: its DOS name when it lies on a drive
+// (the current directory is searched first), else its host path; the bare name
+// when it was found nowhere.
+std::string fileNameForMessage(const Program& p, const std::filesystem::path& found, const std::string& name) {
+    if (found.empty()) return name;
+    if (p.dos.exists(name)) {
+        std::string drive = p.dos.currentDrive();
+        const std::string dir = p.dos.currentDirectory(drive);
+        return dir.size() <= 3 ? dir + name : dir + "\\" + name;
+    }
+    return found.string();
+}
+
+}  // namespace
+
+bool loadSettings(Program& p) {
     for (auto& b : p.boards) setExtent(b, -1, -1, -1, -1);
     p.settings = Settings{};
     for (auto& b : p.boards) b.screenColours = ScreenColours{};
@@ -49,7 +66,9 @@ void loadSettings(Program& p) {
     const std::filesystem::path dat = findProgramFile(p.dos, p.location, "ZIB.DAT");
     std::vector<std::uint8_t> bytes;
     if (dat.empty() || !readHostFile(dat, bytes) || !readMenuFile(bytes, p.menus)) {
-        p.kit.host().consoleLine("Error reading file " + dat.string());
+        p.kit.host().consoleLine("Error reading file " + fileNameForMessage(p, dat, "ZIB.DAT"));
+        p.kit.host().consoleLine("It was looked for in " + programFilePlaces(p.dos, p.location) +
+                                 ". Hit any key to continue.");
         failed = true;
     }
 
@@ -86,6 +105,7 @@ void loadSettings(Program& p) {
         p.boards[0].screenColours = ScreenColours{0, 1, 1};
         p.boards[1].screenColours = p.boards[0].screenColours;
     }
+    return !failed;
 }
 
 }  // namespace zib

@@ -7,8 +7,10 @@
 namespace zib {
 
 // Fills every settings value, the view origins and screen colours of both boards
-// and the menu texts; failures are written to the console and start-up goes on.
-void loadSettings(Program& program);
+// and the menu texts; failures are written to the console.  False when the menu
+// texts could not be read: without them no command can be reached, so start-up
+// cannot go on (the console then says which file and where it was looked for).
+bool loadSettings(Program& program);
 
 // Makes the display type one the adapter supports: anything but "EGA" or "MCGA"
 // becomes "VGA"; an unsupported type falls back to VGA, MCGA, EGA in turn.

@@ -12,13 +12,13 @@
 #include "core/settings_load.h"
 #include "files/list_input.h"
 #include "menus/menu_bar.h"
+#include "screen/dialogs.h"
 #include "screen/display.h"
 
 namespace zib {
 
 namespace {
 
-constexpr const char* BANNER = "ZIB needlework chart designer, version 1.2";
 
 // Keys typed before a message appears must not answer it: type-ahead is thrown
 // away before every wait.
@@ -78,8 +78,12 @@ int runProgram(Program& p) {
     }
     p.memoryPool = poolBefore - GRAPHICS_RESERVE;
 
-    // 2. Settings and menu texts.
-    loadSettings(p);
+    // 2. Settings and menu texts.  Without the menu texts no command, not even
+    // Exit, could be reached: the console says what is missing and the run ends.
+    if (!loadSettings(p)) {
+        waitForKey(p);
+        return EXIT_NO_MENU_TEXTS;
+    }
 
     // 3, 4. Fit the capacities into the budget.
     applyMemoryBudget(p);
@@ -112,13 +116,20 @@ int runProgram(Program& p) {
     // 9. Banner for up to two seconds or a key, then the menu bar and the loop.
     const ScreenColours& c = p.screenColours();
     writeTextAt(p, TEXT_FONT, c.menuFore, c.menuBack, 1, 1, std::string(80, ' '));
-    writeTextAt(p, TEXT_FONT, c.menuFore, c.menuBack, 1, 1, std::string(6, ' ') + BANNER);
+    writeTextAt(p, TEXT_FONT, c.menuFore, c.menuBack, 1, 1, std::string(6, ' ') + PROGRAM_NAME + ", version " + PROGRAM_VERSION);
     p.kit.discardKeys();
     p.kit.startTimer();
     while (p.kit.timerMillis() < 2000) {
         if (p.kit.pollKey() != gx::KEY_NONE) break;
     }
     drawMenuBar(p);
+    // Messages for the start (where the last run kept unsaved work), each once.
+    if (!p.startNotices.empty()) {
+        p.kit.showCursor();
+        for (const std::string& notice : p.startNotices) showMessage(p, notice);
+        p.kit.hideCursor();
+        p.startNotices.clear();
+    }
     runMainLoop(p);
     p.kit.hideCursor();
     p.kit.resetMouse();

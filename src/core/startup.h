@@ -8,8 +8,15 @@
 
 namespace zib {
 
+constexpr const char* PROGRAM_NAME = "ZIB needlework chart designer";
+constexpr const char* PROGRAM_VERSION = "1.2";
+
+// The exit status when the program's own menu texts (ZIB.DAT) cannot be read.
+constexpr int EXIT_NO_MENU_TEXTS = 1;
+
 // Runs the whole program on the context; returns when the user has confirmed Exit
-// or start-up could not go on.  The result is the process exit status (0).
+// or start-up could not go on.  The result is the process exit status: 0, or
+// EXIT_NO_MENU_TEXTS.
 int runProgram(Program& program);
 
 }  // namespace zib

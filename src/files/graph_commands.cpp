@@ -56,9 +56,28 @@ DialogResult saveGraphCommand(CommandContext& context, int) {
 
 namespace {
 
+// The graph file as read before the target square is chosen.  Its failures are
+// reported only later, in the order the file announces its parts, after the
+// questions the recall asks first.
+struct RecalledFile {
+    int readError = dos::ERR_OK;
+    GraphStatus status = GraphStatus::Truncated;
+    GraphData data;
+};
+
+RecalledFile readRecalledFile(Program& program, const std::string& fileName) {
+    RecalledFile file;
+    std::vector<std::uint8_t> bytes;
+    file.readError = program.dos.readFile(fileName, bytes);
+    if (file.readError == dos::ERR_OK) file.status = readGraphFile(bytes, file.data);
+    return file;
+}
+
 // Waits for a click on the grid square the graph's top-left corner is to go to
-// (board coordinates); false when cancelled.
-bool clickTargetSquare(Program& program, int& col, int& row) {
+// (board coordinates); false when cancelled.  A square at which the graph would
+// reach past the board's right or bottom edge is refused with a message, and the
+// user clicks again.
+bool clickTargetSquare(Program& program, const RecalledFile& file, int& col, int& row) {
     showPrompt(program, "click the grid square where the graph is to be loaded");
     for (;;) {
         const ClickResult click = waitForClick(program);
@@ -68,6 +87,12 @@ bool clickTargetSquare(Program& program, int& col, int& row) {
         }
         if (click.region != REGION_GRID) continue;
         const GridPoint square = toBoard(program, pixelToPoint(click.x, click.y, program.layout).point);
+        if (file.status == GraphStatus::Ok) {
+            const RecallPlace place = recallPlace(file.data, square.col, square.row);
+            if (place.tooWide) showMessage(program, "The graph is too wide to load at point chosen.");
+            if (place.tooTall) showMessage(program, "The graph is too tall to load at point chosen.");
+            if (!place.fits()) continue;
+        }
         col = square.col;
         row = square.row;
         showPrompt(program, "");
@@ -92,22 +117,20 @@ bool askMergePreference(Program& program, MergePreference& preference) {
     }
 }
 
-// Reads and parses the graph file and makes the tests before anything goes onto
-// the board; false (the failure shown) when the recall cannot go on.
-bool readRecalledGraph(Program& program, const std::string& fileName, GraphData& data) {
-    Blackboard& board = program.board();
-    std::vector<std::uint8_t> bytes;
-    if (const int err = program.dos.readFile(fileName, bytes); err != dos::ERR_OK) {
-        reportDiskError(program, err);
+// Reports what the file read gave, and makes the tests before anything goes
+// onto the board; false (the failure shown) when the recall cannot go on.
+bool checkRecalledFile(Program& program, const RecalledFile& file) {
+    if (file.readError != dos::ERR_OK) {
+        reportDiskError(program, file.readError);
         return false;
     }
-    const GraphStatus status = readGraphFile(bytes, data);
+    const GraphData& data = file.data;
     // The checks come in the order the file announces its parts: version, then the
     // two counts, then whether the rest is whole.  A damaged file (shorter than its
-    // counts announce, with a count below -1, or with records far off the board or
-    // of impossible styles) is refused as a whole, so the board never takes half of
-    // it.  Like every file failure it is reported through the disk table, as the
-    // read past the end of the file that reading it would come to.
+    // counts announce, or with a count below -1) is refused as a whole, so the
+    // board never takes half of it.  Like every file failure it is reported
+    // through the disk table, as the read past the end of the file that reading it
+    // would come to.
     const auto refuse = [&](const std::string& text) {
         showMessage(program, text);
         return false;
@@ -116,14 +139,15 @@ bool readRecalledGraph(Program& program, const std::string& fileName, GraphData&
         reportDiskError(program, dos::ERR_READ_PAST_END);
         return false;
     };
-    if (status == GraphStatus::EarlierRelease) return refuse("This file is for an earlier release=" + numberText(data.version));
+    if (file.status == GraphStatus::EarlierRelease)
+        return refuse("This file is for an earlier release=" + numberText(data.version));
     if (!data.headerRead) return damaged();
-    switch (checkRecallCapacity(board, data.lastLine, data.lastSpecial)) {
+    switch (checkRecallCapacity(program.board(), data.lastLine, data.lastSpecial)) {
         case RecallCapacity::TooManyLines: return refuse("There are too many lines in the graph being read.");
         case RecallCapacity::TooManySpecials: return refuse("There are too many special stitches in the graph being read.");
         case RecallCapacity::Fits: break;
     }
-    if (status != GraphStatus::Ok) return damaged();
+    if (file.status != GraphStatus::Ok) return damaged();
     return true;
 }
 
@@ -150,20 +174,23 @@ DialogResult recallGraphCommand(CommandContext& context, int which) {
         showMessage(program, "The graph cannot be found. Hit any key to continue.");
         return stop();
     }
+    const RecalledFile file = readRecalledFile(program, fileName);
     int targetCol = 0, targetRow = 0;
-    if (!clickTargetSquare(program, targetCol, targetRow)) return DialogResult::Cancelled;
+    if (!clickTargetSquare(program, file, targetCol, targetRow)) return DialogResult::Cancelled;
     // A board that holds nothing at all takes the file as it is: afterwards it is
     // the graph on disk, unchanged.
     const bool replacesNothing = board.hasNoElements() && board.areas.count() == 0 && board.colours.lastColour < 0;
     MergePreference preference = MergePreference::None;
     if (!askMergePreference(program, preference)) return DialogResult::Cancelled;
-    GraphData data;
-    if (!readRecalledGraph(program, fileName, data)) return stop();
+    if (!checkRecalledFile(program, file)) return stop();
 
-    const MergeOutcome outcome = mergeGraph(board, data, targetCol, targetRow, preference, sqW, sqH);
+    const MergeOutcome outcome = mergeGraph(board, file.data, targetCol, targetRow, preference, sqW, sqH);
     if (outcome.specialsDropped) showMessage(program, "Maximum special stitches reached. Some were dropped.");
+    if (outcome.offBoard > 0)
+        showMessage(program, "Elements that lay off the blackboard were dropped:" + numberText(outcome.offBoard));
     if (board.graphName.empty() && ext == "SPL") setGraphName(board, name.substr(0, GRAPH_NAME_MAX));
-    if (replacesNothing && !outcome.specialsDropped && outcome.linesDropped == 0) markSaved(board);
+    if (replacesNothing && !outcome.specialsDropped && outcome.linesDropped == 0 && outcome.offBoard == 0)
+        markSaved(board);
     return DialogResult::Done;
 }
 

@@ -67,24 +67,6 @@ LineRecord readLine(ByteReader& in, bool wide) {
     return l;
 }
 
-bool inReach(int v) { return v >= -MAX_RELATIVE_COORDINATE && v <= MAX_RELATIVE_COORDINATE; }
-
-bool onBoard(const GridPoint& p) {
-    return inReach(p.col) && inReach(p.row) && p.position >= 1 && p.position <= 9;
-}
-
-bool validSpecial(const SpecialRecord& r) {
-    if (!onBoard(r.from)) return false;
-    if (r.kind == KIND_SYMBOL) return r.style < SYMBOL_TYPES;
-    if (!onBoard(r.to)) return false;
-    if (r.kind == KIND_FRENCH_KNOT || r.kind == KIND_PICOT) return r.style <= PICOT_GLYPH;
-    if (isStitchKind(r.kind)) return r.style < LINE_STYLES;
-    // Deleted grid lines and unknown kinds (which the merge skips).
-    return true;
-}
-
-bool validLine(const LineRecord& l) { return onBoard(l.from) && onBoard(l.to) && l.style < LINE_STYLES; }
-
 }  // namespace
 
 std::vector<std::uint8_t> writeGraphFile(const Blackboard& board, std::vector<int>* invalidKinds) {
@@ -151,17 +133,9 @@ GraphStatus readGraphFile(const std::vector<std::uint8_t>& bytes, GraphData& dat
     // The counts are checked against the bytes left before anything is sized by them.
     if (!in.has(specials * specialSize + lines * lineSize)) return GraphStatus::Truncated;
     data.specials.reserve(specials);
-    for (std::size_t k = 0; k < specials; ++k) {
-        const SpecialRecord r = readSpecial(in, wide);
-        if (!validSpecial(r)) return GraphStatus::BadRecord;
-        data.specials.push_back(r);
-    }
+    for (std::size_t k = 0; k < specials; ++k) data.specials.push_back(readSpecial(in, wide));
     data.lines.reserve(lines);
-    for (std::size_t k = 0; k < lines; ++k) {
-        const LineRecord l = readLine(in, wide);
-        if (!validLine(l)) return GraphStatus::BadRecord;
-        data.lines.push_back(l);
-    }
+    for (std::size_t k = 0; k < lines; ++k) data.lines.push_back(readLine(in, wide));
     return in.failed() ? GraphStatus::Truncated : GraphStatus::Ok;
 }
 

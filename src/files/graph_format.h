@@ -17,12 +17,6 @@ constexpr int OLDEST_GRAPH_VERSION = 100;
 constexpr std::size_t GRAPH_HEADER_SIZE = 6;
 constexpr std::size_t OLD_SPECIAL_RECORD_SIZE = 18;
 constexpr std::size_t OLD_LINE_RECORD_SIZE = 14;
-// How far from the saved graph's top-left square a stored coordinate may lie.
-// The program itself writes coordinates beyond the board: a graph recalled near
-// the right or bottom edge reaches past column or row 399, while the extent stays
-// on the board.  Older files may also hold coordinates below zero.  Four board
-// widths take in every such file; what lies further off is damage.
-constexpr int MAX_RELATIVE_COORDINATE = 4 * BOARD_COLS;
 
 // The bytes of a graph file for a board whose extent is up to date, with its
 // colour table and areas: coordinates are written relative to (extentLeft,
@@ -35,7 +29,6 @@ enum class GraphStatus {
     EarlierRelease,  // version below 100
     Truncated,       // the file ends before what its counts announce
     BadCount,        // a count below its smallest meaningful value
-    BadRecord,       // a record with coordinates off the board or a value out of range
 };
 
 struct GraphData {
@@ -50,10 +43,14 @@ struct GraphData {
 };
 
 // Parses a graph file.  The header fields are filled as far as they could be
-// read even when the status is not Ok.  Relative coordinates of lines and special
-// records must lie within MAX_RELATIVE_COORDINATE of the saved graph's top-left
-// square (either side) and positions, styles and symbol numbers within their ranges; anything else is
-// BadRecord.  Special records of unknown kinds are kept (the merge skips them).
+// read even when the status is not Ok.  Only damage to the file's structure is
+// refused: a file shorter than its counts announce, or a count that no file can
+// hold.  The fields of the records are taken as they stand, whatever their values:
+// the program draws, edits and saves them by its usual rules (a line style of 27
+// or more leaves the drawing style as it was, a position outside 1..9 is placed by
+// the same arithmetic as the others), coordinates off the board are left for the
+// recall to drop, and special records of unknown kinds are kept (the merge skips
+// them).
 GraphStatus readGraphFile(const std::vector<std::uint8_t>& bytes, GraphData& data);
 
 }  // namespace zib

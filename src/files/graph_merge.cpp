@@ -20,6 +20,17 @@ void shiftPoint(GridPoint& p, int col, int row) {
     p.row = shifted(p.row, row);
 }
 
+template <typename Record>
+void shiftPoints(Record& r, int col, int row) {
+    shiftPoint(r.from, col, row);
+    shiftPoint(r.to, col, row);
+}
+
+bool isKnownKind(int kind) {
+    return kind == KIND_STITCH_PAIR || kind == KIND_STITCH || kind == KIND_FRENCH_KNOT || kind == KIND_PICOT ||
+           kind == KIND_SYMBOL || kind == KIND_DELETED_GRID;
+}
+
 // The first stored deleted-grid-line run that the new run joins (overlaps or
 // touches, for runs stored from the smaller to the larger end), or -1.
 int joiningRun(const Blackboard& board, const SpecialRecord& n) {
@@ -45,10 +56,31 @@ int joiningRun(const Blackboard& board, const SpecialRecord& n) {
 }  // namespace
 
 RecallCapacity checkRecallCapacity(const Blackboard& board, int fileLastLine, int fileLastSpecial) {
-    if (board.lastLine + fileLastLine + 1 > board.lineLimit) return RecallCapacity::TooManyLines;
-    if (board.lastSpecial >= 0 && board.lastSpecial + fileLastSpecial > board.specialLimit - 1)
-        return RecallCapacity::TooManySpecials;
+    // The board holds lastLine + 1 of its lineLimit + 1 lines and lastSpecial + 1
+    // of its specialLimit special records.
+    if ((board.lastLine + 1) + (fileLastLine + 1) > board.lineLimit + 1) return RecallCapacity::TooManyLines;
+    if ((board.lastSpecial + 1) + (fileLastSpecial + 1) > board.specialLimit) return RecallCapacity::TooManySpecials;
     return RecallCapacity::Fits;
+}
+
+RecallPlace recallPlace(const GraphData& data, int col, int row) {
+    // Each element that lies on the board as saved must lie on it once moved; one
+    // that does not (written by an older release, which let recalled graphs reach
+    // past the edges) cannot be brought onto the board by the choice of a square,
+    // so it does not count: it is placed if it lands on the board and dropped
+    // otherwise.  Moving it one way at a time tells which way it is too far.
+    RecallPlace place;
+    const auto test = [&](auto record) {
+        if (!liesOnBoard(record)) return;
+        auto across = record, down = record;
+        shiftPoints(across, col, 0);
+        shiftPoints(down, 0, row);
+        if (!liesOnBoard(across)) place.tooWide = true;
+        if (!liesOnBoard(down)) place.tooTall = true;
+    };
+    for (const LineRecord& l : data.lines) test(l);
+    for (const SpecialRecord& s : data.specials) test(s);
+    return place;
 }
 
 namespace {
@@ -96,6 +128,10 @@ void mergeSpecials(Blackboard& board, const GraphData& data, int col, int row, M
     for (SpecialRecord r : data.specials) {
         shiftPoint(r.from, col, row);
         shiftPoint(r.to, col, row);
+        if (isKnownKind(r.kind) && !liesOnBoard(r)) {
+            ++outcome.offBoard;
+            continue;
+        }
         switch (r.kind) {
             case KIND_DELETED_GRID: {
                 const int e = merging ? joiningRun(board, r) : -1;
@@ -127,6 +163,10 @@ void mergeLines(Blackboard& board, const GraphData& data, int col, int row, Merg
     for (LineRecord l : data.lines) {
         shiftPoint(l.from, col, row);
         shiftPoint(l.to, col, row);
+        if (!liesOnBoard(l)) {
+            ++outcome.offBoard;
+            continue;
+        }
         if (merging) {
             const OverlapOutcome o = resolveOverlaps(board, mode, l, -1, sqW, sqH);
             if (o.status != ResolveStatus::Add) {

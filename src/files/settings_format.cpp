@@ -125,12 +125,12 @@ void readSettingsFile(const std::vector<std::uint8_t>& bytes, Settings& s, std::
                 s.viewStartRow[b] = clampTo(numberAfterKey(after(item, KEY_VIEW_ROW[b])), 1, BOARD_ROWS);
             if (startsWith(item, KEY_VIEW_COL[b]))
                 s.viewStartCol[b] = clampTo(numberAfterKey(after(item, KEY_VIEW_COL[b])), 1, BOARD_COLS);
-            // Capacities size the element arrays: never negative, never beyond
-            // what the capacities command would accept.
+            // Capacities size the element arrays: never negative.  One beyond what
+            // the capacities command accepts is lowered by start-up, which reports it.
             if (startsWith(item, KEY_LINES[b]))
-                s.lines[b] = clampTo(numberAfterKey(after(item, KEY_LINES[b])), 0, MAX_LINE_CAPACITY);
+                s.lines[b] = std::max(numberAfterKey(after(item, KEY_LINES[b])), 0);
             if (startsWith(item, KEY_COMBINE[b]))
-                s.combine[b] = clampTo(numberAfterKey(after(item, KEY_COMBINE[b])), 0, MAX_SPECIAL_CAPACITY);
+                s.combine[b] = std::max(numberAfterKey(after(item, KEY_COMBINE[b])), 0);
         }
     }
 }

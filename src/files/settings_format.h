@@ -9,15 +9,15 @@
 #include <vector>
 
 #include "model/model.h"
+#include "core/budget.h"
 #include "files/settings.h"
 
 namespace zib {
 
 // Bounds that keep a value read from the file usable: view starts stay on the
-// board, capacities stay within what the capacities command accepts, screen
-// colours stay palette indexes; every other number stays within 16 bits.
-constexpr int MAX_LINE_CAPACITY = 11900;
-constexpr int MAX_SPECIAL_CAPACITY = 9350;
+// board, capacities are never negative (start-up lowers those above what the
+// capacities command accepts, and says so), screen colours stay palette indexes;
+// every other number stays within 16 bits.
 
 // "The number after the key": blanks skipped, a decimal number read up to the
 // first character that cannot belong to it, rounded to the nearest integer

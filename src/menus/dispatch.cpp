@@ -2,7 +2,12 @@
 // command shape, with its argument; commands live in their subsystems' folders.
 #include "menus/dispatch.h"
 
+#include "areas/area_commands.h"
+#include "areas/clipboard.h"
+#include "areas/clipboard_commands.h"
 #include "colours/colour_chart.h"
+#include "colours/colour_commands.h"
+#include "colours/style_commands.h"
 #include "editing/draw_mode.h"
 #include "editing/tools.h"
 #include "files/board_commands.h"
@@ -10,7 +15,10 @@
 #include "files/exit_command.h"
 #include "printing/print_command.h"
 #include "screen/dialogs.h"
+#include "screen/overview.h"
 #include "screen/screen_colours.h"
+#include "utilities/graph_commands.h"
+#include "utilities/design_area_command.h"
 #include "utilities/settings_commands.h"
 #include "utilities/view_commands.h"
 
@@ -36,44 +44,44 @@ const MenuEntry TABLE[] = {
     {1, 9, saveSettingsCommand, 0, E::Stays, false},
     {1, 10, exitCommand, 0, E::Stays, false},
     // 2: line styles, symbols and colours.
-    {2, 1, notYetAvailable, 0, E::Closed, false},  // change line style / symbol
-    {2, 2, notYetAvailable, 0, E::Closed, false},  // delete line style / symbol
-    {2, 3, notYetAvailable, 0, E::Stays, false},   // change style / symbol colour
+    {2, 1, changeStyleCommand, 0, E::Closed, false},
+    {2, 2, deleteStyleCommand, 0, E::Closed, false},
+    {2, 3, styleColourCommand, 0, E::Stays, false},
     {2, 4, displayTypeCommand, 0, E::Closed, false},
-    {2, 5, notYetAvailable, 0, E::Stays, false},   // add a colour (asks for a redraw when done)
-    {2, 6, notYetAvailable, 0, E::Stays, false},   // change a colour (the same)
-    {2, 7, notYetAvailable, 0, E::Stays, false},   // delete colours
+    {2, 5, addColourCommand, 0, E::Stays, false},     // asks for a redraw when done
+    {2, 6, changeColourCommand, 0, E::Stays, false},  // the same
+    {2, 7, deleteColoursCommand, 0, E::Stays, false},
     // 3: the whole graph.
-    {3, 1, notYetAvailable, 0, E::Closed, false},  // upside down
-    {3, 2, notYetAvailable, 0, E::Closed, false},  // mirror left to right
-    {3, 3, notYetAvailable, 0, E::Closed, false},  // rotate
+    {3, 1, mirrorCommand, MIRROR_TOP_BOTTOM, E::Closed, false},  // upside down
+    {3, 2, mirrorCommand, MIRROR_LEFT_RIGHT, E::Closed, false},
+    {3, 3, rotateCommand, 0, E::Closed, false},
     {3, 4, clearBlackboardCommand, 0, E::Stays, false},  // closes the pull-down itself when confirmed
-    {3, 5, notYetAvailable, 0, E::Stays, false},   // transfer to the other blackboard
+    {3, 5, transferGraphCommand, 0, E::Stays, false},
     {3, 6, editLineCommand, 0, E::Closed, LINES},
     // 4: moving the view.
     {4, 1, viewToDesignCommand, 0, E::Stays, false},  // closes the pull-down itself unless empty
     {4, 2, viewByRowColCommand, 0, E::Closed, false},
     {4, 3, viewByClickCommand, 0, E::Closed, false},
-    {4, 4, notYetAvailable, 0, E::Stays, false},   // view to an area
+    {4, 4, viewToAreaCommand, 0, E::Stays, false},  // closes the pull-down itself once chosen
     // 5: printing and reports.
     {5, 1, printChartCommand, 0, E::Stays, false}, // print the chart
     {5, 2, colourChartCommand, 0, E::Redrawn, false},
-    {5, 3, notYetAvailable, 0, E::Closed, false},  // list the areas
-    {5, 4, notYetAvailable, 0, E::Redrawn, false}, // whole-chart overview
-    {5, 5, notYetAvailable, 0, E::Closed, false},  // design-area report
+    {5, 3, listAreasCommand, 0, E::Closed, false},
+    {5, 4, overviewCommand, 0, E::Redrawn, false},
+    {5, 5, designAreaCommand, 0, E::Closed, false},
     {5, 6, loadPaletteCommand, 0, E::Stays, false},
     // 6: the clipboard.
-    {6, 1, notYetAvailable, 0, E::Closed, false},  // cut
-    {6, 2, notYetAvailable, 0, E::Closed, false},  // copy
-    {6, 3, notYetAvailable, 0, E::Closed, false},  // paste
+    {6, 1, copyToClipboardCommand, static_cast<int>(ClipAction::Cut), E::Closed, false},
+    {6, 2, copyToClipboardCommand, static_cast<int>(ClipAction::Copy), E::Closed, false},
+    {6, 3, pasteClipboardCommand, 0, E::Closed, false},
     // 7: areas.
-    {7, 1, notYetAvailable, 0, E::Closed, false},  // define an area
-    {7, 2, notYetAvailable, 0, E::Closed, false},  // shift an area
-    {7, 3, notYetAvailable, 0, E::Stays, false},   // remove areas
-    {7, 4, notYetAvailable, 0, E::Closed, false},  // erase a rectangle
-    {7, 5, notYetAvailable, 0, E::Closed, false},  // centre
-    {7, 6, notYetAvailable, 0, E::Stays, false},   // transfer an area
-    {7, 7, notYetAvailable, 0, E::Closed, false},  // recall an area
+    {7, 1, defineAreaCommand, 0, E::Closed, false},
+    {7, 2, shiftAreaCommand, 0, E::Closed, false},
+    {7, 3, deleteAreasCommand, 0, E::Stays, false},
+    {7, 4, eraseRectangleCommand, 0, E::Closed, false},
+    {7, 5, centreContentCommand, 0, E::Closed, false},
+    {7, 6, transferAreaCommand, 0, E::Stays, false},
+    {7, 7, recallAreaCommand, 0, E::Closed, false},
     // 8: stitches and the drawing mode.
     {8, 1, gridDeletionCommand, 0, E::Closed, false},
     {8, 2, stitchCommand, KIND_STITCH, E::Closed, LINES},

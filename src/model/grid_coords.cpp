@@ -31,14 +31,17 @@ int roundDiv(long num, long den) {
 
 namespace {
 
-int horizontalThirdIndex(int s) { return (s - 1) % 3; }  // 0, 1, 2
+// The thirds of a position, 0, 1, 2 for the positions 1..9.  A position a file
+// holds outside 1..9 goes through the same arithmetic (truncating division, so
+// position 0 is a third to the left, and 10 and above lie in rows below the
+// square): nothing is looked up by it, so any value has a place on the screen.
+int horizontalThirdIndex(int s) { return (s - 1) % 3; }
 int verticalThirdIndex(int s) { return (s - 1) / 3; }
 
-// The +1 / -1 that pulls the outer thirds towards the square's centre.
+// The +1 / -1 that pulls the outer thirds towards the square's centre: by the
+// position's remainder across, by its top and bottom rows (1..3, 7..9) down.
 int horizontalNudge(int s) { return s % 3 == 1 ? 1 : (s % 3 == 0 ? -1 : 0); }
-int verticalNudge(int s) { return s <= 3 ? 1 : (s >= 7 ? -1 : 0); }
-
-int clampPosition(int s) { return s < 1 ? 1 : (s > 9 ? 9 : s); }
+int verticalNudge(int s) { return (s >= 1 && s <= 3) ? 1 : ((s >= 7 && s <= 9) ? -1 : 0); }
 
 bool isEga(const ScreenLayout& l) { return l.display == DisplayKind::EGA; }
 
@@ -52,13 +55,13 @@ int thirdOf(int offset, int m) {
 }  // namespace
 
 PixelPos drawingOffsetInSquare(int position, int sqW, int sqH) {
-    const int s = clampPosition(position);
+    const int s = position;
     return PixelPos{3 + horizontalThirdIndex(s) * (sqW / 3) + horizontalNudge(s),
                     3 + verticalThirdIndex(s) * (sqH / 3) + verticalNudge(s)};
 }
 
 PixelPos snappedOffset(int position, int sqW, int sqH) {
-    const int s = clampPosition(position);
+    const int s = position;
     return PixelPos{roundDiv(9L + horizontalThirdIndex(s) * sqW, 3) + horizontalNudge(s),
                     roundDiv(9L + verticalThirdIndex(s) * sqH, 3) + verticalNudge(s)};
 }

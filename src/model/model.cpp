@@ -15,7 +15,7 @@ namespace {
 // Every change of a board's graph ends here.
 void noteChange(Blackboard& board) {
     board.changed = true;
-    ++board.revision;
+    board.revision = ++board.highestRevision;
 }
 
 }  // namespace
@@ -47,6 +47,26 @@ bool removeRecord(std::vector<Record>& records, std::int16_t& last, int index) {
     return true;
 }
 
+// Removes the records at `indices` (rising) in one pass, keeping the order of the
+// rest.  A list that does not start at a record in use removes nothing, and
+// indices past the last record are passed over, so the last index never moves
+// beyond the records.
+template <typename Record>
+bool removeRecords(std::vector<Record>& records, std::int16_t& last, const std::vector<int>& indices) {
+    if (indices.empty() || indices.front() < 0 || indices.front() > last) return false;
+    std::size_t next = 0;
+    int write = indices.front();
+    for (int read = indices.front(); read <= last; ++read) {
+        if (next < indices.size() && indices[next] == read) {
+            ++next;
+            continue;
+        }
+        records[static_cast<std::size_t>(write++)] = records[static_cast<std::size_t>(read)];
+    }
+    last = static_cast<std::int16_t>(write - 1);
+    return true;
+}
+
 template <typename Record>
 bool replaceRecord(std::vector<Record>& records, std::int16_t last, int index, const Record& record) {
     if (index < 0 || index > last) return false;
@@ -69,18 +89,7 @@ void replaceLine(Blackboard& board, int index, const LineRecord& line) {
 }
 
 void removeLines(Blackboard& board, const std::vector<int>& indices) {
-    if (indices.empty()) return;
-    std::size_t next = 0;
-    int write = indices.front();
-    for (int read = indices.front(); read <= board.lastLine; ++read) {
-        if (next < indices.size() && indices[next] == read) {
-            ++next;
-            continue;
-        }
-        board.lines[static_cast<std::size_t>(write++)] = board.lines[static_cast<std::size_t>(read)];
-    }
-    board.lastLine = static_cast<std::int16_t>(write - 1);
-    noteChange(board);
+    if (removeRecords(board.lines, board.lastLine, indices)) noteChange(board);
 }
 
 void appendSpecial(Blackboard& board, const SpecialRecord& special) {
@@ -93,6 +102,10 @@ void removeSpecial(Blackboard& board, int index) {
 
 void replaceSpecial(Blackboard& board, int index, const SpecialRecord& special) {
     if (replaceRecord(board.specials, board.lastSpecial, index, special)) noteChange(board);
+}
+
+void removeSpecials(Blackboard& board, const std::vector<int>& indices) {
+    if (removeRecords(board.specials, board.lastSpecial, indices)) noteChange(board);
 }
 
 void replaceColours(Blackboard& board, const ColourTable& colours) {
@@ -214,6 +227,29 @@ bool growByLine(Blackboard& board, const LineRecord& line) {
 bool growBySpecial(Blackboard& board, const SpecialRecord& s, int sqW, int sqH);
 
 }  // namespace
+
+namespace {
+
+bool squareOnBoard(const GridPoint& p) { return p.col >= 0 && p.col < BOARD_COLS && p.row >= 0 && p.row < BOARD_ROWS; }
+bool crossingOnBoard(const GridPoint& p) {
+    return p.col >= 0 && p.col <= BOARD_COLS && p.row >= 0 && p.row <= BOARD_ROWS;
+}
+
+}  // namespace
+
+bool liesOnBoard(const LineRecord& line) { return squareOnBoard(line.from) && squareOnBoard(line.to); }
+
+bool liesOnBoard(const SpecialRecord& s) {
+    switch (s.kind) {
+        case KIND_STITCH_PAIR:
+        case KIND_STITCH:
+        case KIND_FRENCH_KNOT:
+        case KIND_PICOT: return squareOnBoard(s.from) && squareOnBoard(s.to);
+        case KIND_SYMBOL: return squareOnBoard(s.at());
+        case KIND_DELETED_GRID: return crossingOnBoard(s.from) && crossingOnBoard(s.to);
+        default: return false;
+    }
+}
 
 bool extendExtent(Blackboard& board, int col, int row) {
     const bool grown = growExtent(board, col, row);

@@ -42,9 +42,13 @@ struct Blackboard {
     // that changes lines, special records, colours, areas, the extent or the name,
     // never by moving the view; cleared by markSaved and by clearGraph.
     bool changed = false;
-    // Moves on by one at every operation that changes the graph (clearing it too),
-    // so that two equal revisions of a board mean an unchanged graph.
+    // Moves on at every operation that changes the graph (clearing it too), so
+    // that two equal revisions of a board mean the same graph.  Putting back an
+    // earlier state of the graph (an undo) puts back its revision too.
     std::uint64_t revision = 0;
+    // The highest revision the board has had: a change after an undo takes the
+    // next number after it, never one an undone state had.
+    std::uint64_t highestRevision = 0;
 
     int lineCount() const { return lastLine + 1; }
     int specialCount() const { return lastSpecial + 1; }
@@ -71,6 +75,9 @@ void removeLines(Blackboard& board, const std::vector<int>& indices);
 void appendSpecial(Blackboard& board, const SpecialRecord& special);
 void removeSpecial(Blackboard& board, int index);
 void replaceSpecial(Blackboard& board, int index, const SpecialRecord& special);
+// Removes the special records at `indices` (rising, each in use) in one pass,
+// keeping the order of the rest.
+void removeSpecials(Blackboard& board, const std::vector<int>& indices);
 
 int findSymbol(const Blackboard& board, int col, int row);
 int findEqualSpecial(const Blackboard& board, const SpecialRecord& special);
@@ -106,6 +113,13 @@ void setViewOrigin(Blackboard& board, int top, int left, int visibleRows, int vi
 
 // Sets the four extent fields (-1 for no extent).
 void setExtent(Blackboard& board, int top, int left, int bottom, int right);
+// True when every point of the element lies on the board, where a view can show
+// it: the squares of lines and stitches and the crossing of a symbol in 0..399,
+// the crossings of a deleted grid line in 0..400 (the board's right and bottom
+// border lines are grid lines too).  Records of unknown kinds never lie on it.
+bool liesOnBoard(const LineRecord& line);
+bool liesOnBoard(const SpecialRecord& special);
+
 // Grows the extent to hold square (col, row); true if any field moved.
 bool extendExtent(Blackboard& board, int col, int row);
 // Grows the extent by the squares an element covers; true if any field moved.

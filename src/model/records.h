@@ -34,8 +34,17 @@ constexpr std::uint8_t PICOT_GLYPH = 27;
 // The nine dash patterns; style s uses pattern s / 3 and thickness (1, 2, 4)[s % 3].
 constexpr std::array<std::uint16_t, 9> DASH_PATTERNS = {0xFFFF, 0xFFF0, 0xFF00, 0xF0F0, 0xCCCC,
                                                          0x8888, 0xAAAA, 0xFAFA, 0xFDBF};
-constexpr std::uint16_t stylePattern(int style) { return DASH_PATTERNS[static_cast<std::size_t>(style / 3)]; }
-constexpr int styleThickness(int style) { return style % 3 == 0 ? 1 : (style % 3 == 1 ? 2 : 4); }
+// A style a file holds beyond 26 (the Delete box's 27, or any byte) has no pattern
+// of its own: these give it the nearest style's, 26, so that no caller reads past
+// the table.  The screen leaves the drawing style as it was for such a line instead
+// (setLineStyle), which is why a sound value is only chosen here.
+constexpr int soundStyle(int style) { return style < 0 ? 0 : (style >= LINE_STYLES ? LINE_STYLES - 1 : style); }
+constexpr std::uint16_t stylePattern(int style) {
+    return DASH_PATTERNS[static_cast<std::size_t>(soundStyle(style) / 3)];
+}
+constexpr int styleThickness(int style) {
+    return soundStyle(style) % 3 == 0 ? 1 : (soundStyle(style) % 3 == 1 ? 2 : 4);
+}
 
 // A pixel position (screen, grid-relative or board-wide as each function says).
 struct PixelPos {

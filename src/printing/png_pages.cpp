@@ -3,9 +3,7 @@
 
 #include <png.h>
 
-#include <cerrno>
 #include <csetjmp>
-#include <fstream>
 
 #include "platform/dos/dos.h"
 
@@ -73,13 +71,9 @@ int PngPageFiles::page(const PageImage& image, const PageLabel& label) {
         failed_ = file;
         return dos::ERR_DEVICE_IO;
     }
-    errno = 0;
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    if (out) out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    if (out) out.close();
-    if (!out) {
+    if (const int e = dos::writeHostFileSafely(file, bytes); e != dos::ERR_OK) {
         failed_ = file;
-        return errno != 0 ? dos::errorFromErrno(errno) : dos::ERR_DEVICE_IO;
+        return e;
     }
     written_.push_back(file);
     return 0;

@@ -24,7 +24,8 @@ struct PreviewRequest {
 
 struct PreviewResult {
     bool ok = false;
-    std::string message;  // what went wrong, when not ok
+    std::filesystem::path subject;  // the file a failure concerns; empty when none
+    std::string message;            // what went wrong, when not ok
     std::vector<std::filesystem::path> written;  // the files made, PNG pages first
 };
 
@@ -34,8 +35,10 @@ std::optional<PrinterKind> previewPrinterKind(const std::string& name);
 // whole or with a fraction ("2.5").
 bool validBorderText(const std::string& text);
 
-// Prints the graph to pictures.  The printer glyph file is found as the print
-// command finds it (the current directory, the program's directory, ZIB).
+// Prints the graph to pictures.  The graph is read as the export reads it (every
+// element of the file, with the program's messages for a missing or damaged
+// file); the printer glyph file is found as the print command finds it (the
+// current directory, the program's directory, ZIB).
 PreviewResult runPrintPreview(const PreviewRequest& request, const dos::Dos& dosLayer, const ProgramLocation& where);
 
 }  // namespace zib

@@ -1,11 +1,14 @@
-// Running a command: the error handler, the redraw a command asked for, and the
-// stand-in for commands still to come.
+// Running a command: the undo steps it makes, the error handler, the redraw a
+// command asked for, and the stand-in for commands still to come.
 #include "screen/command.h"
 
+#include <array>
 #include <new>
 #include <stdexcept>
 #include <system_error>
+#include <utility>
 
+#include "model/history.h"
 #include "platform/dos/dos.h"
 #include "screen/dialogs.h"
 #include "screen/display.h"
@@ -52,6 +55,11 @@ DialogResult runCommand(CommandContext& context, CommandFn command, int arg) {
     Program& program = context.program;
     const bool cursorShown = program.kit.cursorVisible();
     DialogResult result = DialogResult::Cancelled;
+    // Every command that changes a board is one undo step on that board, whatever
+    // it changed and however it ended: each board's graph is copied before the
+    // command and the copy is kept when the board changed.
+    std::array<PendingStep, 2> steps;
+    for (std::size_t b = 0; b < steps.size(); ++b) steps[b] = beginStep(program.histories[b], program.boards[b]);
     try {
         result = command(context, arg);
     } catch (const std::exception& failure) {
@@ -69,6 +77,7 @@ DialogResult runCommand(CommandContext& context, CommandFn command, int arg) {
         showMessage(program, failureMessage(failureCode(failure)));
         result = DialogResult::Cancelled;
     }
+    for (std::size_t b = 0; b < steps.size(); ++b) endStep(program.histories[b], program.boards[b], std::move(steps[b]));
     if (context.redrawRequested) {
         context.redrawRequested = false;
         if (context.pullDown != nullptr) {

@@ -33,36 +33,6 @@ void writeText(Program& p, TextColours c, int row, int col, const std::string& t
     writeTextAt(p, TEXT_FONT, c.fg, c.bg, row, col, text);
 }
 
-// The screen under a range of text cells, clipped to the screen.
-struct SavedCells {
-    gx::SavedArea area;
-    int x = 0, y = 0;
-    bool valid = false;
-};
-
-SavedCells saveCells(Program& p, int topRow, int leftCol, int bottomRow, int rightCol) {
-    SavedCells s;
-    gx::Rect r = textCellRect(p, topRow, leftCol, bottomRow, rightCol);
-    r.x1 = std::max(r.x1, 0);
-    r.y1 = std::max(r.y1, 0);
-    r.x2 = std::min(r.x2, p.kit.width() - 1);
-    r.y2 = std::min(r.y2, p.kit.height() - 1);
-    if (r.x2 < r.x1 || r.y2 < r.y1) return s;
-    p.kit.hideCursor();
-    s.area = p.kit.saveArea(r.x1, r.y1, r.x2, r.y2);
-    p.kit.showCursor();
-    s.x = r.x1;
-    s.y = r.y1;
-    s.valid = true;
-    return s;
-}
-
-void restoreCells(Program& p, const SavedCells& s) {
-    if (!s.valid) return;
-    p.kit.hideCursor();
-    p.kit.restoreArea(s.area, s.x, s.y);
-    p.kit.showCursor();
-}
 
 // The three rows of a dialog box: corners, `inner` bars, and the middle row's text.
 void drawBox(Program& p, int row, int col, const std::string& middle) {
@@ -88,6 +58,30 @@ std::string trimBlanks(const std::string& s) {
 bool inside(gx::Point q, int x1, int x2, int y1, int y2) { return q.x >= x1 && q.x <= x2 && q.y >= y1 && q.y <= y2; }
 
 }  // namespace
+
+SavedCells saveCells(Program& p, int topRow, int leftCol, int bottomRow, int rightCol) {
+    SavedCells s;
+    gx::Rect r = textCellRect(p, topRow, leftCol, bottomRow, rightCol);
+    r.x1 = std::max(r.x1, 0);
+    r.y1 = std::max(r.y1, 0);
+    r.x2 = std::min(r.x2, p.kit.width() - 1);
+    r.y2 = std::min(r.y2, p.kit.height() - 1);
+    if (r.x2 < r.x1 || r.y2 < r.y1) return s;
+    p.kit.hideCursor();
+    s.area = p.kit.saveArea(r.x1, r.y1, r.x2, r.y2);
+    p.kit.showCursor();
+    s.x = r.x1;
+    s.y = r.y1;
+    s.valid = true;
+    return s;
+}
+
+void restoreCells(Program& p, const SavedCells& s) {
+    if (!s.valid) return;
+    p.kit.hideCursor();
+    p.kit.restoreArea(s.area, s.x, s.y);
+    p.kit.showCursor();
+}
 
 TextColours normalColours(const Program& program) {
     const ScreenColours& c = program.boards[static_cast<std::size_t>(program.activeBoard)].screenColours;

@@ -35,6 +35,17 @@ struct TextColours {
 TextColours normalColours(const Program& program);
 TextColours reverseColours(const Program& program);
 
+// The screen under a range of text cells (rows and columns from 1), clipped to
+// the screen, kept by a dialog or a command that writes over it.
+struct SavedCells {
+    gx::SavedArea area;
+    int x = 0, y = 0;
+    bool valid = false;
+};
+SavedCells saveCells(Program& program, int topRow, int leftCol, int bottomRow, int rightCol);
+// Puts the saved screen back; nothing for an empty save.
+void restoreCells(Program& program, const SavedCells& saved);
+
 // Throws away keystrokes typed ahead.
 void discardKeys(Program& program);
 

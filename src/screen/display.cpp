@@ -100,8 +100,11 @@ void freeFonts(Program& program) {
     program.fonts[1] = gx::Font{};
 }
 
-int selectDisplayMode(Program& program, DisplayKind kind) {
-    int rc = program.kit.selectDisplay(graphicsMode(kind));
+namespace {
+
+// Selects a kit display type, enters graphics and takes the screen size into the layout.
+int enterGraphics(Program& program, gx::DisplayType type) {
+    int rc = program.kit.selectDisplay(type);
     if (rc != 0) return rc;
     rc = program.kit.setMode(true);
     if (rc != 0) return rc;
@@ -110,6 +113,34 @@ int selectDisplayMode(Program& program, DisplayKind kind) {
     program.layout.maxX = static_cast<std::int16_t>(program.kit.width() - 1);
     program.layout.maxY = static_cast<std::int16_t>(program.kit.height() - 1);
     return 0;
+}
+
+}  // namespace
+
+int selectDisplayMode(Program& program, DisplayKind kind) { return enterGraphics(program, graphicsMode(kind)); }
+
+int selectFullColourMode(Program& program) {
+    const int rc = enterGraphics(program, gx::DisplayType::Vga320x200x256);
+    if (rc == 0 && !program.settings.paletteName.empty()) program.kit.setPalette768(program.settings.palette.data());
+    return rc;
+}
+
+bool usesFullColourMode(const Program& program) { return program.layout.display != DisplayKind::EGA; }
+
+SavedClipping::SavedClipping(gx::Kit& kit)
+    : kit_(kit), graphics_(kit.clipRegion()), text_(kit.textClipRegion()), graphicsOn_(kit.graphicsClipping()),
+      textOn_(kit.textClipping()) {}
+
+SavedClipping::~SavedClipping() {
+    kit_.setClipRegion(graphics_.x1, graphics_.y1, graphics_.x2, graphics_.y2);
+    kit_.setTextClipRegion(text_.x1, text_.y1, text_.x2, text_.y2);
+    kit_.setGraphicsClipping(graphicsOn_);
+    kit_.setTextClipping(textOn_);
+}
+
+void clipToWholeScreen(Program& program) {
+    program.kit.setClipRegion(0, 0, program.layout.maxX, program.layout.maxY);
+    program.kit.setTextClipRegion(0, 0, program.layout.maxX, program.layout.maxY);
 }
 
 int setUpDisplay(Program& program, int& mouseStatus) {

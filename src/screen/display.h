@@ -49,4 +49,31 @@ gx::Rect textCellRect(const Program& program, int topRow, int leftCol, int botto
 // Selects the kit display mode of a display type and enters graphics; 0 on success.
 int selectDisplayMode(Program& program, DisplayKind kind);
 
+// Selects the kit's 320 x 200 x 256 mode, which VGA and MCGA use to show many
+// colours at once (the screen-colour picker, the whole-chart overview), with the
+// loaded palette when there is one; 0 on success.  selectDisplayMode with the
+// configured type goes back.
+int selectFullColourMode(Program& program);
+// True on the displays that show colours in that mode ("VGA" and "MCGA").
+bool usesFullColourMode(const Program& program);
+
+// Keeps the kit's graphics and text clip regions and clipping states, and puts
+// them back when it goes out of scope: the full-screen displays clip to the whole
+// screen while they run.
+class SavedClipping {
+public:
+    explicit SavedClipping(gx::Kit& kit);
+    ~SavedClipping();
+    SavedClipping(const SavedClipping&) = delete;
+    SavedClipping& operator=(const SavedClipping&) = delete;
+
+private:
+    gx::Kit& kit_;
+    gx::Rect graphics_, text_;
+    bool graphicsOn_, textOn_;
+};
+
+// Sets the graphics and the text clip region to the whole screen.
+void clipToWholeScreen(Program& program);
+
 }  // namespace zib

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <vector>
 
+#include "model/loop_shape.h"
 #include "screen/display.h"
 #include "screen/figures.h"
 #include "screen/input.h"
@@ -240,40 +241,8 @@ void drawLoop(Program& program, const SpecialRecord& record) {
         return;
     }
 
-    // Work in a space where squares are square (y scaled by k), run along the major
-    // axis from A to B and put the boundary points back into screen space.
-    const double k = static_cast<double>(l.sqW) / static_cast<double>(l.sqH);
-    const double ax = pa.x, ay = pa.y * k, bx = pb.x, by = pb.y * k;
-    const double mx = (ax + bx) / 2.0, my = (ay + by) / 2.0;
-    const double len = std::hypot(bx - ax, by - ay);
-    const double a = len / 2.0;
-    const double minor = (l.sqW - 1) / 2.0;
-    const double cs = (bx - ax) / len, sn = (by - ay) / len;
-
     // Every pixel is plotted once, so that exclusive-or drawing twice removes the loop.
-    std::vector<PixelPos> pixels;
-    const int steps = static_cast<int>(std::floor(a));
-    pixels.reserve(static_cast<std::size_t>(4 * steps + 4));
-    auto add = [&](double t, double h) {
-        const double px = mx + t * cs - h * sn;
-        const double py = my + t * sn + h * cs;
-        pixels.push_back(PixelPos{roundHalfEven(px), roundHalfEven(py / k)});
-    };
-    for (int i = -steps; i <= steps; ++i) {
-        const double t = i;
-        const double ratio = a > 0 ? t / a : 0.0;
-        const double h = minor * std::sqrt(std::max(0.0, 1.0 - ratio * ratio));
-        add(t, h);
-        add(t, -h);
-    }
-    // The two tips, when the half-length is not a whole number of steps.
-    if (a > steps) {
-        add(a, 0);
-        add(-a, 0);
-    }
-    std::sort(pixels.begin(), pixels.end(),
-              [](const PixelPos& p, const PixelPos& q) { return p.y != q.y ? p.y < q.y : p.x < q.x; });
-    pixels.erase(std::unique(pixels.begin(), pixels.end()), pixels.end());
+    const std::vector<PixelPos> pixels = loopPixels(pa, pb, l.sqW, l.sqH);
     const int colour = kit.colour();
     kit.hideCursor();
     for (const PixelPos& p : pixels) kit.putPixel(p.x, p.y, colour);

@@ -7,10 +7,13 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
+#include "areas/clipboard.h"
 #include "core/program_files.h"
 #include "files/menu_texts.h"
 #include "files/settings.h"
+#include "model/history.h"
 #include "model/layout.h"
 #include "model/model.h"
 #include "platform/dos/dos.h"
@@ -36,9 +39,15 @@ struct Program {
     MenuTexts menus;
     ScreenLayout layout;
     std::array<Blackboard, 2> boards{};  // each with its colour table and areas
+    // The undo and redo steps of each board, kept by runCommand.  They are held
+    // apart from the boards' memory pool, which sizes only the element arrays.
+    std::array<BoardHistory, 2> histories{};
     int activeBoard = 0;
     DrawMode drawMode = DrawMode::Lines;
     int currentEntry = 0;
+    // One clipboard for both blackboards: a piece cut or copied on one can be
+    // pasted on the other.  It lives for the run and starts empty.
+    Clipboard clipboard;
     std::array<gx::Font, 2> fonts{};  // TEXT_FONT, SYMBOL_FONT
     // Each font slot keeps its own text colours, alignment and write operation
     // (the symbol font stays in exclusive-or for glyphs); selectFont swaps them.
@@ -59,9 +68,16 @@ struct Program {
     // host to end the program (closed the window).  The loop then asks "Are you
     // sure?" as the Exit command does.  Empty for hosts without such a request.
     std::function<bool()> quitRequested;
+    // Messages shown one by one once the menu bar is up at the start (where the
+    // last run kept unsaved work), then forgotten.
+    std::vector<std::string> startNotices;
 
     Blackboard& board() { return boards[static_cast<std::size_t>(activeBoard)]; }
     const Blackboard& board() const { return boards[static_cast<std::size_t>(activeBoard)]; }
+    // The blackboard that is not active.
+    Blackboard& otherBoard() { return boards[static_cast<std::size_t>(1 - activeBoard)]; }
+    const Blackboard& otherBoard() const { return boards[static_cast<std::size_t>(1 - activeBoard)]; }
+    BoardHistory& history() { return histories[static_cast<std::size_t>(activeBoard)]; }
     // The active board's colour table and areas; they change through the model's
     // operations on board().
     const ColourTable& colourTable() const { return board().colours; }

@@ -41,7 +41,7 @@ int chooseInBox(Program& program, int top, int left, int bottom, int right, int&
 // The typed number rounded to an integer (halves to even), within 16 bits.
 int typedNumber(const std::string& text) { return numberAfterKey(text); }
 
-constexpr std::size_t VIEW_START_ENTRY_WIDTH = 21;
+constexpr std::size_t VIEW_START_LABEL_WIDTH = 21;
 
 
 constexpr std::array<const char*, 5> PRINTER_PORTS = {"LPT1", "LPT2", "LPT3", "COM1", "COM2"};
@@ -49,9 +49,9 @@ constexpr std::array<const char*, 5> PRINTER_PORTS = {"LPT1", "LPT2", "LPT3", "C
 }  // namespace
 
 std::string viewStartEntry(const std::string& label, int value) {
-    std::string entry = label + numberText(value);
-    entry.resize(VIEW_START_ENTRY_WIDTH, ' ');
-    return entry;
+    std::string entry = label;
+    entry.resize(VIEW_START_LABEL_WIDTH, ' ');
+    return entry + numberText(value);
 }
 
 bool validPrintFileName(const std::string& name) {
@@ -261,8 +261,9 @@ DialogResult capacitiesCommand(CommandContext& context, int) {
             return DialogResult::Cancelled;
         if (!typed.empty()) specials[n] = std::clamp(typedNumber(typed), 0, MAX_SPECIAL_CAPACITY);
     }
-    const long remaining = budgetRemaining(memoryBudget(program.memoryPool), lines, specials);
-    if (remaining < 0) {
+    const long budget = memoryBudget(program.memoryPool);
+    if (!fitsBudget(budget, lines, specials)) {
+        const long remaining = budgetRemaining(budget, lines, specials);
         showMessage(program, "Limits entered are too high by about" + numberText(-remaining / 11));
         return DialogResult::Cancelled;
     }

@@ -24,8 +24,8 @@ DialogResult displayModeCommand(CommandContext& context, int arg);
 // Edits the four capacity settings for the next start.
 DialogResult capacitiesCommand(CommandContext& context, int arg);
 
-// One entry of the view-start list: the label followed by the value in the
-// number form, the whole cut or padded with blanks to 21 characters.
+// One entry of the view-start list: the label cut or padded with blanks to 21
+// characters, followed by the value in the number form.
 std::string viewStartEntry(const std::string& label, int value);
 
 // The print-to-disk file name rule: no "/", "\" or ":", at most 8 characters

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <utility>
+#include <vector>
 
 #include "core/main_loop.h"
 #include "menus/menu_fixture.h"
@@ -176,6 +177,38 @@ TEST_F(MainLoopTest, ClosingTheWindowAsksFirst) {
     host.key('Y');
     host.idleReadsAllowed = 200;
     EXPECT_NO_THROW(zib::runMainLoop(prog()));
+}
+
+// Between presses the loop takes Ctrl+Z and Ctrl+Y: the line drawn goes and comes
+// back, screen and all; other keys do nothing, and with nothing left to undo the
+// key beeps.
+TEST_F(MainLoopTest, CtrlZUndoesAndCtrlYRedoes) {
+    const auto empty = pixels();
+    clickAt(gridX(), gridY());
+    clickAt(gridX() + 3 * 18, gridY());
+    runUntilScriptEnds();
+    ASSERT_EQ(prog().board().lastLine, 0);
+    const auto drawn = pixels();
+    struct Step {
+        int key;
+        int lastLine;
+        const std::vector<std::uint8_t>* screen;
+        int beeps;
+    };
+    const Step steps[] = {
+        {'z', 0, &drawn, 0},
+        {gx::KEY_CTRL_Z, -1, &empty, 0},
+        {gx::KEY_CTRL_Z, -1, &empty, 1},
+        {gx::KEY_CTRL_Y, 0, &drawn, 1},
+        {gx::KEY_CTRL_Y, 0, &drawn, 2},
+    };
+    for (const Step& s : steps) {
+        host.key(s.key);
+        runUntilScriptEnds();
+        EXPECT_EQ(prog().board().lastLine, s.lastLine) << s.key;
+        EXPECT_EQ(pixels(), *s.screen) << s.key;
+        EXPECT_EQ(host.beeps, s.beeps) << s.key;
+    }
 }
 
 TEST_F(MainLoopTest, ReadKeyCodeWaitsForAKey) {

@@ -192,17 +192,54 @@ TEST_F(StartupTest, CorruptFontInTheCurrentDirectoryIsRefused) {
     EXPECT_FALSE(p->kit.graphicsMode());
 }
 
-TEST_F(StartupTest, MissingMenuFileIsReportedAndStartUpGoesOn) {
+TEST_F(StartupTest, MissingMenuFileIsReportedWithThePlacesAndStartUpEnds) {
     const fs::path empty = dir / "empty";
     fs::create_directories(empty);
     // Settings are skipped with the menu file, so the view stays at the origin.
     writeFile("ZIB.PRM", "VIEW PROJ 1 ROW= 50 \r\n");
     auto p = makeProgram(empty.string());
-    loadSettings(*p);
-    ASSERT_EQ(host.console.size(), 1u);
-    EXPECT_EQ(host.console[0], "Error reading file ");
+    EXPECT_FALSE(loadSettings(*p));
+    ASSERT_EQ(host.console.size(), 2u);
+    EXPECT_EQ(host.console[0], "Error reading file ZIB.DAT");
+    EXPECT_EQ(host.console[1].rfind("It was looked for in the current directory C:\\, the program's directory " +
+                                        empty.string(),
+                                    0),
+              0u)
+        << host.console[1];
     EXPECT_EQ(p->boards[0].viewTop, 0);
     EXPECT_EQ(p->settings.dataDrive, "C");
+
+    // The whole start-up ends there, after a key, with its own status.
+    host.console.clear();
+    auto q = makeProgram(empty.string());
+    host.key(' ');
+    EXPECT_EQ(runProgram(*q), EXIT_NO_MENU_TEXTS);
+    EXPECT_EQ(host.console.size(), 2u);
+    EXPECT_TRUE(host.scriptDone());
+    EXPECT_FALSE(q->kit.graphicsMode());
+}
+
+// A menu file that is there but damaged is named in DOS form.
+TEST_F(StartupTest, DamagedMenuFileIsNamedInDosForm) {
+    writeFile("ZIB.DAT", "1,\"File\"\r\n");
+    auto p = makeProgram();
+    EXPECT_FALSE(loadSettings(*p));
+    ASSERT_GE(host.console.size(), 1u);
+    EXPECT_EQ(host.console[0], "Error reading file C:\\ZIB.DAT");
+}
+
+// Capacities in ZIB.PRM above what the capacities command accepts are lowered to
+// its maximum with the report of a lowering, not silently.
+TEST_F(StartupTest, CapacitiesAboveWhatTheCommandAcceptsAreLoweredAndReported) {
+    writeFile("ZIB.PRM", "LINES1= 20000 \r\nCOMBINE2= 9999 \r\n");
+    auto p = makeProgram();
+    host.key(13);
+    run(*p);
+    ASSERT_GE(host.console.size(), 3u);
+    EXPECT_EQ(host.console[0], "Blackboard line limits are set too high.");
+    EXPECT_EQ(host.console[1], "They are adjusted to: lines 11900  and 1499  other stitches 999  and 9350 ");
+    EXPECT_EQ(p->boards[0].lineLimit, MAX_LINE_CAPACITY);
+    EXPECT_EQ(p->boards[1].specialLimit, MAX_SPECIAL_CAPACITY);
 }
 
 // The top text row after start-up ran until its host's script was exhausted

@@ -118,6 +118,24 @@ TEST_F(DosTest, FailedSafeWriteKeepsTheOldFile) {
     EXPECT_EQ(fs::file_size(root / "FLOWER.SPL"), big.size());
 }
 
+// Files named on the command line are host paths; a bare name lies in the current
+// directory, whose files can be missing (53) while a missing directory is 76.
+TEST(HostFiles, BareNamesLieInTheCurrentDirectory) {
+    const fs::path dir = freshDir("host");
+    const fs::path before = fs::current_path();
+    fs::current_path(dir);
+    std::vector<std::uint8_t> bytes;
+    EXPECT_EQ(dos::readHostFile("MISSING.SPL", bytes), dos::ERR_FILE_NOT_FOUND);
+    EXPECT_EQ(dos::readHostFile("nowhere/G.SPL", bytes), dos::ERR_PATH_NOT_FOUND);
+    EXPECT_EQ(dos::writeHostFileSafely("nowhere/chart.png", {1, 2}), dos::ERR_PATH_NOT_FOUND);
+    EXPECT_EQ(dos::writeHostFileSafely("chart.png", {1, 2, 3}), dos::ERR_OK);
+    EXPECT_EQ(dos::readHostFile("chart.png", bytes), dos::ERR_OK);
+    EXPECT_EQ(bytes, (std::vector<std::uint8_t>{1, 2, 3}));
+    EXPECT_EQ(dos::readHostFile(".", bytes), dos::ERR_ACCESS);
+    fs::current_path(before);
+    zibtest::removeTestDirectory(dir);
+}
+
 TEST_F(DosTest, CreatedFileReportsWriteFailures) {
     int err = -1;
     auto out = dos.createFile("CHART.PRN", err);

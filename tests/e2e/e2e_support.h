@@ -1,6 +1,7 @@
 // Helpers for end-to-end tests: run the built zib binary headless with an event
 // script in a fresh working directory (optionally with a ZIB.PRM), the script lines
-// of clicks and screenshots, and the PNG screenshots read back as RGB pixels.
+// of clicks and screenshots, and the PNG screenshots read back as RGB pixels
+// (support/png_pixels.h).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -12,7 +13,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <png.h>
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
@@ -21,6 +21,7 @@
 #include <utility>
 #include <vector>
 
+#include "support/png_pixels.h"
 #include "support/test_files.h"
 
 namespace e2e {
@@ -40,6 +41,7 @@ struct RunOptions {
     // Extra environment for the run (ZIB_LPT1=..., ZIB_DRIVE_D=...).
     std::vector<std::pair<std::string, std::string>> env;
     fs::path workDir;     // a fresh directory when empty; kept as it is otherwise
+    fs::path binary = ZIB_BINARY;  // the program to run (a copy elsewhere finds other program files)
     int timeoutSeconds = 120;
 };
 
@@ -48,21 +50,15 @@ inline fs::path freshRunDirectory() { return zibtest::freshTestDirectory("zib_e2
 using zibtest::readText;
 using zibtest::writeText;
 
-// Runs `zib --script SCRIPT --shots SHOTS` with the working directory as drive C:.
-// The script and the captured output live beside the working directory, not in it.
-inline ZibRun runZib(const std::string& scriptText, const RunOptions& options = {}) {
-    ZibRun run;
-    const fs::path base = freshRunDirectory();
-    run.workDir = options.workDir.empty() ? base / "work" : options.workDir;
-    run.shotsDir = base / "shots";
-    fs::create_directories(run.workDir);
-    fs::create_directories(run.shotsDir);
-    const fs::path script = base / "script.txt", out = base / "stdout.txt", err = base / "stderr.txt";
-    writeText(script, scriptText);
-    if (!options.prmText.empty()) writeText(run.workDir / "ZIB.PRM", options.prmText);
-
+// Runs the built zib with `args` in `run.workDir` (drive C:), waiting at most the
+// options' timeout; standard output and error are kept in `base`.
+inline void runZibIn(ZibRun& run, const fs::path& base, const std::vector<std::string>& args,
+                     const RunOptions& options) {
+    const fs::path out = base / "stdout.txt", err = base / "stderr.txt";
+    std::vector<std::string> argv{options.binary.string()};
+    argv.insert(argv.end(), args.begin(), args.end());
     const pid_t child = ::fork();
-    if (child < 0) return run;
+    if (child < 0) return;
     if (child == 0) {
         if (::chdir(run.workDir.c_str()) != 0) ::_exit(126);
         if (!std::freopen(out.c_str(), "w", stdout) || !std::freopen(err.c_str(), "w", stderr)) ::_exit(126);
@@ -70,8 +66,10 @@ inline ZibRun runZib(const std::string& scriptText, const RunOptions& options = 
         for (char c = 'A'; c <= 'Z'; ++c) ::unsetenv((std::string("ZIB_DRIVE_") + c).c_str());
         for (const char* v : {"ZIB", "ZIB_LPT1", "ZIB_LPT2", "ZIB_LPT3", "ZIB_COM1", "ZIB_COM2"}) ::unsetenv(v);
         for (const auto& [name, value] : options.env) ::setenv(name.c_str(), value.c_str(), 1);
-        ::execl(ZIB_BINARY, ZIB_BINARY, "--script", script.c_str(), "--shots", run.shotsDir.c_str(),
-                static_cast<char*>(nullptr));
+        std::vector<char*> cargs;
+        for (std::string& a : argv) cargs.push_back(a.data());
+        cargs.push_back(nullptr);
+        ::execv(options.binary.c_str(), cargs.data());
         ::_exit(127);
     }
     int status = 0;
@@ -79,7 +77,7 @@ inline ZibRun runZib(const std::string& scriptText, const RunOptions& options = 
     for (;;) {
         const pid_t done = ::waitpid(child, &status, WNOHANG);
         if (done == child) break;
-        if (done < 0) return run;
+        if (done < 0) return;
         if (std::chrono::steady_clock::now() > deadline) {
             ::kill(child, SIGKILL);
             ::waitpid(child, &status, 0);
@@ -90,38 +88,38 @@ inline ZibRun runZib(const std::string& scriptText, const RunOptions& options = 
     run.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     run.out = readText(out);
     run.err = readText(err);
+}
+
+// Runs `zib --script SCRIPT --shots SHOTS` with the working directory as drive C:.
+// The script and the captured output live beside the working directory, not in it.
+inline ZibRun runZib(const std::string& scriptText, const RunOptions& options = {}) {
+    ZibRun run;
+    const fs::path base = freshRunDirectory();
+    run.workDir = options.workDir.empty() ? base / "work" : options.workDir;
+    run.shotsDir = base / "shots";
+    fs::create_directories(run.workDir);
+    fs::create_directories(run.shotsDir);
+    const fs::path script = base / "script.txt";
+    writeText(script, scriptText);
+    if (!options.prmText.empty()) writeText(run.workDir / "ZIB.PRM", options.prmText);
+    runZibIn(run, base, {"--script", script.string(), "--shots", run.shotsDir.string()}, options);
     return run;
 }
 
-struct Rgb {
-    std::uint8_t r = 0, g = 0, b = 0;
-    bool operator==(const Rgb&) const = default;
-};
-
-struct PngImage {
-    int width = 0;
-    int height = 0;
-    std::vector<Rgb> pixels;  // row by row
-    Rgb at(int x, int y) const { return pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)]; }
-};
-
-// Reads a PNG as RGB pixels; false when the file is missing or not a PNG.
-inline bool readPng(const fs::path& file, PngImage& out) {
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    if (png_image_begin_read_from_file(&image, file.c_str()) == 0) return false;
-    image.format = PNG_FORMAT_RGB;
-    std::vector<png_byte> rgb(PNG_IMAGE_SIZE(image));
-    if (png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr) == 0) {
-        png_image_free(&image);
-        return false;
-    }
-    out.width = static_cast<int>(image.width);
-    out.height = static_cast<int>(image.height);
-    out.pixels.resize(static_cast<std::size_t>(out.width) * static_cast<std::size_t>(out.height));
-    for (std::size_t i = 0; i < out.pixels.size(); ++i) out.pixels[i] = {rgb[3 * i], rgb[3 * i + 1], rgb[3 * i + 2]};
-    return true;
+// Runs zib with the given command-line arguments (no event script) in the
+// options' working directory, or a fresh one.
+inline ZibRun runZibCommand(const std::vector<std::string>& args, const RunOptions& options = {}) {
+    ZibRun run;
+    const fs::path base = freshRunDirectory();
+    run.workDir = options.workDir.empty() ? base / "work" : options.workDir;
+    fs::create_directories(run.workDir);
+    runZibIn(run, base, args, options);
+    return run;
 }
+
+using zibtest::PngImage;
+using zibtest::readPng;
+using zibtest::Rgb;
 
 // A screenshot of a run, read back; a missing or broken file fails the test.
 inline PngImage shot(const ZibRun& run, const std::string& name) {

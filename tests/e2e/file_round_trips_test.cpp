@@ -1,11 +1,12 @@
 // End-to-end: recalling a graph over a different design with N and with O, a graph
-// that reaches past the board's edges saved and recalled again, damaged graph and
+// refused where it would reach past the board's edge and taken beside it, damaged graph and
 // settings files met by the running program, and every setting read back at the
 // next start.
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "e2e/screen_text.h"
 #include "e2e/vga_chart.h"
 
 namespace {
@@ -49,24 +50,54 @@ TEST(E2eFileRoundTrips, RecallOverADifferentDesignKeepsOldOrNewLines) {
     EXPECT_EQ(bytesOf(run.workDir / "NEW.SPL"), graphFile({{0, 5, 1, 5, 1}, {0, 0, 4, 0, 0}}));
 }
 
-TEST(E2eFileRoundTrips, AGraphReachingPastTheEdgesIsSavedAndRecalledAgain) {
+// A graph is never recalled past the board's edge: the square at which it would
+// reach column 400 is refused with a message, the square one to its left is
+// taken, and the result saves and recalls again to the same file.
+TEST(E2eFileRoundTrips, ARecallReachingPastTheEdgeIsRefusedThereAndTakenOneSquareLeft) {
     std::string script = START;
-    script += line(2, 3, 9, 3);
+    script += line(2, 3, 9, 3);  // squares 2..9 of row 3: eight columns
     script += saveAs("SPRIG");
-    // The view to the bottom-right corner of the board (row 377, column 370 are
-    // the top-left square), and SPRIG recalled at square (398, 396): its line
-    // reaches column 405.
+    // The view to the bottom-right corner of the board: top-left square (376, 369).
     script += e2e::openMenu(4) + e2e::chooseItem(4, 2) + "type 400\nkey Enter\ntype 400\nkey Enter\nwait 10\n" +
               CLOSE_MENU;
-    script += recall("SPRIG", 29, 20, "N") + saveAs("WIDE");
-    // Recalled into the other board at its top-left square and saved again, it
-    // gives the same file.
+    // At view column 24 (board column 393) SPRIG would end at column 400: refused.
+    script += fileCommand(2) + "type SPRIG\nkey Enter\nwait 10\n" + clickSquare(24, 20) + "shot refused.png\n" +
+              "key Space\nwait 10\n";
+    // One square further left it ends at column 399.
+    script += clickSquare(23, 20) + "key N\nkey Enter\nwait 10\n" + CLOSE_MENU + saveAs("WIDE");
+    // Recalled into the other board and saved again, it gives the same file.
     script += switchBoard() + recall("WIDE", 0, 0) + saveAs("WIDE2");
     const e2e::ZibRun run = e2e::runZib(script);
     ASSERT_EQ(run.status, 0) << run.err;
-    const std::vector<std::uint8_t> wide = graphFile({{0, 0, 7, 0, 0}, {396, 393, 403, 393, 0}});
+    const std::vector<std::uint8_t> wide = graphFile({{0, 0, 7, 0, 0}, {390, 393, 397, 393, 0}});
     EXPECT_EQ(bytesOf(run.workDir / "WIDE.SPL"), wide);
     EXPECT_EQ(bytesOf(run.workDir / "WIDE2.SPL"), wide);
+    // The refusal says why, on the message row over the grid.
+    const std::string row = e2e::screenText(e2e::shot(run, "refused.png"), 20, 1, 80);
+    EXPECT_NE(row.find("The graph is too wide to load at point chosen."), std::string::npos) << row;
+}
+
+// A stitch given the Delete box as its style is saved, and the file loads back:
+// recalled into the other board and saved again it gives the same bytes.
+TEST(E2eFileRoundTrips, AStitchInTheDeleteStyleIsSavedAndLoadedBack) {
+    std::string script = START;
+    script += line(2, 3, 6, 3);
+    // Menu 8, item 2: a stitch from square (3, 6) to (7, 8), its style the Delete box.
+    script += e2e::openMenu(8) + e2e::chooseItem(8, 2) + clickSquare(3, 6) + clickSquare(7, 8) + pickStyle(27) +
+              e2e::click(300, 300, "right") + "wait 10\n" + CLOSE_MENU;
+    script += saveAs("KNOTTED");
+    script += switchBoard() + recall("KNOTTED", 4, 4) + saveAs("AGAIN");
+    const e2e::ZibRun run = e2e::runZib(script);
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::vector<std::uint8_t> saved = bytesOf(run.workDir / "KNOTTED.SPL");
+    // One line and one special record: 228 + 14 + 11 bytes; the record is a kind-3
+    // stitch whose style byte (its last) is 27.
+    ASSERT_EQ(saved.size(), 253u);
+    EXPECT_EQ(saved[4], 0);  // S = 0: one special record
+    EXPECT_EQ(saved[228], 3);
+    EXPECT_EQ(saved[228 + 13], 27);
+    EXPECT_EQ(bytesOf(run.workDir / "AGAIN.SPL"), saved);
+    EXPECT_EQ(run.err.find("An unusual error"), std::string::npos);
 }
 
 TEST(E2eFileRoundTrips, DamagedFilesLeaveTheProgramRunningAndTheBoardEmpty) {

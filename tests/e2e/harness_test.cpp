@@ -38,11 +38,12 @@ TEST(E2eHarness, ProgramEndingBeforeTheScriptReportsTheLinesLeft) {
     EXPECT_NE(run.err.find("2 script lines were left"), std::string::npos) << run.err;
 }
 
-// A key line that the program never asks for stalls the run.
+// A key line that the program never asks for stalls the run: with the left
+// button held on a panel entry the program reads only the mouse until it comes up.
 TEST(E2eHarness, ScriptThatIsNeverTakenStalls) {
-    const e2e::ZibRun run = e2e::runZib("wait 3000\n\nkey x\n");
+    const e2e::ZibRun run = e2e::runZib("wait 3000\nmove 30 36\npress left\n\nkey x\n");
     EXPECT_EQ(run.status, 3);
-    EXPECT_NE(run.err.find("script stalled at line 3"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("script stalled at line 5"), std::string::npos) << run.err;
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The program started with a damaged ZIB.DAT in its working directory (found there
-// before the one beside the binary): it runs with what could be read, says so on
-// the console, and no pull-down runs off the screen or into the scroll arrows.
+// before the one beside the binary): a file it cannot read whole ends the run with
+// the file named on the console, and the long texts of a whole file run neither
+// off the screen nor into the scroll arrows.
 #include <fstream>
 #include <string>
 #include <vector>
@@ -56,25 +57,22 @@ bool sameImage(const e2e::PngImage& a, const e2e::PngImage& b) {
     return a.width == b.width && a.height == b.height && a.width > 0 && a.pixels == b.pixels;
 }
 
+// The console names the file read, in DOS form (it lies in the current directory).
 bool saidErrorReading(const e2e::ZibRun& run) {
-    return (run.out + run.err).find("Error reading file ") != std::string::npos;
+    return (run.out + run.err).find("Error reading file C:\\ZIB.DAT\n") != std::string::npos;
 }
 
-TEST(MenusBadDataE2e, ATruncatedFileKeepsTheMenusItCouldRead) {
+// A file that ends before its 90 items is damaged: the menus could not all be
+// built, so the run ends, after a key, with the file named and a non-zero status;
+// it never reaches the screen.
+TEST(MenusBadDataE2e, ATruncatedFileIsReportedAndTheRunEnds) {
     // Titles and the first 25 items: menu 1 whole, menu 2 with seven items, menu 3
     // with five, and nothing for the menus after it.
     const std::string dat = joined(shippedLines(), 10 + 25);
-    const e2e::ZibRun run = runWithMenuFile(dat, START + snap("start.png") + openMenu(1) + chooseItem(1, 4) + cancel() +
-                                                     snap("switched.png") + openMenu(4) + snap("empty.png") +
-                                                     chooseItem(4, 1) + snap("after.png"));
-    ASSERT_EQ(run.status, 0) << run.err;
+    const e2e::ZibRun run = runWithMenuFile(dat, "key Space\n");
+    EXPECT_EQ(run.status, 1) << run.err;
     EXPECT_TRUE(saidErrorReading(run)) << run.out << run.err;
-    const e2e::PngImage start = shot(run, "start.png"), switched = shot(run, "switched.png");
-    // The blackboard switch of menu 1 worked: the board number on the status row changed.
-    EXPECT_FALSE(sameImage(start, switched));
-    // Menu 4 has no items: it opens, and a click where its first item would be closes it.
-    EXPECT_FALSE(sameImage(shot(run, "empty.png"), switched));
-    EXPECT_TRUE(sameImage(shot(run, "after.png"), switched));
+    EXPECT_TRUE(e2e::fs::is_empty(run.shotsDir));
 }
 
 TEST(MenusBadDataE2e, LongTextsAreCutToTheScreenAndLeaveTheArrowsAlone) {
@@ -99,29 +97,15 @@ TEST(MenusBadDataE2e, LongTextsAreCutToTheScreenAndLeaveTheArrowsAlone) {
     EXPECT_TRUE(sameImage(shot(damaged, "closed.png"), before));
 }
 
-TEST(MenusBadDataE2e, AnEmptyFileStartsWithBlankTitlesAndNothingBreaks) {
-    std::string script = START + snap("before.png");
-    for (int k = 1; k <= 9; ++k) {
-        const std::string n = std::to_string(k);
-        script += openMenu(k) + snap("open" + n + ".png") + cancel() + snap("closed" + n + ".png");
-    }
-    const e2e::ZibRun run = runWithMenuFile("", script);
-    ASSERT_EQ(run.status, 0) << run.err;
+// An empty file gives no menu at all, not even Exit: the same end, after a key.
+TEST(MenusBadDataE2e, AnEmptyFileIsReportedAndTheRunEnds) {
+    const e2e::ZibRun run = runWithMenuFile("", "key Space\n");
+    EXPECT_EQ(run.status, 1) << run.err;
     EXPECT_TRUE(saidErrorReading(run)) << run.out << run.err;
-    const e2e::PngImage before = shot(run, "before.png");
-    for (int k = 1; k <= 9; ++k) {
-        SCOPED_TRACE("menu " + std::to_string(k));
-        const e2e::PngImage open = shot(run, "open" + std::to_string(k) + ".png");
-        // Whatever a click on the blank bar opened stays within the top three rows.
-        for (int y = 3 * 14; y < before.height; ++y)
-            for (int x = 0; x < before.width; ++x)
-                if (!(open.at(x, y) == before.at(x, y))) {
-                    ADD_FAILURE() << "changed at " << x << "," << y;
-                    y = before.height;
-                    break;
-                }
-        EXPECT_TRUE(sameImage(shot(run, "closed" + std::to_string(k) + ".png"), before));
-    }
+    const std::string out = run.out + run.err;
+    EXPECT_NE(out.find("It was looked for in the current directory C:\\, the program's directory "), std::string::npos)
+        << out;
+    EXPECT_TRUE(e2e::fs::is_empty(run.shotsDir));
 }
 
 }  // namespace

@@ -150,7 +150,7 @@ TEST(E2ePreview, OptionsItCannotTakeAreRefusedWithAMessage) {
         {{"--print-preview", "PRINTME.SPL", "--printer", "laser"}, 2, "needs --out DIR, --pdf FILE or both"},
         {{"--out", "p"}, 2, "usage:"},
         {{"--print-preview", "PRINTME.SPL", "--script", "x"}, 2, "usage:"},
-        {{"--print-preview", "NONE.SPL", "--printer", "laser", "--out", "p"}, 1, "zib: cannot read NONE.SPL"},
+        {{"--print-preview", "NONE.SPL", "--printer", "laser", "--out", "p"}, 1, "zib: NONE.SPL: The graph cannot be found."},
     };
     for (const Case& c : cases) {
         const fs::path work = workWithChart();

@@ -33,8 +33,9 @@ inline std::vector<std::uint8_t> bytesOf(const e2e::fs::path& p) {
 }
 
 struct GraphLine {
-    int c1, r1, c2, r2;  // relative squares, centre points
+    int c1, r1, c2, r2;  // relative squares
     int style = 0;
+    int p1 = 5, p2 = 5;  // positions inside the squares, the centres unless given
 };
 
 // A version-102 graph file with no colours, no areas and no special records:
@@ -56,10 +57,10 @@ inline std::vector<std::uint8_t> graphFile(const std::vector<GraphLine>& lines) 
     for (const GraphLine& l : lines) {
         put16(b, l.c1);
         put16(b, l.r1);
-        b.push_back(5);
+        b.push_back(static_cast<std::uint8_t>(l.p1));
         put16(b, l.c2);
         put16(b, l.r2);
-        b.push_back(5);
+        b.push_back(static_cast<std::uint8_t>(l.p2));
         b.push_back(static_cast<std::uint8_t>(l.style));
     }
     return b;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "board_records.h"
@@ -31,7 +32,9 @@ public:
         return s;
     }
 
-    EditingFixture() : ProgramFixture("zib_editing", editingSetup()) {}
+    EditingFixture() : EditingFixture(editingSetup()) {}
+    // For tests that add to the editing set-up.
+    explicit EditingFixture(zibtest::ProgramSetup setup) : ProgramFixture("zib_editing", std::move(setup)) {}
 
     // The records on the current board.
     std::vector<zib::LineRecord> lines() { return linesOf(board()); }

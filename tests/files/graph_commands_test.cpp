@@ -14,6 +14,7 @@
 #include "files/palette_format.h"
 #include "files/settings_format.h"
 #include "files/command_fixture.h"
+#include "screen/view.h"
 
 namespace {
 
@@ -74,6 +75,16 @@ TEST_F(FileCommands, SavingTwiceKeepsTheFirstAsBackup) {
     EXPECT_EQ(readBytes(dir / "FLOWER.BKS"), second);
     EXPECT_FALSE(std::filesystem::exists(dir / "FLOWER.$$$"));
     EXPECT_EQ(board().graphName, "");  // saving names no board
+}
+
+// A name longer than the 8-character field keeps its first eight characters: each
+// further character is refused with a beep, none replaces the last one.
+TEST_F(FileCommands, ALongerNameKeepsItsFirstEightCharactersAndBeeps) {
+    appendLine(board(), LineRecord{pt(1, 1), pt(2, 2), 0});
+    saveAs("ABCDEFGHIJKLMNOPQRSTUVWXYZ1234");
+    EXPECT_TRUE(std::filesystem::exists(dir / "ABCDEFGH.SPL"));
+    EXPECT_FALSE(std::filesystem::exists(dir / "ABCDEFG3.SPL"));
+    EXPECT_EQ(host.beeps, 22);
 }
 
 TEST_F(FileCommands, SaveUsesTheBoardNameAndALongDataPath) {
@@ -207,20 +218,89 @@ TEST_F(FileCommands, AnInvalidStitchKindIsReportedAndWritten) {
     EXPECT_EQ(readBytes(dir / "ODD.SPL"), expected);
 }
 
-TEST_F(FileCommands, RecallDropsSpecialsBeyondTheRoomWithOneMessage) {
-    Blackboard big;
-    big.lineLimit = 0;
-    big.specialLimit = 50;
-    allocateBoard(big);
-    for (int i = 0; i < 45; ++i) appendSpecial(big, makeSymbol(1 + i, 1, 2));
-    recomputeExtent(big, 18, 18);
-    writeBytes(dir / "MANY.SPL", writeGraphFile(big));
+// The room check counts every record of the file, on an empty board too: a file
+// one record too many is refused whole, one that fills the board exactly loads.
+TEST_F(FileCommands, RecallRefusesSpecialsBeyondTheRoomAndTakesAFileThatFillsIt) {
+    const auto symbolsFile = [&](int count) {
+        Blackboard big;
+        big.lineLimit = 0;
+        big.specialLimit = 50;
+        allocateBoard(big);
+        for (int i = 0; i < count; ++i) appendSpecial(big, makeSymbol(1 + i, 1, 2));
+        recomputeExtent(big, 18, 18);
+        return writeGraphFile(big);
+    };
+    ASSERT_EQ(board().specialLimit, 40);
+    writeBytes(dir / "MANY.SPL", symbolsFile(41));
+    writeBytes(dir / "FULL.SPL", symbolsFile(40));
     typeLine("MANY");
     clickSquare(0, 0);
-    dismiss();
+    dismiss();  // "There are too many special stitches in the graph being read."
+    run([&] { zibtest::runDirect(prog(), recallGraphCommand, GRAPH_FILE); });
+    EXPECT_EQ(board().specialCount(), 0);
+    EXPECT_EQ(host.beeps, 1);
+    typeLine("FULL");
+    clickSquare(0, 0);
     run([&] { zibtest::runDirect(prog(), recallGraphCommand, GRAPH_FILE); });
     EXPECT_EQ(board().specialCount(), board().specialLimit);
+    EXPECT_EQ(host.beeps, 1);  // nothing dropped, nothing to say
+}
+
+// A file that already holds an element past the board (an older release let a
+// recall reach there) still loads: what lands on the board is placed, the rest is
+// dropped with one message, and the board can be edited and saved as usual.
+TEST_F(FileCommands, ElementsOfAFileThatLandOffTheBoardAreDroppedWithOneMessage) {
+    Blackboard old;
+    old.lineLimit = 10;
+    allocateBoard(old);
+    appendLine(old, LineRecord{pt(0, 0), pt(3, 0), 1});
+    appendLine(old, LineRecord{pt(5, 2), pt(5, 4), 2});
+    recomputeExtent(old, 18, 18);
+    appendLine(old, LineRecord{pt(698, 1), pt(700, 1), 3});  // as an older release stored it
+    appendSpecial(old, makeSymbol(450, 2, 4));
+    writeBytes(dir / "OLD.SPL", writeGraphFile(old));
+    typeLine("OLD");
+    clickSquare(2, 3);
+    dismiss();  // "Elements that lay off the blackboard were dropped: 2"
+    run([&] { zibtest::runDirect(prog(), recallGraphCommand, GRAPH_FILE); });
     EXPECT_EQ(host.beeps, 1);
+    ASSERT_EQ(board().lineCount(), 2);
+    EXPECT_EQ(board().specialCount(), 0);
+    for (int i = 0; i < board().lineCount(); ++i) EXPECT_TRUE(liesOnBoard(board().lines[static_cast<std::size_t>(i)]));
+    EXPECT_TRUE(board().changed);  // the board is not the file: saving is not a no-op
+}
+
+// Records with field values no command makes (a line style past the panel,
+// positions outside 1..9, glyph and symbol numbers past the font) load, are drawn
+// by the usual rules and are saved again byte for byte.
+TEST_F(FileCommands, OddRecordFieldsLoadDrawAndSaveAsTheyWere) {
+    Blackboard odd;
+    odd.lineLimit = 10;
+    odd.specialLimit = 10;
+    allocateBoard(odd);
+    appendLine(odd, LineRecord{pt(1, 1, 0), pt(4, 1, 200), 27});
+    appendLine(odd, LineRecord{pt(1, 3, 10), pt(2, 5, 5), 255});
+    appendSpecial(odd, makeSymbol(3, 3, 255));
+    appendSpecial(odd, makeStitchRecord(KIND_FRENCH_KNOT, 1, pt(2, 2, 0), pt(2, 2, 0), 250));
+    appendSpecial(odd, makeStitchRecord(KIND_STITCH, 9, pt(1, 6, 12), pt(4, 7, 0), 99));
+    appendSpecial(odd, makeStitchRecord(KIND_STITCH_PAIR, 0, pt(1, 8, 6), pt(3, 8, 4), DELETE_ENTRY));
+    recomputeExtent(odd, 18, 18);
+    const auto bytes = writeGraphFile(odd);
+    writeBytes(dir / "ODD.SPL", bytes);
+    typeLine("ODD");
+    clickSquare(4, 2);
+    run([&] { zibtest::runDirect(prog(), recallGraphCommand, GRAPH_FILE); });
+    ASSERT_EQ(board().lineCount(), 2);
+    ASSERT_EQ(board().specialCount(), 4);
+    EXPECT_EQ(board().lines[0].style, 27);
+    EXPECT_EQ(board().lines[1].from.position, 10);
+    EXPECT_EQ(board().specials[0].symbol(), 255);
+    prog().kit.hideCursor();
+    redrawScreen(prog());
+    drawBoardContents(prog());
+    prog().kit.showCursor();
+    saveAs("AGAIN");
+    EXPECT_EQ(readBytes(dir / "AGAIN.SPL"), bytes);
 }
 
 TEST_F(FileCommands, RecallIntoAnEmptyBoardPlacesTheGraphAtTheClickedSquare) {

@@ -257,19 +257,6 @@ TEST(GraphFile, VersionRulesAndDamagedFiles) {
     EXPECT_EQ(readGraphFile(withWord(224, 30000), data), GraphStatus::Truncated);
     EXPECT_EQ(readGraphFile(withWord(226, -1), data), GraphStatus::BadCount);     // area count
     EXPECT_EQ(readGraphFile(withWord(226, 200), data), GraphStatus::Truncated);
-    // Coordinates far off the board, a bad position, a bad style or symbol number.
-    EXPECT_EQ(readGraphFile(withWord(230, 30000), data), GraphStatus::BadRecord);
-    EXPECT_EQ(readGraphFile(withWord(232, -MAX_RELATIVE_COORDINATE - 1), data), GraphStatus::BadRecord);
-    EXPECT_EQ(readGraphFile(withWord(230, MAX_RELATIVE_COORDINATE + 1), data), GraphStatus::BadRecord);
-    auto badPos = good;
-    badPos[234] = 0;
-    EXPECT_EQ(readGraphFile(badPos, data), GraphStatus::BadRecord);
-    auto badSymbol = good;
-    badSymbol[235] = 27;
-    EXPECT_EQ(readGraphFile(badSymbol, data), GraphStatus::BadRecord);
-    auto badStyle = good;
-    badStyle.back() = 27;
-    EXPECT_EQ(readGraphFile(badStyle, data), GraphStatus::BadRecord);
     // Every shorter prefix is refused without reading past its end.
     for (std::size_t n = 0; n < good.size(); ++n) {
         const std::vector<std::uint8_t> prefix(good.begin(), good.begin() + static_cast<long>(n));
@@ -277,8 +264,82 @@ TEST(GraphFile, VersionRulesAndDamagedFiles) {
     }
 }
 
+// The reader refuses only damage to the file's structure (above).  Every field of
+// a record is taken as it stands, whatever its value: coordinates far off the
+// board, positions outside 1..9, line styles, glyph and symbol numbers of 27 and
+// more, unknown kinds.
+TEST(GraphFile, RecordFieldsAreTakenAsTheyStand) {
+    Board b;
+    appendLine(b.board, line(pt(1, 1), pt(2, 2), 3));
+    appendSpecial(b.board, makeSymbol(3, 3, 4));
+    const auto good = b.save();
+    // Offsets in this file: the symbol record at 228 (kind, at.col 230, at.row
+    // 232, position 234, symbol 235), the line at 242 (from.col 242, from.row
+    // 244, from.position 246, to.position 251, style 252).
+    constexpr std::size_t SYMBOL = 228, LINE = 242;
+    struct Case {
+        const char* field;
+        std::size_t at;
+        int value;
+        bool word;
+    };
+    const Case cases[] = {
+        {"symbol column far right", SYMBOL + 2, 30000, true},
+        {"symbol row far above", SYMBOL + 4, -1601, true},
+        {"symbol position 0", SYMBOL + 6, 0, false},
+        {"symbol type 27", SYMBOL + 7, 27, false},
+        {"symbol type 255", SYMBOL + 7, 255, false},
+        {"unknown kind", SYMBOL, 2, true},
+        {"kind 2000", SYMBOL, 2000, true},
+        {"line column beyond the board", LINE, 700, true},
+        {"line row below zero", LINE + 2, -30000, true},
+        {"line position 0", LINE + 4, 0, false},
+        {"line position 10", LINE + 4, 10, false},
+        {"line position 255", LINE + 9, 255, false},
+        {"line style 27", LINE + 10, 27, false},
+        {"line style 255", LINE + 10, 255, false},
+    };
+    for (const Case& c : cases) {
+        auto bytes = good;
+        bytes[c.at] = static_cast<std::uint8_t>(c.value & 0xFF);
+        if (c.word) bytes[c.at + 1] = static_cast<std::uint8_t>((c.value >> 8) & 0xFF);
+        GraphData data;
+        ASSERT_EQ(readGraphFile(bytes, data), GraphStatus::Ok) << c.field;
+        ASSERT_EQ(data.specials.size(), 1u);
+        ASSERT_EQ(data.lines.size(), 1u);
+        // The value is read back where it was written.
+        const SpecialRecord& r = data.specials[0];
+        const LineRecord& l = data.lines[0];
+        const int got = c.at == SYMBOL ? r.kind
+                        : c.at == SYMBOL + 2 ? r.at().col
+                        : c.at == SYMBOL + 4 ? r.at().row
+                        : c.at == SYMBOL + 6 ? r.at().position
+                        : c.at == SYMBOL + 7 ? r.symbol()
+                        : c.at == LINE ? l.from.col
+                        : c.at == LINE + 2 ? l.from.row
+                        : c.at == LINE + 4 ? l.from.position
+                        : c.at == LINE + 9 ? l.to.position
+                                           : l.style;
+        EXPECT_EQ(got, c.value) << c.field;
+    }
+    // Stitches with the Delete box as their style (27), and a glyph number the
+    // program never writes.
+    Board stitches;
+    appendLine(stitches.board, line(pt(4, 4), pt(6, 4), 0));
+    appendSpecial(stitches.board, makeStitchRecord(KIND_STITCH, 1, pt(4, 6), pt(6, 7, 2), DELETE_ENTRY));
+    appendSpecial(stitches.board, makeStitchRecord(KIND_STITCH_PAIR, 1, pt(4, 8, 6), pt(6, 8, 4), DELETE_ENTRY));
+    appendSpecial(stitches.board, makeStitchRecord(KIND_FRENCH_KNOT, 1, pt(5, 5), pt(5, 5), 200));
+    GraphData data;
+    ASSERT_EQ(readGraphFile(stitches.save(), data), GraphStatus::Ok);
+    ASSERT_EQ(data.specials.size(), 3u);
+    EXPECT_EQ(data.specials[0].style, DELETE_ENTRY);
+    EXPECT_EQ(data.specials[1].style, DELETE_ENTRY);
+    EXPECT_EQ(data.specials[2].style, 200);
+}
+
 // Boards whose saved coordinates lie off the board: the reader takes back every
-// file the writer makes from them, and recalling it gives the same board.
+// file the writer makes from them; recalling it gives the same board but for the
+// elements off the board, which are dropped and counted.
 TEST(GraphFile, FilesWithCoordinatesBeyondTheBoardReadBack) {
     struct Case {
         const char* why;
@@ -287,7 +348,9 @@ TEST(GraphFile, FilesWithCoordinatesBeyondTheBoardReadBack) {
     };
     const Case cases[] = {
         // A wide graph recalled at column 390 reaches column 700.
-        {"past the right and bottom edges", {line(pt(2, 3), pt(700, 3), 4), line(pt(390, 395), pt(390, 720), 1)}, {}},
+        {"past the right and bottom edges",
+         {line(pt(2, 3), pt(700, 3), 4), line(pt(390, 395), pt(390, 720), 1), line(pt(5, 6), pt(7, 6), 2)},
+         {makeSymbol(401, 5, 1), makeDeletedGridLine(pt(400, 2, 9), pt(400, 9, 9))}},
         // The top-border run extends the extent to row -1, which starts the extent
         // afresh at its other end (column 5): the line at column 1 is saved at -4.
         {"extent started afresh", {line(pt(1, 4), pt(3, 4), 2)}, {makeDeletedGridLine(pt(4, 0, 9), pt(6, 0, 9))}},
@@ -299,16 +362,25 @@ TEST(GraphFile, FilesWithCoordinatesBeyondTheBoardReadBack) {
         const auto bytes = b.save();
         GraphData data;
         ASSERT_EQ(readGraphFile(bytes, data), GraphStatus::Ok) << c.why;
+        ASSERT_EQ(data.lines.size(), c.lines.size()) << c.why;
+        ASSERT_EQ(data.specials.size(), c.specials.size()) << c.why;
+        std::vector<LineRecord> keptLines;
+        std::vector<SpecialRecord> keptSpecials;
+        for (const LineRecord& l : c.lines)
+            if (liesOnBoard(l)) keptLines.push_back(l);
+        for (const SpecialRecord& r : c.specials)
+            if (liesOnBoard(r)) keptSpecials.push_back(r);
         Board copy;
-        mergeGraph(copy.board, data, b.board.extentLeft, b.board.extentTop,
-                   MergePreference::None, SQ, SQ);
-        ASSERT_EQ(copy.board.lastLine, b.board.lastLine) << c.why;
-        for (int i = 0; i <= b.board.lastLine; ++i)
-            EXPECT_EQ(copy.board.lines[static_cast<std::size_t>(i)], b.board.lines[static_cast<std::size_t>(i)]) << c.why;
-        ASSERT_EQ(copy.board.lastSpecial, b.board.lastSpecial) << c.why;
-        for (int i = 0; i <= b.board.lastSpecial; ++i)
-            EXPECT_EQ(copy.board.specials[static_cast<std::size_t>(i)], b.board.specials[static_cast<std::size_t>(i)])
-                << c.why;
+        const MergeOutcome out =
+            mergeGraph(copy.board, data, b.board.extentLeft, b.board.extentTop, MergePreference::None, SQ, SQ);
+        EXPECT_EQ(out.offBoard, static_cast<int>(c.lines.size() + c.specials.size() - keptLines.size() -
+                                                 keptSpecials.size()))
+            << c.why;
+        ASSERT_EQ(copy.board.lineCount(), static_cast<int>(keptLines.size())) << c.why;
+        for (std::size_t i = 0; i < keptLines.size(); ++i) EXPECT_EQ(copy.board.lines[i], keptLines[i]) << c.why;
+        ASSERT_EQ(copy.board.specialCount(), static_cast<int>(keptSpecials.size())) << c.why;
+        for (std::size_t i = 0; i < keptSpecials.size(); ++i)
+            EXPECT_EQ(copy.board.specials[i], keptSpecials[i]) << c.why;
     }
 }
 

@@ -36,23 +36,71 @@ GraphData emptyData() {
     return d;
 }
 
+// Where a graph may go: every element that lies on the board as saved must lie on
+// it once moved.  A graph eight squares wide ends on column 399 at column 392.
+TEST(Recall, TheTargetSquareKeepsEveryElementOnTheBoard) {
+    struct Case {
+        const char* what;
+        std::vector<LineRecord> lines;
+        std::vector<SpecialRecord> specials;
+        int col, row;
+        bool tooWide, tooTall;
+    };
+    const LineRecord eightWide{pt(0, 0), pt(7, 0), 1};
+    const Case cases[] = {
+        {"ends on the last column", {eightWide}, {}, 392, 399, false, false},
+        {"one square too far right", {eightWide}, {}, 393, 0, true, false},
+        {"one row too far down", {LineRecord{pt(0, 0), pt(0, 5), 1}}, {}, 0, 395, false, true},
+        {"both", {LineRecord{pt(0, 0), pt(3, 3), 1}}, {}, 397, 397, true, true},
+        // A deleted grid line may lie on the board's last grid line, crossing 400.
+        {"run on the last grid line", {}, {makeDeletedGridLine(pt(8, 0, 9), pt(8, 4, 9))}, 392, 0, false, false},
+        {"run past it", {}, {makeDeletedGridLine(pt(8, 0, 9), pt(8, 4, 9))}, 393, 0, true, false},
+        // A stitch pair's outer oval may reach past the edge; its points may not.
+        {"pair at the edge", {}, {makeStitchRecord(KIND_STITCH_PAIR, 3, pt(2, 0, 8), pt(2, 2, 2), 0)}, 397, 0, false,
+         false},
+        {"symbol on the last crossing", {}, {makeSymbol(4, 4, 1)}, 395, 395, false, false},
+        {"symbol beyond it", {}, {makeSymbol(4, 4, 1)}, 396, 0, true, false},
+        // An element an older release left past the board does not count.
+        {"old element off the board", {eightWide, LineRecord{pt(650, 0), pt(652, 0), 1}}, {}, 10, 0, false, false},
+        {"unknown kind", {}, {SpecialRecord{2, 1, pt(900, 900), pt(900, 900), 0}}, 0, 0, false, false},
+    };
+    for (const Case& c : cases) {
+        GraphData d = emptyData();
+        d.lines = c.lines;
+        d.specials = c.specials;
+        const RecallPlace place = recallPlace(d, c.col, c.row);
+        EXPECT_EQ(place.tooWide, c.tooWide) << c.what;
+        EXPECT_EQ(place.tooTall, c.tooTall) << c.what;
+    }
+}
+
 TEST(Recall, CapacityTests) {
     struct Case {
         int lastLine, lineLimit, fileL;
         int lastSpecial, specialLimit, fileS;
         RecallCapacity expected;
     };
+    // The room check is exact: a file's L + 1 lines and S + 1 special records must
+    // fit in the room the board has left, whatever it already holds.
     const Case cases[] = {
         {999, 1499, 500, -1, 999, -1, RecallCapacity::TooManyLines},
         {999, 1499, 499, -1, 999, -1, RecallCapacity::Fits},
         {-1, 1499, 1499, -1, 999, -1, RecallCapacity::Fits},
         {-1, 1499, 1500, -1, 999, -1, RecallCapacity::TooManyLines},
-        // Not tested at all when the board holds no special records.
-        {-1, 1499, 0, -1, 999, 5000, RecallCapacity::Fits},
-        // 500 stored: the free room is 499; S = 499 (500 records) passes by one.
-        {-1, 1499, 0, 499, 999, 499, RecallCapacity::Fits},
-        {-1, 1499, 0, 499, 999, 500, RecallCapacity::TooManySpecials},
+        {1499, 1499, -1, -1, 999, -1, RecallCapacity::Fits},  // a full board takes an empty file
+        {1499, 1499, 0, -1, 999, -1, RecallCapacity::TooManyLines},
+        // An empty board: 999 records fit, 1000 do not.
+        {-1, 1499, 0, -1, 999, 998, RecallCapacity::Fits},
+        {-1, 1499, 0, -1, 999, 999, RecallCapacity::TooManySpecials},
+        {-1, 1499, 0, -1, 999, 5000, RecallCapacity::TooManySpecials},
+        // 500 stored: the free room is 499 records, S = 498.
         {-1, 1499, 0, 499, 999, 498, RecallCapacity::Fits},
+        {-1, 1499, 0, 499, 999, 499, RecallCapacity::TooManySpecials},
+        {-1, 1499, 0, 499, 999, 500, RecallCapacity::TooManySpecials},
+        {998, 1499, 0, 998, 999, -1, RecallCapacity::Fits},  // a full board, a file of no specials
+        {998, 1499, 0, 998, 999, 0, RecallCapacity::TooManySpecials},
+        // The lines are tested first.
+        {1499, 1499, 0, 998, 999, 0, RecallCapacity::TooManyLines},
     };
     for (const Case& c : cases) {
         Blackboard b;

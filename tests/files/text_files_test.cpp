@@ -233,9 +233,11 @@ TEST(SettingsFile, ValuesThatWouldBreakTheBoardAreLimited) {
     EXPECT_EQ(p.settings.viewStartCol[0], 1);
     EXPECT_EQ(p.settings.viewStartRow[1], BOARD_ROWS);
     EXPECT_EQ(p.settings.lines[0], 0);
-    EXPECT_EQ(p.settings.lines[1], MAX_LINE_CAPACITY);
+    // Capacities beyond what the capacities command accepts are kept as read (within
+    // 16 bits): start-up lowers them and reports it.
+    EXPECT_EQ(p.settings.lines[1], 32767);
     EXPECT_EQ(p.settings.combine[0], 0);
-    EXPECT_EQ(p.settings.combine[1], MAX_SPECIAL_CAPACITY);
+    EXPECT_EQ(p.settings.combine[1], 10000);
     EXPECT_EQ(p.colours[0].menuFore, 0);
     EXPECT_EQ(p.colours[0].menuBack, 255);
 }

@@ -76,6 +76,23 @@ TEST_F(GxText, CharacterOutputFollowsTheAlignmentToo) {
     EXPECT_EQ(picture(kit.screen(), 19, 9, 28, 15), AB_AT_20_10);
 }
 
+TEST_F(GxText, ATransparentFaceWritesOnlyTheDots) {
+    kit.clearDisplay(5);
+    kit.setTextAlign(gx::ALIGN_LEFT, gx::ALIGN_TOP);
+    kit.setTextFace(gx::FACE_TRANSPARENT);
+    kit.outText(20, 10, "AB");
+    kit.outChar(30, 10, 'A');
+    std::string expected = AB_AT_20_10;
+    std::replace(expected.begin(), expected.end(), '1', '5');
+    std::replace(expected.begin(), expected.end(), '.', '5');
+    EXPECT_EQ(picture(kit.screen(), 19, 9, 28, 15), expected);
+    EXPECT_EQ(picture(kit.screen(), 30, 10, 32, 11), lines({"5E5", "E5E"}));
+    // Back to the normal face, the cell is painted again.
+    kit.setTextFace(gx::FACE_NORMAL);
+    kit.outChar(30, 10, 'A');
+    EXPECT_EQ(picture(kit.screen(), 30, 10, 32, 11), lines({"1E1", "E1E"}));
+}
+
 TEST_F(GxText, ExclusiveOrOnBlackTogglesOnlyTheDotsAndTwiceRestores) {
     gxtest::scribble(kit.screen());
     const std::vector<std::uint8_t> before = kit.screen().pixels();
@@ -141,12 +158,27 @@ struct FieldCase {
 
 const int ENTER = gx::KEY_ENTER;
 
+// A kit of its own on a VGA screen with the test font, for one field's keys.
+struct FieldKit {
+    explicit FieldKit(const gx::Font& font) {
+        EXPECT_EQ(kit.selectDisplay(gx::DisplayType::Vga640x480x16), 0);
+        kit.selectFont(&font);
+    }
+    gxtest::RecordingHost keys;
+    Kit kit{keys};
+};
+
 const FieldCase FIELD_CASES[] = {
     {"letters are upper-cased", "", "!!!!", {'a', 'b', '1', '-', ENTER}, "AB1-", ENTER},
     {"nine takes digits, blank, plus, minus and point", "", "999999", {'1', 'a', '+', ' ', '.', 'Z', '-', '7', ENTER},
      "1+ .-7", ENTER},
     {"X takes anything as typed", "", "XXX", {'a', '%', ENTER}, "a% ", ENTER},
-    {"the cursor stays on the last position", "", "99", {'1', '2', '3', ENTER}, "13", ENTER},
+    {"a full field keeps its last character", "", "99", {'1', '2', '3', ENTER}, "12", ENTER},
+    {"a full field takes a character again once the cursor moves back", "", "99",
+     {'1', '2', '3', gx::KEY_LEFT, '4', ENTER}, "42", ENTER},
+    {"end past a full field leaves no room", "AB", "!!", {gx::KEY_END, 'c', ENTER}, "AB", ENTER},
+    {"backspace in a full field takes the cursor back", "", "!!", {'a', 'b', gx::KEY_BACKSPACE, 'c', ENTER}, "C ",
+     ENTER},
     {"overwrite is the starting mode", "ABCD", "!!!!", {'x', ENTER}, "XBCD", ENTER},
     {"insert pushes the rest right", "ABCD", "!!!!", {gx::KEY_INSERT, 'x', ENTER}, "XABC", ENTER},
     {"insert toggles back", "ABCD", "!!!!", {gx::KEY_INSERT, gx::KEY_INSERT, 'x', ENTER}, "XBCD", ENTER},
@@ -172,10 +204,9 @@ const FieldCase FIELD_CASES[] = {
 TEST_F(GxText, InputFieldEditsByItsMask) {
     for (const FieldCase& c : FIELD_CASES) {
         SCOPED_TRACE(c.name);
-        gxtest::RecordingHost keys;
-        Kit k(keys);
-        ASSERT_EQ(k.selectDisplay(gx::DisplayType::Vga640x480x16), 0);
-        k.selectFont(&font);
+        FieldKit f(font);
+        gxtest::RecordingHost& keys = f.keys;
+        Kit& k = f.kit;
         keys.wait(3);  // idle polls before the first key
         for (int key : c.keys) keys.key(key);
         std::string value = c.initial;
@@ -186,6 +217,36 @@ TEST_F(GxText, InputFieldEditsByItsMask) {
         EXPECT_GE(keys.presents, static_cast<int>(c.keys.size()));
         EXPECT_EQ(std::count(keys.log.begin(), keys.log.end(), 'P'),
                   std::count(keys.log.begin(), keys.log.end(), 'K'));
+    }
+}
+
+// A further character once the field is full is refused with a beep: a 30-character
+// name typed into an 8-character field keeps its first 8 characters.
+TEST_F(GxText, AFullInputFieldRefusesMoreWithABeep) {
+    struct Case {
+        const char* typed;
+        std::string mask;
+        bool insert;
+        const char* value;
+        int beeps;
+    };
+    const Case cases[] = {
+        {"ABCDEFGHIJKLMNOPQRSTUVWXYZ1234", "!!!!!!!!", false, "ABCDEFGH", 22},
+        {"ABCDEFGHIJKLMNOPQRSTUVWXYZ1234", "!!!!!!!!", true, "ABCDEFGH", 22},  // inserting likewise
+        {"ABCDEFGH", "!!!!!!!!", false, "ABCDEFGH", 0},
+        {"12345", "999", false, "123", 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        FieldKit f(font);
+        gxtest::RecordingHost& keys = f.keys;
+        Kit& k = f.kit;
+        if (c.insert) keys.key(gx::KEY_INSERT);
+        keys.type(c.typed).key(ENTER);
+        std::string value;
+        EXPECT_EQ(k.inputField(value, c.mask, 100, 100), ENTER);
+        EXPECT_EQ(value, c.value);
+        EXPECT_EQ(keys.beeps, c.beeps);
     }
 }
 

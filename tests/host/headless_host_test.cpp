@@ -61,7 +61,8 @@ TEST(EventScriptParse, KeyNames) {
         {"Insert", gx::KEY_INSERT}, {"Home", gx::KEY_HOME}, {"End", gx::KEY_END}, {"PgUp", gx::KEY_PGUP},
         {"PgDn", gx::KEY_PGDN}, {"Up", gx::KEY_UP}, {"Down", gx::KEY_DOWN}, {"Left", gx::KEY_LEFT},
         {"Right", gx::KEY_RIGHT}, {"F1", 315}, {"F10", 324}, {"Ctrl+Up", 397}, {"Ctrl+Down", 401},
-        {"Ctrl+Left", 371}, {"Ctrl+Right", 372},
+        {"Ctrl+Left", 371}, {"Ctrl+Right", 372}, {"Ctrl+A", 1}, {"ctrl+z", 26}, {"CTRL+Y", 25},
+        {"Ctrl+", -1}, {"Ctrl+1", -1}, {"Ctrl+AB", -1}, {"Ctrl+[", -1}, {"Ctrl+F1", -1}, {"Alt+A", -1},
     };
     for (const auto& [name, code] : cases) EXPECT_EQ(keyCodeFromName(name), code) << name;
 }

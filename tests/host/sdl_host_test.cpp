@@ -1,5 +1,7 @@
 // The window host on SDL's offscreen "dummy" video driver: events pushed into SDL's
-// queue come out as the program's buttons, pointer positions, keys and quit requests.
+// queue come out as the program's buttons, pointer positions, keys and quit
+// requests; only changed rows go to the window and only a changed picture is drawn
+// again; the cursor, full screen, title, resizing and minimising.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -26,11 +28,32 @@ protected:
         } catch (const std::runtime_error& e) {
             GTEST_SKIP() << "no SDL video driver: " << e.what();
         }
+        // A window one and a half times the picture: the picture stays at one
+        // times, centred, with a border of 160 and 120 window pixels.
+        SDL_SetWindowSize(host->window(), 960, 720);
         screen.reset(640, 480, 16);
     }
     void TearDown() override { host.reset(); }
 
     static void push(SDL_Event e) { ASSERT_EQ(SDL_PushEvent(&e), 1); }
+    static void keyDown(SDL_Keycode sym, Uint16 mod = KMOD_NONE) {
+        SDL_Event e{};
+        e.type = SDL_KEYDOWN;
+        e.key.keysym.sym = sym;
+        e.key.keysym.mod = mod;
+        push(e);
+    }
+    static void windowEvent(Uint8 what) {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = what;
+        push(e);
+    }
+    // Lets the frame interval pass, so that a present may draw.
+    void settle(bool cursor = true) {
+        SDL_Delay(20);
+        host->present(screen, cursor);
+    }
     static void motion(int x, int y) {
         SDL_Event e{};
         e.type = SDL_MOUSEMOTION;
@@ -57,7 +80,7 @@ TEST_F(SdlHostTest, PressAndReleaseArrivingTogetherAreSeenByTwoButtonReads) {
     button(true, SDL_BUTTON_LEFT, 480, 360);
     button(false, SDL_BUTTON_LEFT, 480, 360);
     host->present(screen, true);
-    EXPECT_EQ(host->pointer(), (gx::Point{320, 240}));  // the window is 960x720: 1.5 times
+    EXPECT_EQ(host->pointer(), (gx::Point{320, 240}));  // the middle of the window
     EXPECT_EQ(host->pointer(), (gx::Point{320, 240}));  // a pointer read leaves the press
     EXPECT_EQ(host->buttons(), 1);
     EXPECT_EQ(host->buttons(), 0);
@@ -73,9 +96,9 @@ TEST_F(SdlHostTest, APressAfterAnUnreadMoveWaitsForThePointerRead) {
     // The move and the click arrive between the program's pointer read and its
     // buttons read: that buttons read must not report the press, or the press would
     // be taken at the old position.
-    motion(600, 30);
-    button(true, SDL_BUTTON_LEFT, 600, 30);
-    button(false, SDL_BUTTON_LEFT, 600, 30);
+    motion(560, 140);
+    button(true, SDL_BUTTON_LEFT, 560, 140);
+    button(false, SDL_BUTTON_LEFT, 560, 140);
     host->present(screen, true);
     EXPECT_EQ(host->buttons(), 0);
     EXPECT_EQ(host->pointer(), (gx::Point{400, 20}));
@@ -84,8 +107,8 @@ TEST_F(SdlHostTest, APressAfterAnUnreadMoveWaitsForThePointerRead) {
     EXPECT_EQ(host->buttons(), 0);
 
     // A loop that reads only the buttons still sees the press, one read later.
-    motion(30, 600);
-    button(true, SDL_BUTTON_LEFT, 30, 600);
+    motion(180, 520);
+    button(true, SDL_BUTTON_LEFT, 180, 520);
     host->present(screen, true);
     EXPECT_EQ(host->buttons(), 0);
     EXPECT_EQ(host->buttons(), 1);
@@ -146,6 +169,134 @@ TEST_F(SdlHostTest, ClosingTheWindowIsARequestReportedOnce) {
     EXPECT_NO_THROW(host->pollKey());  // a graphics picture is up: the loop asks
     EXPECT_TRUE(host->quitRequested());
     EXPECT_FALSE(host->quitRequested());
+}
+
+TEST_F(SdlHostTest, OnlyChangedRowsAreSentAndAnUnchangedPictureIsNotDrawnAgain) {
+    settle();
+    const long long frames = host->framesRendered();
+    EXPECT_GE(frames, 1);
+    EXPECT_EQ(host->rowsUploaded(), 480);  // the first picture goes whole
+
+    settle();
+    EXPECT_EQ(host->framesRendered(), frames);  // nothing changed: nothing drawn
+    EXPECT_EQ(host->rowsUploaded(), 480);
+
+    screen.set(5, 100, 3);
+    screen.set(600, 102, 3);
+    settle();
+    EXPECT_EQ(host->rowsUploaded(), 482);  // rows 100 and 102, not 101
+    EXPECT_EQ(host->framesRendered(), frames + 1);
+
+    // A row drawn and drawn back (exclusive-or twice) is marked but unchanged.
+    screen.set(9, 300, 5);
+    screen.set(9, 300, 0);
+    settle();
+    EXPECT_EQ(host->rowsUploaded(), 482);
+    EXPECT_EQ(host->framesRendered(), frames + 1);
+
+    // The pointer moving over a still picture draws nothing: the cursor is the
+    // system's.
+    for (int i = 0; i < 20; ++i) {
+        motion(200 + i * 7, 300 + i * 3);
+        settle();
+        host->pointer();
+        host->buttons();
+    }
+    EXPECT_EQ(host->framesRendered(), frames + 1);
+    EXPECT_EQ(host->rowsUploaded(), 482);
+
+    // A new palette changes every pixel on the screen.
+    screen.palette()[3] = {1, 2, 3};
+    settle();
+    EXPECT_EQ(host->rowsUploaded(), 482 + 480);
+    EXPECT_EQ(host->framesRendered(), frames + 2);
+}
+
+TEST_F(SdlHostTest, TheCursorIsTheSystemArrowShownWithTheKitsCount) {
+    settle(true);
+    EXPECT_TRUE(host->cursorShown());
+    EXPECT_EQ(SDL_ShowCursor(SDL_QUERY), SDL_ENABLE);
+    EXPECT_EQ(host->cursorScaleInUse(), 1);  // the picture is 640 wide
+    settle(false);
+    EXPECT_FALSE(host->cursorShown());
+    EXPECT_EQ(SDL_ShowCursor(SDL_QUERY), SDL_DISABLE);
+
+    SDL_SetWindowSize(host->window(), 1920, 1440);
+    settle(true);
+    EXPECT_EQ(SDL_ShowCursor(SDL_QUERY), SDL_ENABLE);
+    EXPECT_EQ(host->cursorScaleInUse(), 3);  // the picture is 1920 wide
+}
+
+TEST_F(SdlHostTest, FullScreenKeysSwitchAndAreNotDelivered) {
+    settle();
+    ASSERT_FALSE(host->fullScreen());
+    keyDown(SDLK_F11);
+    settle();
+    EXPECT_TRUE(host->fullScreen());
+    EXPECT_EQ(host->pollKey(), -1);
+    keyDown(SDLK_RETURN, KMOD_LALT);
+    settle();
+    EXPECT_FALSE(host->fullScreen());
+    EXPECT_EQ(host->pollKey(), -1);
+    keyDown(SDLK_RETURN);
+    settle();
+    EXPECT_EQ(host->pollKey(), gx::KEY_ENTER);  // Enter alone is the program's
+}
+
+TEST_F(SdlHostTest, ResizingAndMinimisingKeepThePicture) {
+    settle();
+    const long long frames = host->framesRendered();
+    const long long rows = host->rowsUploaded();
+
+    SDL_SetWindowSize(host->window(), 1280, 960);
+    settle();
+    EXPECT_EQ(host->framesRendered(), frames + 1);  // drawn again at the new size
+    EXPECT_EQ(host->rowsUploaded(), rows);          // from the picture it already has
+
+    windowEvent(SDL_WINDOWEVENT_MINIMIZED);
+    screen.set(1, 1, 7);
+    settle();
+    settle();
+    EXPECT_EQ(host->framesRendered(), frames + 1);  // nothing is drawn while minimised
+    windowEvent(SDL_WINDOWEVENT_RESTORED);
+    settle();
+    EXPECT_EQ(host->framesRendered(), frames + 2);
+    EXPECT_EQ(host->rowsUploaded(), rows + 1);  // the change made while minimised
+
+    // Even a window of a few pixels keeps working and maps the pointer on the buffer.
+    SDL_SetWindowSize(host->window(), 3, 2);
+    motion(2, 1);
+    settle();
+    const gx::Point p = host->pointer();
+    EXPECT_TRUE(p.x >= 0 && p.x < 640 && p.y >= 0 && p.y < 480);
+}
+
+TEST_F(SdlHostTest, TheTitleFollowsItsSource) {
+    std::string wanted = "ZIB - untitled";
+    host->setTitleSource([&wanted] { return wanted; });
+    settle();
+    EXPECT_EQ(host->title(), "ZIB - untitled");
+    wanted = "ZIB - LEAVES *";
+    SDL_Delay(300);
+    settle();
+    EXPECT_EQ(host->title(), "ZIB - LEAVES *");
+}
+
+TEST_F(SdlHostTest, ABurstOfThousandsOfEventsEndsWhereThePointerStopped) {
+    settle();
+    for (int i = 0; i < 5000; ++i) motion(160 + i % 640, 120 + i % 480);
+    motion(170, 130);
+    for (int i = 0; i < 100; ++i) {
+        SDL_Event text{};
+        text.type = SDL_TEXTINPUT;
+        text.text.text[0] = 'x';
+        push(text);
+    }
+    settle();
+    EXPECT_EQ(host->pointer(), (gx::Point{10, 10}));
+    int keys = 0;
+    while (host->pollKey() >= 0) ++keys;
+    EXPECT_EQ(keys, 15);  // the type-ahead buffer's size
 }
 
 }  // namespace

@@ -30,8 +30,25 @@ TEST(SdlKeys, SpecialKeysGiveTheirCodes) {
         {SDLK_DOWN, KMOD_LCTRL, 401},          {SDLK_KP_8, 0, gx::KEY_UP},
         {SDLK_KP_8, KMOD_NUM, -1},             {SDLK_a, 0, -1},
         {SDLK_c, KMOD_LCTRL, 3},               {SDLK_SPACE, 0, -1},
+        {SDLK_a, KMOD_LCTRL, 1},               {SDLK_z, KMOD_RCTRL, 26},
+        {SDLK_y, KMOD_LCTRL | KMOD_LSHIFT, 25}, {SDLK_F11, 0, -1},
     };
     for (const Case& c : cases) EXPECT_EQ(keyCodeFromSdl(c.sym, c.mod), c.code) << SDL_GetKeyName(c.sym);
+}
+
+TEST(SdlKeys, FullScreenKeysAreF11AndAltEnter) {
+    struct Case {
+        int sym;
+        int mod;
+        bool fullScreen;
+    };
+    const Case cases[] = {
+        {SDLK_F11, 0, true},         {SDLK_F11, KMOD_LSHIFT, true}, {SDLK_RETURN, KMOD_LALT, true},
+        {SDLK_RETURN, KMOD_RALT, true}, {SDLK_KP_ENTER, KMOD_LALT, true}, {SDLK_RETURN, 0, false},
+        {SDLK_RETURN, KMOD_LCTRL, false}, {SDLK_F10, 0, false},     {SDLK_a, KMOD_LALT, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(zib::host::isFullScreenKey(c.sym, c.mod), c.fullScreen) << SDL_GetKeyName(c.sym) << " " << c.mod;
 }
 
 }  // namespace

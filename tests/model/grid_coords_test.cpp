@@ -169,6 +169,9 @@ TEST(Offsets, DrawingAndSnappedOffsetsInsideASquare) {
         {18, 18, 1, {4, 4}, {4, 4}},     {18, 18, 5, {9, 9}, {9, 9}},     {18, 18, 9, {14, 14}, {14, 14}},
         {18, 13, 7, {4, 10}, {4, 11}},   {18, 13, 4, {4, 7}, {4, 7}},     {26, 11, 3, {18, 4}, {19, 4}},
         {26, 11, 9, {18, 8}, {19, 9}},   {26, 11, 5, {11, 6}, {12, 7}},
+        // Positions a file may hold outside 1..9 follow the same arithmetic: 0 a
+        // third to the left, 10 and up in rows below the square.
+        {18, 18, 0, {-4, 3}, {-4, 3}},   {18, 18, 10, {4, 21}, {4, 21}},  {18, 18, 255, {14, 507}, {14, 507}},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(drawingOffsetInSquare(c.position, c.sqW, c.sqH), c.drawing) << c.sqW << "x" << c.sqH << " s" << c.position;

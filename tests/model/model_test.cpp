@@ -226,6 +226,7 @@ TEST(ModelChanges, EveryChangeOfTheGraphMarksTheBoardAndMovesItsRevision) {
         {"append a special", [](Blackboard& b) { appendSpecial(b, makeSymbol(8, 8, 1)); }},
         {"remove a special", [](Blackboard& b) { removeSpecial(b, 1); }},
         {"replace a special", [](Blackboard& b) { replaceSpecial(b, 0, makeSymbol(3, 3, 7)); }},
+        {"remove specials in one pass", [](Blackboard& b) { removeSpecials(b, {0, 1}); }},
         {"replace the colours", [](Blackboard& b) { replaceColours(b, ColourTable{}); }},
         {"replace the areas", [](Blackboard& b) { replaceAreas(b, AreaList{}); }},
         {"add an area", [](Blackboard& b) { addArea(b, Area{"STEM", gp(2, 2, 1), gp(3, 3, 9)}); }},
@@ -258,7 +259,10 @@ TEST(ModelChanges, WhatLeavesTheGraphAsItWasMarksNothing) {
         {"remove a line that is not there", [](Blackboard& b) { removeLine(b, 5); }},
         {"replace a line that is not there", [](Blackboard& b) { replaceLine(b, -1, line(1, 1, 2, 2)); }},
         {"remove no lines", [](Blackboard& b) { removeLines(b, {}); }},
+        {"remove no specials", [](Blackboard& b) { removeSpecials(b, {}); }},
         {"remove a special that is not there", [](Blackboard& b) { removeSpecial(b, 2); }},
+        {"remove lines that are not there", [](Blackboard& b) { removeLines(b, {5, 7}); }},
+        {"remove specials that are not there", [](Blackboard& b) { removeSpecials(b, {-1}); }},
         {"replace a special that is not there", [](Blackboard& b) { replaceSpecial(b, 9, makeSymbol(1, 1, 1)); }},
         {"remove an area that is not there", [](Blackboard& b) { removeArea(b, 1); }},
         {"replace an area that is not there", [](Blackboard& b) { replaceArea(b, 3, Area{}); }},
@@ -349,13 +353,34 @@ TEST(ModelChanges, RemovingLinesInOnePassKeepsTheOrderOfTheRest) {
     EXPECT_EQ(b.lines[0].style, 1);
     EXPECT_EQ(b.lines[1].style, 2);
     EXPECT_EQ(b.lines[2].style, 5);
+
+    b.specialLimit = 10;
+    allocateBoard(b);
+    for (int s = 0; s < 7; ++s) appendSpecial(b, makeSymbol(s, s, s));
+    removeSpecials(b, {1, 2, 5});
+    ASSERT_EQ(b.lastSpecial, 3);
+    EXPECT_EQ(b.specials[0].symbol(), 0);
+    EXPECT_EQ(b.specials[1].symbol(), 3);
+    EXPECT_EQ(b.specials[2].symbol(), 4);
+    EXPECT_EQ(b.specials[3].symbol(), 6);
+}
+
+// Styles a file may hold past the 27 of the panel find a pattern in the table:
+// the nearest style's.
+TEST(Model, StylesPastThePanelTakeTheNearestPattern) {
+    for (int style : {27, 28, 100, 255}) {
+        EXPECT_EQ(stylePattern(style), stylePattern(26)) << style;
+        EXPECT_EQ(styleThickness(style), styleThickness(26)) << style;
+    }
+    EXPECT_EQ(stylePattern(0), 0xFFFF);
+    EXPECT_EQ(styleThickness(25), 2);
 }
 
 TEST(Budget, EachLoweringStepFreesFiftyBytes) {
     std::array<int, 2> lines{1499, 1499};
     std::array<int, 2> specials{999, 999};
     const long exact = 11L * (1499 + 1499 - 2) + 14L * (999 + 999 - 2);
-    // Remaining must be above 0: a budget of exactly the arrays is short by one byte.
+    // Thirty bytes short: one step.
     EXPECT_TRUE(fitLimitsToBudget(exact - 30, lines, specials));
     EXPECT_EQ(lines, (std::array<int, 2>{1498, 1498}));
     EXPECT_EQ(specials, (std::array<int, 2>{998, 998}));
@@ -364,6 +389,29 @@ TEST(Budget, EachLoweringStepFreesFiftyBytes) {
     specials = {999, 999};
     EXPECT_FALSE(fitLimitsToBudget(exact + 1, lines, specials));
     EXPECT_EQ(lines[0], 1499);
+}
+
+// Start-up and the capacities command apply one rule: the arrays fit when nothing
+// of the budget is missing, so what the command accepts is never lowered at the
+// next start.  Limits above what the command accepts are lowered to its maximum.
+TEST(Budget, OneRuleForStartUpAndTheCapacitiesCommand) {
+    struct Case {
+        long shortBy;  // bytes missing from the budget of the arrays (negative: to spare)
+        bool fits;
+    };
+    for (const Case& c : {Case{-1, true}, Case{0, true}, Case{1, false}, Case{50, false}, Case{51, false}}) {
+        const std::array<int, 2> lines{1499, 1499}, specials{999, 999};
+        const long budget = 11L * (1499 + 1499 - 2) + 14L * (999 + 999 - 2) - c.shortBy;
+        EXPECT_EQ(fitsBudget(budget, lines, specials), c.fits) << c.shortBy;
+        std::array<int, 2> l = lines, s = specials;
+        EXPECT_EQ(fitLimitsToBudget(budget, l, s), !c.fits) << c.shortBy;
+        EXPECT_TRUE(fitsBudget(budget, l, s)) << c.shortBy;
+        EXPECT_EQ(l[0], c.fits ? 1499 : (c.shortBy <= 50 ? 1498 : 1497)) << c.shortBy;
+    }
+    std::array<int, 2> lines{20000, 100}, specials{50, 9351};
+    EXPECT_TRUE(fitLimitsToBudget(memoryBudget(DEFAULT_MEMORY_POOL), lines, specials));
+    EXPECT_EQ(lines, (std::array<int, 2>{MAX_LINE_CAPACITY, 100}));
+    EXPECT_EQ(specials, (std::array<int, 2>{50, MAX_SPECIAL_CAPACITY}));
 }
 
 TEST(Budget, LimitAtZeroStaysWhileOthersFall) {

@@ -3,8 +3,10 @@
 // failures it reports; the printer names and borders it takes.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdlib>
 
+#include "files/error_messages.h"
 #include "files/graph_format.h"
 #include "printing/page_picture_support.h"
 #include "printing/print_preview.h"
@@ -85,6 +87,9 @@ TEST_F(PrintPreview, FailuresAreReportedAndWriteNothing) {
     std::vector<std::uint8_t> cut = zibtest::readBytes(fs::path(ZIB_FIXTURES_DIR) / "print" / "PRINTME.SPL");
     cut.resize(cut.size() - 3);
     zibtest::writeBytes(dir / "CUT.SPL", cut);
+    std::vector<std::uint8_t> old = zibtest::readBytes(fs::path(ZIB_FIXTURES_DIR) / "print" / "PRINTME.SPL");
+    old[0] = 99;  // version 99
+    zibtest::writeBytes(dir / "OLD.SPL", old);
     zibtest::writeText(dir / "NOTADIR", "a file where the pages were to go");
     const fs::path printme = fs::path(ZIB_FIXTURES_DIR) / "print" / "PRINTME.SPL";
     const fs::path noGlyphs = dir / "empty";
@@ -95,14 +100,19 @@ TEST_F(PrintPreview, FailuresAreReportedAndWriteNothing) {
         fs::path graph;
         fs::path programDir;
         fs::path outDir;
-        std::string message;  // how the message starts (or ends, after a '*')
+        fs::path subject;
+        std::string message;
     };
     const Case cases[] = {
-        {"missing graph", dir / "NONE.SPL", ZIB_RUNTIME_DIR, dir / "out", "cannot read " + (dir / "NONE.SPL").string()},
-        {"cut graph", dir / "CUT.SPL", ZIB_RUNTIME_DIR, dir / "out", "*is shorter than its counts announce"},
-        {"empty graph", dir / "EMPTY.SPL", ZIB_RUNTIME_DIR, dir / "out", "*holds nothing to print"},
-        {"no glyph file", printme, noGlyphs, dir / "out", "Unable to find file ZIBFONT.DAT."},
-        {"file in the way", printme, ZIB_RUNTIME_DIR, dir / "NOTADIR" / "x", "cannot make the directory"},
+        {"missing graph", dir / "NONE.SPL", ZIB_RUNTIME_DIR, dir / "out", dir / "NONE.SPL", "The graph cannot be found."},
+        {"cut graph", dir / "CUT.SPL", ZIB_RUNTIME_DIR, dir / "out", dir / "CUT.SPL", diskErrorMessage(dos::ERR_READ_PAST_END)},
+        {"earlier release", dir / "OLD.SPL", ZIB_RUNTIME_DIR, dir / "out", dir / "OLD.SPL",
+         "This file is for an earlier release= 99"},
+        {"empty graph", dir / "EMPTY.SPL", ZIB_RUNTIME_DIR, dir / "out", dir / "EMPTY.SPL",
+         "The graph holds nothing to print."},
+        {"no glyph file", printme, noGlyphs, dir / "out", {}, "Unable to find file ZIBFONT.DAT."},
+        {"file in the way", printme, ZIB_RUNTIME_DIR, dir / "NOTADIR" / "x", dir / "NOTADIR" / "x",
+         diskErrorMessage(dos::errorFromErrno(ENOTDIR))},
     };
     for (const Case& c : cases) {
         PreviewRequest r;
@@ -111,10 +121,8 @@ TEST_F(PrintPreview, FailuresAreReportedAndWriteNothing) {
         const PreviewResult result = preview(r, c.programDir);
         EXPECT_FALSE(result.ok) << c.what;
         EXPECT_TRUE(result.written.empty()) << c.what;
-        if (c.message[0] == '*')
-            EXPECT_TRUE(result.message.ends_with(c.message.substr(1))) << c.what << ": " << result.message;
-        else
-            EXPECT_TRUE(result.message.starts_with(c.message)) << c.what << ": " << result.message;
+        EXPECT_EQ(result.subject, c.subject) << c.what;
+        EXPECT_EQ(result.message, c.message) << c.what;
         EXPECT_FALSE(fs::exists(dir / "out")) << c.what;
     }
 }

@@ -33,17 +33,18 @@ TEST(PrintFileName, Rule) {
         EXPECT_FALSE(validPrintFileName(bad)) << bad;
 }
 
-TEST(ViewStartList, EntriesAreLabelAndValueInTwentyOneCharacters) {
+TEST(ViewStartList, EntriesAreTheLabelInTwentyOneCharactersThenTheValue) {
     struct Case {
         const char* label;
         int value;
         const char* entry;
     };
     const Case cases[] = {
-        {"Blackboard 1, Row", 20, "Blackboard 1, Row 20 "},
-        {"Blackboard 2, Col", 375, "Blackboard 2, Col 375"},
-        {"Blackboard 1, Col", 7, "Blackboard 1, Col 7  "},
-        {"Blackboard 2, Row", 1000, "Blackboard 2, Row 100"},  // cut, never longer
+        {"Blackboard 1, Row", 20, "Blackboard 1, Row     20"},
+        {"Blackboard 2, Col", 375, "Blackboard 2, Col     375"},
+        {"Blackboard 1, Col", 7, "Blackboard 1, Col     7"},
+        {"Blackboard 2, Row", 1000, "Blackboard 2, Row     1000"},  // the number is never cut
+        {"A label longer than the field", 5, "A label longer than t 5"},
     };
     for (const Case& c : cases) EXPECT_EQ(viewStartEntry(c.label, c.value), c.entry) << c.value;
 }
@@ -198,6 +199,33 @@ TEST_F(SettingsCommands, PrintToDisk) {
     });
     EXPECT_EQ(s.printDestination, "OLD.PRN");
     EXPECT_EQ(host.beeps, 1);
+}
+
+// Limits that leave exactly nothing of the budget are accepted by the command,
+// and the start-up rule keeps them (the two apply the same rule).
+TEST_F(SettingsCommands, CapacitiesThatUseTheWholeBudgetAreAccepted) {
+    const std::array<int, 2> lines{2000, 1000}, specials{500, 400};
+    const long exact = 11L * (2000 + 1000 - 2) + 14L * (500 + 400 - 2);
+    for (const long spare : {0L, -1L}) {
+        SCOPED_TRACE(spare);
+        prog().settings.lines = {DEFAULT_LINE_LIMIT, DEFAULT_LINE_LIMIT};
+        prog().settings.combine = {DEFAULT_SPECIAL_LIMIT, DEFAULT_SPECIAL_LIMIT};
+        prog().memoryPool = FIXED_RESERVE + exact + spare;
+        host.beeps = 0;
+        for (std::size_t b = 0; b < 2; ++b) {
+            clearField(5);
+            typeLine(std::to_string(lines[b]));
+            clearField(5);
+            typeLine(std::to_string(specials[b]));
+        }
+        const int messages = spare == 0 ? 3 : 1;
+        for (int m = 0; m < messages; ++m) dismiss();
+        run([&] { zibtest::runDirect(prog(), capacitiesCommand); });
+        EXPECT_EQ(host.beeps, messages);
+        EXPECT_EQ(prog().settings.lines == lines, spare == 0);
+        std::array<int, 2> l = lines, sp = specials;
+        EXPECT_EQ(fitLimitsToBudget(memoryBudget(prog().memoryPool), l, sp), spare != 0);
+    }
 }
 
 TEST_F(SettingsCommands, Capacities) {

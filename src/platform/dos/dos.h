@@ -44,6 +44,12 @@ std::string upperCase(std::string text);
 // control character or one of  + , ; = [ ] " * ? < > | / \ :
 bool validFileName(const std::string& component);
 
+// Whole-file reads and safe writes on host paths, for files named on the command
+// line rather than through the drives; the same rules and error numbers as the
+// members of the same names below.
+int readHostFile(const std::filesystem::path& path, std::vector<std::uint8_t>& out);
+int writeHostFileSafely(const std::filesystem::path& path, const std::vector<std::uint8_t>& data);
+
 // A sequential output (a file being written or a printer port).
 class OutputChannel {
 public:

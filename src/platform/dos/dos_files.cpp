@@ -148,10 +148,18 @@ int Dos::readFile(const std::string& name, std::vector<std::uint8_t>& out) const
     const Resolved r = resolveFull(name, err);
     if (err != ERR_OK) return err;
     if (!r.lastExists) return ERR_FILE_NOT_FOUND;
+    return readHostFile(r.host, out);
+}
+
+int readHostFile(const fs::path& given, std::vector<std::uint8_t>& out) {
+    out.clear();
     std::error_code ec;
-    if (fs::is_directory(r.host, ec)) return ERR_ACCESS;
-    const int fd = ::open(r.host.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return fileError(errno, r.host);
+    // Made absolute, so that a bare name's directory is the current one.
+    const fs::path path = fs::absolute(given, ec);
+    if (fs::is_directory(path, ec)) return ERR_ACCESS;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return fileError(errno, path);
+    int err = ERR_OK;
     std::uint8_t chunk[65536];
     for (;;) {
         const ssize_t n = ::read(fd, chunk, sizeof chunk);
@@ -187,36 +195,42 @@ int Dos::writeFileSafely(const std::string& name, const std::vector<std::uint8_t
     int err = ERR_OK;
     const Resolved r = resolveFull(name, err);
     if (err != ERR_OK) return err;
+    return writeHostFileSafely(r.host, data);
+}
+
+int writeHostFileSafely(const fs::path& given, const std::vector<std::uint8_t>& data) {
     std::error_code ec;
-    if (fs::is_directory(r.host, ec)) return ERR_ACCESS;
+    const fs::path path = fs::absolute(given, ec);
+    if (fs::is_directory(path, ec)) return ERR_ACCESS;
+    const fs::path parent = path.parent_path();
 
     // The temporary name starts with a dot, so no DOS directory search sees it.
-    std::string tmpl = (r.host.parent_path() / ".zib-save-XXXXXX").string();
+    std::string tmpl = (parent / ".zib-save-XXXXXX").string();
     const int fd = ::mkstemp(tmpl.data());
-    if (fd < 0) return fileError(errno, r.host);
+    if (fd < 0) return fileError(errno, path);
     const fs::path tmp = tmpl;
 
     // The new file gets the old one's permissions, or the usual ones for a new file.
     struct stat old {};
     mode_t mode = 0;
-    if (::stat(r.host.c_str(), &old) == 0) {
+    if (::stat(path.c_str(), &old) == 0) {
         mode = old.st_mode & 07777;
     } else {
         const mode_t mask = ::umask(0);
         ::umask(mask);
         mode = 0666 & ~mask;
     }
-    err = writeAll(fd, data.data(), data.size());
+    int err = writeAll(fd, data.data(), data.size());
     if (err == ERR_OK && ::fchmod(fd, mode) != 0) err = errorFromErrno(errno);
     if (err == ERR_OK && ::fsync(fd) != 0) err = errorFromErrno(errno);
     if (::close(fd) != 0 && err == ERR_OK) err = errorFromErrno(errno);
-    if (err == ERR_OK && ::rename(tmp.c_str(), r.host.c_str()) != 0) err = errorFromErrno(errno);
+    if (err == ERR_OK && ::rename(tmp.c_str(), path.c_str()) != 0) err = errorFromErrno(errno);
     if (err != ERR_OK) {
         ::unlink(tmp.c_str());
         return err;
     }
     // Make the rename itself durable.
-    const int dirFd = ::open(r.host.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int dirFd = ::open(parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dirFd >= 0) {
         ::fsync(dirFd);
         ::close(dirFd);

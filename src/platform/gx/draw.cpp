@@ -139,6 +139,22 @@ void quadrant(long long a, long long b, std::vector<std::pair<long long, long lo
     while (lastX < a) out.emplace_back(++lastX, 0);
 }
 
+// The rows a drawing touched, gathered pixel by pixel and marked once at the end.
+struct RowSpan {
+    long long lo = 1, hi = 0;
+    void add(long long y) {
+        if (lo > hi) {
+            lo = hi = y;
+        } else {
+            lo = std::min(lo, y);
+            hi = std::max(hi, y);
+        }
+    }
+    void markIn(Screen& screen) const {
+        if (lo <= hi) screen.markRows(lo, hi);
+    }
+};
+
 long long floorMod(long long v, long long m) {
     const long long r = v % m;
     return r < 0 ? r + m : r;
@@ -147,7 +163,7 @@ long long floorMod(long long v, long long m) {
 }  // namespace
 
 void Kit::applyPixel(std::size_t idx, int colour, int op) {
-    std::uint8_t& p = screen_.pixels()[idx];
+    std::uint8_t& p = screen_.rawPixels()[idx];
     const auto c = static_cast<std::uint8_t>(colour & (screen_.colours() - 1));
     switch (op) {
         case WRITE_XOR: p = static_cast<std::uint8_t>(p ^ c); break;
@@ -159,6 +175,7 @@ void Kit::applyPixel(std::size_t idx, int colour, int op) {
 
 void Kit::plot(int x, int y, int colour, int op) {
     if (!insideClip(x, y)) return;
+    screen_.markRows(y, y);
     applyPixel(static_cast<std::size_t>(y) * static_cast<std::size_t>(screen_.width()) + static_cast<std::size_t>(x),
                colour, op);
 }
@@ -170,31 +187,39 @@ int Kit::getPixel(int x, int y) const { return screen_.at(x, y); }
 void Kit::thinLine(int x1, int y1, int x2, int y2, int colour, int op, bool patterned) {
     const std::size_t w = static_cast<std::size_t>(screen_.width());
     const std::uint16_t pattern = patterned ? pattern_ : 0xFFFF;
+    RowSpan rows;
     forEachLinePixel(x1, y1, x2, y2, pattern, 1, drawBounds(), [&](int x, int y) {
+        rows.add(y);
         applyPixel(static_cast<std::size_t>(y) * w + static_cast<std::size_t>(x), colour, op);
     });
+    rows.markIn(screen_);
 }
 
 void Kit::line(int x1, int y1, int x2, int y2) {
     const std::size_t w = static_cast<std::size_t>(screen_.width());
-    std::uint8_t* const pixels = screen_.pixels().data();
+    std::uint8_t* const pixels = screen_.rawPixels();
     const auto c = static_cast<std::uint8_t>(colour_ & (screen_.colours() - 1));
     const std::uint16_t pattern = pattern_;
     // Exclusive-or and replace, the operations lines are drawn with, are written
     // directly; the others go through applyPixel.
+    RowSpan rows;
     if (writeOp_ == WRITE_XOR) {
         forEachLinePixel(x1, y1, x2, y2, pattern, thickness_, drawBounds(), [&](int x, int y) {
+            rows.add(y);
             pixels[static_cast<std::size_t>(y) * w + static_cast<std::size_t>(x)] ^= c;
         });
     } else if (writeOp_ == WRITE_REPLACE) {
         forEachLinePixel(x1, y1, x2, y2, pattern, thickness_, drawBounds(), [&](int x, int y) {
+            rows.add(y);
             pixels[static_cast<std::size_t>(y) * w + static_cast<std::size_t>(x)] = c;
         });
     } else {
         forEachLinePixel(x1, y1, x2, y2, pattern, thickness_, drawBounds(), [&](int x, int y) {
+            rows.add(y);
             applyPixel(static_cast<std::size_t>(y) * w + static_cast<std::size_t>(x), colour_, writeOp_);
         });
     }
+    rows.markIn(screen_);
 }
 
 void Kit::rectangle(int x1, int y1, int x2, int y2, int mode) {
@@ -219,6 +244,9 @@ void Kit::rectangle(int x1, int y1, int x2, int y2, int mode) {
         std::sort(outline.begin(), outline.end());
         outline.erase(std::unique(outline.begin(), outline.end()), outline.end());
     }
+    // The outline's thick sides reach at most two rows beyond the corners.
+    if ((mode & (RECT_OUTLINE | RECT_FILL)) != 0 && y2 + 2LL >= bounds.y1 && y1 - 2LL <= bounds.y2)
+        screen_.markRows(std::max<long long>(y1 - 2LL, bounds.y1), std::min<long long>(y2 + 2LL, bounds.y2));
     if (mode & RECT_FILL) {
         const Rect f = intersect(bounds, x1, y1, x2, y2);
         // With exclusive-or, pixels the outline will cover are left to the outline so
@@ -240,6 +268,7 @@ void Kit::clearRect(int x1, int y1, int x2, int y2) {
     if (y1 > y2) std::swap(y1, y2);
     const Rect f = intersect(drawBounds(), x1, y1, x2, y2);
     const std::size_t w = static_cast<std::size_t>(screen_.width());
+    if (f.x1 <= f.x2) screen_.markRows(f.y1, f.y2);  // none when the rectangle misses
     for (int y = f.y1; y <= f.y2; ++y) {
         for (int x = f.x1; x <= f.x2; ++x) {
             applyPixel(static_cast<std::size_t>(y) * w + static_cast<std::size_t>(x), background_, WRITE_REPLACE);
@@ -295,6 +324,7 @@ void Kit::ellipseArc(int x1, int y1, int x2, int y2, int startDeg, int endDeg) {
     }
     std::sort(pixels.begin(), pixels.end());
     pixels.erase(std::unique(pixels.begin(), pixels.end()), pixels.end());
+    if (!pixels.empty()) screen_.markRows(static_cast<long long>(pixels.front() / w), static_cast<long long>(pixels.back() / w));
     for (std::size_t idx : pixels) applyPixel(idx, colour_, writeOp_);
 }
 

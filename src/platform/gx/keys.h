@@ -5,6 +5,9 @@
 namespace gx {
 
 constexpr int KEY_NONE = -1;
+// Ctrl with a letter gives its control character: Ctrl+A is 1, Ctrl+Z 26.
+constexpr int KEY_CTRL_Y = 25;
+constexpr int KEY_CTRL_Z = 26;
 constexpr int KEY_BACKSPACE = 8;
 constexpr int KEY_TAB = 9;
 constexpr int KEY_ENTER = 13;

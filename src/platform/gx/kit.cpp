@@ -110,6 +110,34 @@ void Screen::reset(int width, int height, int colours) {
     height_ = std::max(0, height);
     colours_ = std::clamp(colours, 2, 256);
     pixels_.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), 0);
+    ++revision_;
+    layoutRevision_ = revision_;
+    paletteRevision_ = revision_;
+    rowRevisions_.assign(static_cast<std::size_t>(height_), revision_);
+}
+
+std::vector<std::uint8_t>& Screen::pixels() {
+    markRows(0, height_ - 1LL);
+    return pixels_;
+}
+
+std::array<Rgb, 256>& Screen::palette() {
+    paletteRevision_ = ++revision_;
+    return palette_;
+}
+
+std::uint64_t Screen::rowRevision(int y) const {
+    if (y < 0 || y >= height_) return 0;
+    return rowRevisions_[static_cast<std::size_t>(y)];
+}
+
+void Screen::markRows(long long y1, long long y2) {
+    y1 = std::max<long long>(y1, 0);
+    y2 = std::min<long long>(y2, height_ - 1LL);
+    if (y1 > y2) return;
+    ++revision_;
+    std::fill(rowRevisions_.begin() + static_cast<std::ptrdiff_t>(y1),
+              rowRevisions_.begin() + static_cast<std::ptrdiff_t>(y2 + 1), revision_);
 }
 
 std::uint8_t Screen::at(int x, int y) const {
@@ -119,6 +147,7 @@ std::uint8_t Screen::at(int x, int y) const {
 
 void Screen::set(int x, int y, std::uint8_t c) {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+    markRows(y, y);
     pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)] = c;
 }
 
@@ -161,7 +190,7 @@ int Kit::setMode(bool graphics) {
     }
     if (type_ == DisplayType::None) return ERR_MODE;
     graphics_ = true;
-    std::fill(screen_.pixels().begin(), screen_.pixels().end(), std::uint8_t{0});
+    std::fill(screen_.pixels().begin(), screen_.pixels().end(), std::uint8_t{0});  // marks every row
     return 0;
 }
 
@@ -221,8 +250,8 @@ void Kit::restoreArea(const SavedArea& area, int x, int y) {
         const long long to = std::min<long long>(w, sw - x);
         if (from >= to) continue;
         const auto src = area.pixels.begin() + static_cast<std::ptrdiff_t>(row * w + from);
-        std::copy(src, src + (to - from),
-                  screen_.pixels().begin() + static_cast<std::ptrdiff_t>(sy * sw + x + from));
+        screen_.markRows(sy, sy);
+        std::copy(src, src + (to - from), screen_.rawPixels() + static_cast<std::ptrdiff_t>(sy * sw + x + from));
     }
 }
 

@@ -48,6 +48,14 @@ struct Rect {
 };
 
 // The frame buffer: one palette index per pixel, and the palette that shows it.
+//
+// The screen counts its changes, so that whoever shows it can tell an unchanged
+// picture from a changed one, and which rows changed, without comparing the whole
+// frame: every write raises the revision, and each row remembers the revision of
+// its last change.  A row may be marked without its pixels changing in the end
+// (an exclusive-or drawn twice); a changed row is never left unmarked.  The
+// writable accessors mark everything they could reach, the kit's own drawing
+// marks just the rows it touches.
 class Screen {
 public:
     void reset(int width, int height, int colours);
@@ -57,14 +65,35 @@ public:
     std::uint8_t at(int x, int y) const;  // 0 outside the buffer
     void set(int x, int y, std::uint8_t c);  // ignored outside the buffer
     const std::vector<std::uint8_t>& pixels() const { return pixels_; }
-    std::vector<std::uint8_t>& pixels() { return pixels_; }
+    // Marks every row changed: the caller may write anywhere.
+    std::vector<std::uint8_t>& pixels();
     const std::array<Rgb, 256>& palette() const { return palette_; }
-    std::array<Rgb, 256>& palette() { return palette_; }
+    // Marks the palette changed.
+    std::array<Rgb, 256>& palette();
+
+    // The revision of the latest change to the pixels, the palette or the size.
+    std::uint64_t revision() const { return revision_; }
+    // The revision of row y's latest change (0 outside the buffer).
+    std::uint64_t rowRevision(int y) const;
+    std::uint64_t paletteRevision() const { return paletteRevision_; }
+    // The revision of the latest reset: the size or colour count may differ, and
+    // every row is new.
+    std::uint64_t layoutRevision() const { return layoutRevision_; }
+    // Marks rows y1..y2 (clipped to the buffer; none when y1 > y2) changed.
+    void markRows(long long y1, long long y2);
 
 private:
+    friend class Kit;
+    // The pixels for the kit's own drawing, which marks the rows it touches itself.
+    std::uint8_t* rawPixels() { return pixels_.data(); }
+
     int width_ = 0, height_ = 0, colours_ = 16;
     std::vector<std::uint8_t> pixels_;
     std::array<Rgb, 256> palette_{};
+    std::uint64_t revision_ = 0;
+    std::uint64_t paletteRevision_ = 0;
+    std::uint64_t layoutRevision_ = 0;
+    std::vector<std::uint64_t> rowRevisions_;
 };
 
 // A rectangle of the screen copied out, to be put back exactly.
@@ -86,6 +115,11 @@ constexpr int ALIGN_LEFT = 1;
 constexpr int ALIGN_CENTRE = 2;
 constexpr int ALIGN_TOP = 8;
 constexpr int ALIGN_BASELINE = 2;
+
+// Text face values: with FACE_TRANSPARENT a character's dots are written and the
+// rest of its cell is left as it was, instead of being painted in the text background.
+constexpr int FACE_NORMAL = 0;
+constexpr int FACE_TRANSPARENT = 32;
 
 class Kit {
 public:
@@ -177,12 +211,15 @@ public:
     int textAlignV() const { return alignV_; }
     void setTextWriteOp(int op) { textOp_ = op; }
     int textWriteOp() const { return textOp_; }
+    void setTextFace(int face) { textFace_ = face; }
+    int textFace() const { return textFace_; }
     int cellWidth() const;
     int cellHeight() const;
     int textWidth(const std::string& text) const;
 
-    // Text: each character's cell is painted in the text background, then the
-    // glyph's dots in the foreground, both with the text write operation.
+    // Text: each character's cell is painted in the text background (unless the
+    // face is transparent), then the glyph's dots in the foreground, both with
+    // the text write operation.
     void outText(int x, int y, const std::string& text);
     void outChar(int x, int y, int code);
 
@@ -194,6 +231,7 @@ public:
     struct FieldCursor {
         int pos = 0;
         bool insert = false;
+        bool full = false;  // a character went into the last cell: the next is refused
     };
     int inputField(std::string& value, const std::string& mask, int x, int y,
                    int insertCursor = 179, int overwriteCursor = '_', FieldCursor* cursor = nullptr);
@@ -229,6 +267,7 @@ private:
     std::uint32_t timerStart_ = 0;
     const Font* font_ = nullptr;
     int textFg_ = 15, textBg_ = 0, alignH_ = ALIGN_LEFT, alignV_ = ALIGN_TOP, textOp_ = WRITE_REPLACE;
+    int textFace_ = FACE_NORMAL;
 };
 
 // Restores the kit's drawing state (colour, background, write operation, line

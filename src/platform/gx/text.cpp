@@ -37,6 +37,7 @@ void Kit::drawGlyph(long long x, long long y, int code, bool paintCell, int op) 
     // Only the part of the cell inside the bounds is visited.
     const long long r0 = std::max<long long>(0, b.y1 - y), r1 = std::min<long long>(font_->rows - 1, b.y2 - y);
     const long long c0 = std::max<long long>(0, b.x1 - x), c1 = std::min<long long>(gw - 1, b.x2 - x);
+    if (c0 <= c1 && r0 <= r1) screen_.markRows(y + r0, y + r1);
     for (long long row = r0; row <= r1; ++row) {
         for (long long col = c0; col <= c1; ++col) {
             const std::size_t idx = static_cast<std::size_t>(y + row) * w + static_cast<std::size_t>(x + col);
@@ -52,7 +53,7 @@ void Kit::outText(int x, int y, const std::string& text) {
     if (alignH_ == ALIGN_CENTRE) px -= textWidth(text) / 2;
     if (alignV_ == ALIGN_BASELINE) py -= font_->ascent;
     for (unsigned char c : text) {
-        drawGlyph(px, py, c, true, textOp_);
+        drawGlyph(px, py, c, (textFace_ & FACE_TRANSPARENT) == 0, textOp_);
         px += font_->glyphWidth(c);
     }
 }
@@ -62,7 +63,7 @@ void Kit::outChar(int x, int y, int code) {
     long long px = x, py = y;
     if (alignH_ == ALIGN_CENTRE) px -= font_->glyphWidth(code) / 2;
     if (alignV_ == ALIGN_BASELINE) py -= font_->ascent;
-    drawGlyph(px, py, code, true, textOp_);
+    drawGlyph(px, py, code, (textFace_ & FACE_TRANSPARENT) == 0, textOp_);
 }
 
 // ---------------------------------------------------------------------------
@@ -97,6 +98,7 @@ void Kit::drawField(const std::string& value, int x, int y, int cursorPos, int c
     const long long r0 = std::max<long long>(b.y1, y), r1 = std::min<long long>(b.y2, y + font_->rows - 1LL);
     const long long c0 = std::max<long long>(b.x1, x);
     const long long c1 = std::min<long long>(b.x2, x + cw * static_cast<long long>(value.size()) - 1);
+    if (c0 <= c1 && r0 <= r1) screen_.markRows(r0, r1);
     for (long long py = r0; py <= r1; ++py) {
         for (long long px = c0; px <= c1; ++px) {
             applyPixel(static_cast<std::size_t>(py) * w + static_cast<std::size_t>(px), textBg_, WRITE_REPLACE);
@@ -115,6 +117,10 @@ int Kit::inputField(std::string& value, const std::string& mask, int x, int y, i
     value.resize(mask.size(), ' ');
     int pos = cursor != nullptr ? std::clamp(cursor->pos, 0, std::max(len - 1, 0)) : 0;
     bool insert = cursor != nullptr && cursor->insert;
+    // The cursor has gone past the last cell (a character was typed into it, or End
+    // went past a full field): a further character has no room and is refused with
+    // a beep instead of replacing the last one.
+    bool full = cursor != nullptr && cursor->full;
     auto at = [&](int i) -> char& { return value[static_cast<std::size_t>(i)]; };
     for (;;) {
         drawField(value, x, y, len > 0 ? pos : -1, insert ? insertCursor : overwriteCursor);
@@ -122,20 +128,30 @@ int Kit::inputField(std::string& value, const std::string& mask, int x, int y, i
         while (key == KEY_NONE) key = pollKey();
         if (isTerminator(key)) {
             drawField(value, x, y, -1, 0);
-            if (cursor != nullptr) *cursor = FieldCursor{pos, insert};
+            if (cursor != nullptr) *cursor = FieldCursor{pos, insert, full};
             return key;
         }
         if (len == 0) continue;
+        const bool wasFull = full;
+        full = false;
         switch (key) {
             case KEY_LEFT: pos = std::max(0, pos - 1); break;
-            case KEY_RIGHT: pos = std::min(len - 1, pos + 1); break;
+            case KEY_RIGHT:
+                full = wasFull;
+                pos = std::min(len - 1, pos + 1);
+                break;
             case KEY_HOME: pos = 0; break;
             case KEY_END: {
                 const auto lastUsed = value.find_last_not_of(' ');
-                pos = lastUsed == std::string::npos ? 0 : std::min(len - 1, static_cast<int>(lastUsed) + 1);
+                const int after = lastUsed == std::string::npos ? 0 : static_cast<int>(lastUsed) + 1;
+                full = after >= len;
+                pos = std::min(len - 1, after);
                 break;
             }
-            case KEY_INSERT: insert = !insert; break;
+            case KEY_INSERT:
+                full = wasFull;
+                insert = !insert;
+                break;
             case KEY_BACKSPACE:
                 if (pos > 0) {
                     --pos;
@@ -148,9 +164,16 @@ int Kit::inputField(std::string& value, const std::string& mask, int x, int y, i
                 value.push_back(' ');
                 break;
             default: {
+                full = wasFull;
                 if (key < 32 || key > 255) break;  // other control and extended keys
+                // No room past the last cell.
+                if (wasFull) {
+                    beep();
+                    break;
+                }
                 const int c = fitMask(mask[static_cast<std::size_t>(pos)], key);
                 if (c < 0) break;
+                full = pos == len - 1;
                 if (insert) {
                     value.insert(static_cast<std::size_t>(pos), 1, static_cast<char>(c));
                     value.resize(mask.size());

@@ -72,6 +72,8 @@ int keyCodeFromName(const std::string& name) {
     for (const auto& [n, code] : NAMES) {
         if (l == n) return code;
     }
+    // Ctrl with a letter gives its control character (1 to 26), as on the PC.
+    if (l.size() == 6 && l.compare(0, 5, "ctrl+") == 0 && l[5] >= 'a' && l[5] <= 'z') return l[5] - 'a' + 1;
     if (l.size() >= 2 && l[0] == 'f') {
         int n = 0;
         if (parseInt(l.substr(1), n) && n >= 1 && n <= 10) return gx::KEY_F1 + n - 1;

@@ -32,7 +32,8 @@ struct ScriptParseResult {
 
 // The key code a `key` line names: a printable character as itself, or one of
 // Enter Escape Backspace Tab Space Delete Insert Home End PgUp PgDn Up Down Left
-// Right F1..F10 Ctrl+Up Ctrl+Down Ctrl+Left Ctrl+Right.  -1 for anything else.
+// Right F1..F10 Ctrl+Up Ctrl+Down Ctrl+Left Ctrl+Right, or Ctrl+A..Ctrl+Z (character
+// codes 1 to 26).  -1 for anything else.
 int keyCodeFromName(const std::string& name);
 
 ScriptParseResult parseEventScript(const std::string& text, EventScript& out);

@@ -1,6 +1,10 @@
-// The SDL2 window host.  Every input read first presents the frame buffer; a poll
-// that finds nothing changed waits a few milliseconds for an event, so an idle
-// program sleeps, and the picture is redrawn at most about sixty times a second.
+// The SDL2 window host.  Every input read first presents the frame buffer: the
+// rows the screen marked changed since the last look are compared with the copy
+// taken then, and only rows that differ are sent to the window's texture.  The
+// picture is drawn again only when something the person sees changed (at most
+// about sixty times a second); a poll that finds nothing to do waits a few
+// milliseconds for an event, so an idle program sleeps.  The mouse cursor is the
+// system's own, so moving the pointer draws nothing at all.
 #include "platform/host/sdl/sdl_host.h"
 
 #include <SDL.h>
@@ -8,9 +12,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <iostream>
-#include <stdexcept>
 
 namespace zib::host {
 
@@ -23,11 +27,13 @@ constexpr int IDLE_POLLS_BEFORE_WAIT = 2;
 // event still ends them at once, so input is not slowed.
 constexpr int LONG_IDLE_POLLS = 100;
 constexpr std::uint32_t LONG_IDLE_WAIT_MS = 40;
+constexpr std::uint32_t TITLE_CHECK_MS = 250;
 constexpr std::size_t KEY_BUFFER = 15;  // the PC's type-ahead buffer
 constexpr std::size_t MOUSE_QUEUE = 64;
 constexpr int CONSOLE_ROWS = 25;
+constexpr int BASE_WIDTH = 640, BASE_HEIGHT = 480;
 
-// The arrow: 'X' outline, 'o' fill, blank transparent.
+// The arrow: 'X' outline, 'o' fill, blank transparent; the tip is the hot spot.
 constexpr const char* ARROW[] = {
     "X           ", "XX          ", "XoX         ", "XooX        ", "XoooX       ", "XooooX      ",
     "XoooooX     ", "XooooooX    ", "XoooooooX   ", "XooooooooX  ", "XoooooXXXXX ", "XooXooX     ",
@@ -38,15 +44,106 @@ std::uint32_t argb(const gx::Rgb& c) {
     return 0xFF000000u | (std::uint32_t{c.r} << 16) | (std::uint32_t{c.g} << 8) | c.b;
 }
 
+bool isSet(const char* name) {
+    const char* v = std::getenv(name);
+    return v != nullptr && *v != '\0';
+}
+
+// The arrow enlarged `scale` times as a colour cursor.
+SDL_Cursor* makeArrow(int scale) {
+    const int h = static_cast<int>(std::size(ARROW));
+    const int w = static_cast<int>(std::strlen(ARROW[0]));
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w * scale, h * scale, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (s == nullptr) return nullptr;
+    SDL_LockSurface(s);
+    for (int y = 0; y < h * scale; ++y) {
+        auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < w * scale; ++x) {
+            const char c = ARROW[y / scale][x / scale];
+            row[x] = c == 'X' ? 0xFF000000u : c == 'o' ? 0xFFFFFFFFu : 0u;
+        }
+    }
+    SDL_UnlockSurface(s);
+    SDL_Cursor* cursor = SDL_CreateColorCursor(s, 0, 0);
+    SDL_FreeSurface(s);
+    return cursor;
+}
+
+// Whether an accelerated renderer is OpenGL on a driver that rasterises in
+// software (Mesa's llvmpipe, softpipe or swrast), known by the GL renderer's name.
+bool rendersInSoftware(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || std::strncmp(info.name, "opengl", 6) != 0) return false;
+    using GetString = const unsigned char* (*)(unsigned int);
+    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    if (getString == nullptr) return false;
+    constexpr unsigned int GL_RENDERER_NAME = 0x1F01;
+    const auto* name = reinterpret_cast<const char*>(getString(GL_RENDERER_NAME));
+    if (name == nullptr) return false;
+    for (const char* soft : {"llvmpipe", "softpipe", "Software Rasterizer", "swrast"}) {
+        if (std::strstr(name, soft) != nullptr) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
-SdlHost::SdlHost() {
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
+bool isFullScreenKey(int sdlKey, int sdlMod) {
+    return sdlKey == SDLK_F11 || ((sdlKey == SDLK_RETURN || sdlKey == SDLK_KP_ENTER) && (sdlMod & KMOD_ALT) != 0);
+}
+
+// The video driver: the one the user names in SDL_VIDEODRIVER, or else the X or
+// Wayland display the environment names.  SDL would otherwise fall back to a
+// driver that shows nothing and run on with no window anyone can see.
+void SdlHost::openVideo() {
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // ours note them (signals.h)
+    if (SDL_Init(SDL_INIT_EVENTS) != 0)
         throw std::runtime_error(std::string("the window cannot be opened: ") + SDL_GetError());
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    window_ = SDL_CreateWindow("ZIB", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 960, 720,
-                               SDL_WINDOW_RESIZABLE);
+    if (isSet("SDL_VIDEODRIVER")) {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return;
+        const std::string why = SDL_GetError();
+        SDL_Quit();
+        throw std::runtime_error("the window cannot be opened: " + why);
+    }
+    struct Display {
+        const char* variable;
+        const char* driver;
+    };
+    constexpr Display DISPLAYS[] = {{"DISPLAY", "x11"}, {"WAYLAND_DISPLAY", "wayland"}};
+    std::string why;
+    for (const Display& d : DISPLAYS) {
+        if (!isSet(d.variable)) continue;
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, d.driver);
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return;
+        why += std::string(why.empty() ? "" : "; ") + "the display " + d.variable + "=" + std::getenv(d.variable) +
+               " cannot be opened (" + SDL_GetError() + ")";
+    }
+    SDL_Quit();
+    if (why.empty()) why = "there is no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY is set)";
+    throw NoDisplay(why);
+}
+
+SdlHost::SdlHost() {
+    openVideo();
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+
+    // The largest whole multiple of 640 x 480 that fits the desktop, leaving room
+    // for the window's frame.
+    int times = 1;
+    SDL_Rect desk{};
+    if (SDL_GetDisplayUsableBounds(0, &desk) == 0)
+        times = std::max(1, std::min((desk.w - 40) / BASE_WIDTH, (desk.h - 80) / BASE_HEIGHT));
+    window_ = SDL_CreateWindow("ZIB", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, BASE_WIDTH * times,
+                               BASE_HEIGHT * times, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (window_ != nullptr) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+    if (renderer_ != nullptr && !isSet("SDL_RENDER_DRIVER") && rendersInSoftware(renderer_)) {
+        // An OpenGL driver that itself draws in software (as under Xvfb) costs
+        // several times more than SDL's own software renderer drawing straight
+        // into the window.
+        SDL_DestroyRenderer(renderer_);
+        renderer_ = nullptr;
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    }
     if (renderer_ == nullptr && window_ != nullptr) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (renderer_ == nullptr) {
         const std::string why = SDL_GetError();
@@ -55,24 +152,7 @@ SdlHost::SdlHost() {
         throw std::runtime_error("the window cannot be opened: " + why);
     }
     SDL_SetWindowMinimumSize(window_, 320, 240);
-    SDL_ShowCursor(SDL_DISABLE);  // the kit's cursor is drawn by us, when it is shown
     SDL_StartTextInput();
-
-    // The cursor arrow as a small texture with transparency.
-    cursorH_ = static_cast<int>(std::size(ARROW));
-    cursorW_ = static_cast<int>(std::strlen(ARROW[0]));
-    std::vector<std::uint32_t> dots(static_cast<std::size_t>(cursorW_ * cursorH_), 0);
-    for (int y = 0; y < cursorH_; ++y) {
-        for (int x = 0; x < cursorW_; ++x) {
-            const char c = ARROW[y][x];
-            dots[static_cast<std::size_t>(y * cursorW_ + x)] = c == 'X' ? 0xFF000000u : c == 'o' ? 0xFFFFFFFFu : 0u;
-        }
-    }
-    cursor_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, cursorW_, cursorH_);
-    if (cursor_ != nullptr) {
-        SDL_UpdateTexture(cursor_, nullptr, dots.data(), cursorW_ * 4);
-        SDL_SetTextureBlendMode(cursor_, SDL_BLENDMODE_BLEND);
-    }
 
     consoleFont_ = gx::builtinFont8x8();
     consoleScreen_.reset(640, 200, 16);
@@ -81,8 +161,9 @@ SdlHost::SdlHost() {
 
 SdlHost::~SdlHost() {
     if (audio_ != 0) SDL_CloseAudioDevice(audio_);
-    if (cursor_ != nullptr) SDL_DestroyTexture(cursor_);
-    if (texture_ != nullptr) SDL_DestroyTexture(texture_);
+    if (arrow_ != nullptr) SDL_FreeCursor(arrow_);
+    if (picture_ != nullptr) SDL_DestroyTexture(picture_);
+    if (consoleTexture_ != nullptr) SDL_DestroyTexture(consoleTexture_);
     if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
     if (window_ != nullptr) SDL_DestroyWindow(window_);
     SDL_Quit();
@@ -103,10 +184,30 @@ void SdlHost::waitForEvent(std::uint32_t ms) {
     }
 }
 
+void SdlHost::handleWindowEvent(const SDL_Event& e) {
+    switch (e.window.event) {
+        case SDL_WINDOWEVENT_MINIMIZED: minimised_ = true; break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_SHOWN:
+            minimised_ = false;
+            needsRender_ = true;
+            break;
+        default: needsRender_ = true; break;  // resized, exposed, focus: draw again
+    }
+}
+
 void SdlHost::handle(const SDL_Event& e) {
     switch (e.type) {
         case SDL_QUIT: quit_ = true; break;
-        case SDL_WINDOWEVENT: dirty_ = true; break;
+        case SDL_WINDOWEVENT: handleWindowEvent(e); break;
+        case SDL_RENDER_TARGETS_RESET: needsRender_ = true; break;
+        case SDL_RENDER_DEVICE_RESET:
+            // The textures are gone with the device: make them again from the
+            // frame buffer at the next present.
+            texturesLost_ = true;
+            needsRender_ = true;
+            break;
         case SDL_MOUSEMOTION: {
             // Motions in a row are one motion to the last place.
             if (!mouseEvents_.empty() && !mouseEvents_.back().button) mouseEvents_.pop_back();
@@ -126,6 +227,10 @@ void SdlHost::handle(const SDL_Event& e) {
             }
             break;
         case SDL_KEYDOWN: {
+            if (isFullScreenKey(e.key.keysym.sym, e.key.keysym.mod)) {
+                if (e.key.repeat == 0) setFullScreen(!fullScreen());
+                break;
+            }
             const int code = keyCodeFromSdl(e.key.keysym.sym, e.key.keysym.mod);
             if (code >= 0 && keys_.size() < KEY_BUFFER) keys_.push_back(code);
             break;
@@ -168,17 +273,28 @@ void SdlHost::applyMouseEvents(bool buttonRead) {
     }
 }
 
+void SdlHost::checkSignals() {
+    if (takeInterruptRequest()) {
+        quit_ = true;
+        // The question is in the window, not in the terminal the keys came from.
+        if (graphicsShown_) std::cerr << "zib: Ctrl+C: answer \"Are you sure?\" in the window to end\n";
+    }
+    if (const int sig = terminationSignal(); sig != 0) throw Terminated{sig};
+}
+
 void SdlHost::endIfClosedBeforeGraphics() const {
-    if (quit_ && shown_.width() <= 0) throw WindowClosed{};
+    if (quit_ && !graphicsShown_) throw WindowClosed{};
 }
 
 int SdlHost::buttons() {
+    checkSignals();
     endIfClosedBeforeGraphics();
     applyMouseEvents(true);
     return buttons_;
 }
 
 gx::Point SdlHost::pointer() {
+    checkSignals();
     endIfClosedBeforeGraphics();
     applyMouseEvents(false);
     pointerUnread_ = false;
@@ -186,6 +302,7 @@ gx::Point SdlHost::pointer() {
 }
 
 int SdlHost::pollKey() {
+    checkSignals();
     endIfClosedBeforeGraphics();
     if (keys_.empty()) return -1;
     const int k = keys_.front();
@@ -201,6 +318,7 @@ void SdlHost::discardKeys() {
 std::uint32_t SdlHost::millis() { return SDL_GetTicks(); }
 
 bool SdlHost::quitRequested() {
+    checkSignals();
     const bool q = quit_;
     quit_ = false;
     return q;
@@ -211,66 +329,186 @@ void SdlHost::consoleLine(const std::string& text) {
     console_.push_back(text);
     while (console_.size() > CONSOLE_ROWS) console_.pop_front();
     consoleView_ = true;
-    dirty_ = true;
+    consoleChanged_ = true;
+    needsRender_ = true;
+}
+
+// --- window -------------------------------------------------------------------
+
+void SdlHost::setTitleSource(std::function<std::string()> source) {
+    titleSource_ = std::move(source);
+    lastTitleCheck_ = SDL_GetTicks() - TITLE_CHECK_MS;
+}
+
+std::string SdlHost::title() const { return SDL_GetWindowTitle(window_); }
+
+void SdlHost::updateTitle(std::uint32_t now) {
+    if (!titleSource_ || now - lastTitleCheck_ < TITLE_CHECK_MS) return;
+    lastTitleCheck_ = now;
+    const std::string wanted = titleSource_();
+    if (wanted != SDL_GetWindowTitle(window_)) SDL_SetWindowTitle(window_, wanted.c_str());
+}
+
+bool SdlHost::fullScreen() const { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0; }
+
+void SdlHost::setFullScreen(bool on) {
+    SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    needsRender_ = true;
 }
 
 // --- picture ------------------------------------------------------------------
 
-SdlHost::Picture SdlHost::pictureIn(int width, int height) const {
-    // The largest 4:3 rectangle that fits, centred.
-    Picture p;
-    p.w = std::min(width, height * 4 / 3);
-    p.h = p.w * 3 / 4;
-    p.x = (width - p.w) / 2;
-    p.y = (height - p.h) / 2;
-    return p;
-}
-
 gx::Point SdlHost::toFrameBuffer(int wx, int wy) const {
-    int ww = 0, wh = 0;
+    int ww = 0, wh = 0, ow = 0, oh = 0;
     SDL_GetWindowSize(window_, &ww, &wh);
-    const Picture p = pictureIn(ww, wh);
-    const int fw = std::max(shown_.width(), 1), fh = std::max(shown_.height(), 1);
-    if (p.w <= 0 || p.h <= 0) return {};
-    const int x = static_cast<int>((static_cast<long long>(wx - p.x) * fw) / p.w);
-    const int y = static_cast<int>((static_cast<long long>(wy - p.y) * fh) / p.h);
-    return {std::clamp(x, 0, fw - 1), std::clamp(y, 0, fh - 1)};
+    SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+    const int fw = std::max(fbW_, 1), fh = std::max(fbH_, 1);
+    const PictureRect p = fitPicture(ow, oh, fw);
+    return frameBufferPixel(p, fw, fh, windowToOutput(wx, ww, ow), windowToOutput(wy, wh, oh));
 }
 
-bool SdlHost::noteChanges(const gx::Screen& screen, bool cursorVisible) {
-    const bool pictureChanged = screen.width() != shown_.width() || screen.height() != shown_.height() ||
-                                screen.colours() != shown_.colours() || screen.pixels() != shown_.pixels() ||
-                                screen.palette() != shown_.palette();
-    if (pictureChanged) {
-        shown_ = screen;
-        // The graphics picture has moved on from the console lines.
-        if (screen.width() > 0) consoleView_ = false;
+bool SdlHost::ensureTexture(SDL_Texture*& texture, int& w, int& h, int wantW, int wantH) {
+    if (texture != nullptr && w == wantW && h == wantH) return true;
+    if (texture != nullptr) SDL_DestroyTexture(texture);
+    texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, wantW, wantH);
+    w = texture != nullptr ? wantW : 0;
+    h = texture != nullptr ? wantH : 0;
+    return texture != nullptr;
+}
+
+void SdlHost::uploadRows(const gx::Screen& screen, int first, int last) {
+    if (picture_ == nullptr || first > last) return;
+    const int w = screen.width();
+    staging_.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(last - first + 1));
+    const std::uint8_t* in = shadow_.data() + static_cast<std::size_t>(first) * static_cast<std::size_t>(w);
+    for (std::uint32_t& out : staging_) out = lut_[*in++];
+    const SDL_Rect rows{0, first, w, last - first + 1};
+    SDL_UpdateTexture(picture_, &rows, staging_.data(), w * 4);
+    rowsUploaded_ += last - first + 1;
+}
+
+bool SdlHost::paletteDiffers(const gx::Screen& screen) const {
+    for (std::size_t i = 0; i < lut_.size(); ++i) {
+        if (lut_[i] != argb(screen.palette()[i])) return true;
     }
-    const bool cursorChanged = cursorVisible != shownCursor_ || (cursorVisible && pointer_ != shownPointer_);
-    shownCursor_ = cursorVisible;
-    shownPointer_ = pointer_;
-    return pictureChanged || cursorChanged;
+    return false;
+}
+
+bool SdlHost::takePicture(const gx::Screen& screen) {
+    if (screen.width() <= 0 || screen.height() <= 0) return false;
+    const bool drawnSince = &screen != shownScreen_ || screen.revision() != shownRevision_;
+    if (!drawnSince && picture_ != nullptr) return false;
+    bool changed = false;
+    if (drawnSince) {
+        // The graphics picture has moved on from the console lines.
+        changed = consoleView_;
+        consoleView_ = false;
+        graphicsShown_ = true;
+    }
+
+    const int w = screen.width(), h = screen.height();
+    const std::size_t rowBytes = static_cast<std::size_t>(w);
+    const std::uint8_t* pixels = screen.pixels().data();
+    // A new screen, a new size or new colours change every pixel shown.
+    const bool whole = &screen != shownScreen_ || screen.layoutRevision() != shownLayout_ || w != fbW_ ||
+                       h != fbH_ || picture_ == nullptr ||
+                       (screen.paletteRevision() != shownPaletteRevision_ && paletteDiffers(screen));
+    if (whole) {
+        ensureTexture(picture_, pictureW_, pictureH_, w, h);
+        fbW_ = w;
+        fbH_ = h;
+        for (std::size_t i = 0; i < lut_.size(); ++i) lut_[i] = argb(screen.palette()[i]);
+        shadow_.assign(pixels, pixels + rowBytes * static_cast<std::size_t>(h));
+        uploadRows(screen, 0, h - 1);
+        changed = true;
+    } else {
+        // Only rows marked since the last look are compared; runs of rows that
+        // really changed go to the texture together.
+        int runStart = -1;
+        for (int y = 0; y <= h; ++y) {
+            bool differs = false;
+            if (y < h && screen.rowRevision(y) > shownRevision_) {
+                const std::uint8_t* now = pixels + rowBytes * static_cast<std::size_t>(y);
+                std::uint8_t* was = shadow_.data() + rowBytes * static_cast<std::size_t>(y);
+                if (std::memcmp(now, was, rowBytes) != 0) {
+                    std::memcpy(was, now, rowBytes);
+                    differs = true;
+                }
+            }
+            if (differs && runStart < 0) runStart = y;
+            if (!differs && runStart >= 0) {
+                uploadRows(screen, runStart, y - 1);
+                runStart = -1;
+                changed = true;
+            }
+        }
+    }
+    shownScreen_ = &screen;
+    shownRevision_ = screen.revision();
+    shownLayout_ = screen.layoutRevision();
+    shownPaletteRevision_ = screen.paletteRevision();
+    return changed;
+}
+
+void SdlHost::updateCursor(bool kitCursorVisible) {
+    const bool console = consoleView_ || !graphicsShown_;
+    if (console != consoleCursor_ || (!console && arrow_ == nullptr)) {
+        consoleCursor_ = console;
+        cursorScale_ = 0;  // choose the cursor again
+    }
+    if (console) {
+        if (cursorScale_ == 0) {
+            SDL_SetCursor(SDL_GetDefaultCursor());
+            cursorScale_ = 1;
+        }
+    } else {
+        int ww = 0, wh = 0;
+        SDL_GetWindowSize(window_, &ww, &wh);
+        const int scale = cursorScale(fitPicture(ww, wh, std::max(fbW_, 1)).w);
+        if (scale != cursorScale_) {
+            SDL_Cursor* made = makeArrow(scale);
+            if (made != nullptr) {
+                SDL_SetCursor(made);
+                if (arrow_ != nullptr) SDL_FreeCursor(arrow_);
+                arrow_ = made;
+            }
+            cursorScale_ = scale;
+        }
+    }
+    // On the text screen the pointer keeps the desktop's arrow; over the picture
+    // it is the kit's arrow, shown and hidden with the kit's nesting count.
+    const bool show = console || kitCursorVisible;
+    if (show != cursorShown_) {
+        SDL_ShowCursor(show ? SDL_ENABLE : SDL_DISABLE);
+        cursorShown_ = show;
+    }
 }
 
 void SdlHost::present(const gx::Screen& screen, bool cursorVisible) {
+    checkSignals();
     pumpEvents();
     applyMouseEvents(false);
-    if (noteChanges(screen, cursorVisible)) {
-        dirty_ = true;
+    // Textures lost with the graphics device are made again from the frame buffer.
+    if (texturesLost_) dropTextures();
+    if (takePicture(screen)) {
+        needsRender_ = true;
         idlePolls_ = 0;
     } else {
         ++idlePolls_;
     }
+    updateCursor(cursorVisible);
     const std::uint32_t now = SDL_GetTicks();
+    updateTitle(now);
     const std::uint32_t since = now - lastRender_;
-    if (dirty_ && since >= FRAME_MS) {
+    if (needsRender_ && !minimised_ && since >= FRAME_MS) {
         render();
-        dirty_ = false;
+        needsRender_ = false;
         lastRender_ = now;
-    } else if (idlePolls_ >= IDLE_POLLS_BEFORE_WAIT) {
+    } else if (idlePolls_ >= IDLE_POLLS_BEFORE_WAIT || minimised_) {
         // Nothing is happening: sleep until an event, or until the frame that is
         // due, instead of spinning.
-        waitForEvent(dirty_ ? FRAME_MS - since : idlePolls_ > LONG_IDLE_POLLS ? LONG_IDLE_WAIT_MS : IDLE_WAIT_MS);
+        const bool due = needsRender_ && !minimised_;
+        waitForEvent(due ? FRAME_MS - since : idlePolls_ > LONG_IDLE_POLLS || minimised_ ? LONG_IDLE_WAIT_MS : IDLE_WAIT_MS);
     }
 }
 
@@ -289,52 +527,41 @@ void SdlHost::renderConsole() {
         }
         ++row;
     }
+    const int w = consoleScreen_.width(), h = consoleScreen_.height();
+    if (!ensureTexture(consoleTexture_, consoleW_, consoleH_, w, h)) return;
+    std::vector<std::uint32_t> dots(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+    for (std::size_t i = 0; i < dots.size(); ++i) dots[i] = argb(consoleScreen_.palette()[consoleScreen_.pixels()[i]]);
+    SDL_UpdateTexture(consoleTexture_, nullptr, dots.data(), w * 4);
+    consoleChanged_ = false;
+}
+
+void SdlHost::dropTextures() {
+    if (picture_ != nullptr) SDL_DestroyTexture(picture_);
+    if (consoleTexture_ != nullptr) SDL_DestroyTexture(consoleTexture_);
+    picture_ = consoleTexture_ = nullptr;
+    pictureW_ = pictureH_ = consoleW_ = consoleH_ = 0;
+    consoleChanged_ = true;
+    needsRender_ = true;
+    texturesLost_ = false;
 }
 
 void SdlHost::render() {
-    const bool console = consoleView_ || shown_.width() <= 0;
-    if (console) renderConsole();
-    const gx::Screen& src = console ? consoleScreen_ : shown_;
-    if (texture_ == nullptr || textureW_ != src.width() || textureH_ != src.height()) {
-        if (texture_ != nullptr) SDL_DestroyTexture(texture_);
-        texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, src.width(),
-                                     src.height());
-        textureW_ = src.width();
-        textureH_ = src.height();
-    }
-    if (texture_ == nullptr) return;
-
-    std::array<std::uint32_t, 256> lut{};
-    for (std::size_t i = 0; i < lut.size(); ++i) lut[i] = argb(src.palette()[i]);
-    void* raw = nullptr;
-    int pitch = 0;
-    if (SDL_LockTexture(texture_, nullptr, &raw, &pitch) == 0) {
-        const std::uint8_t* in = src.pixels().data();
-        for (int y = 0; y < src.height(); ++y) {
-            auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(raw) + y * pitch);
-            for (int x = 0; x < src.width(); ++x) row[x] = lut[*in++];
-        }
-        SDL_UnlockTexture(texture_);
-    }
+    const bool console = consoleView_ || !graphicsShown_;
+    if (console && (consoleChanged_ || consoleTexture_ == nullptr)) renderConsole();
+    SDL_Texture* texture = console ? consoleTexture_ : picture_;
+    const int fbWidth = console ? consoleW_ : fbW_;
 
     int ow = 0, oh = 0;
     SDL_GetRendererOutputSize(renderer_, &ow, &oh);
-    const Picture p = pictureIn(ow, oh);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
-    const SDL_Rect dst{p.x, p.y, p.w, p.h};
-    SDL_RenderCopy(renderer_, texture_, nullptr, &dst);
-
-    if (!console && shownCursor_ && cursor_ != nullptr && src.width() > 0) {
-        // The arrow's tip sits on the pointer's frame-buffer pixel; it grows with
-        // the window so it stays easy to see.
-        const int scale = std::max(1, p.h / 600);
-        const int cx = p.x + static_cast<int>((static_cast<long long>(shownPointer_.x) * p.w) / src.width());
-        const int cy = p.y + static_cast<int>((static_cast<long long>(shownPointer_.y) * p.h) / src.height());
-        const SDL_Rect c{cx, cy, cursorW_ * scale, cursorH_ * scale};
-        SDL_RenderCopy(renderer_, cursor_, nullptr, &c);
+    const PictureRect p = fitPicture(ow, oh, fbWidth);
+    if (texture != nullptr && p.w > 0) {
+        const SDL_Rect dst{p.x, p.y, p.w, p.h};
+        SDL_RenderCopy(renderer_, texture, nullptr, &dst);
     }
     SDL_RenderPresent(renderer_);
+    ++framesRendered_;
 }
 
 // --- sound --------------------------------------------------------------------

@@ -1,0 +1,1 @@
+list(APPEND ZIB_RULES_SOURCES symbols/symbol_design.cpp)

@@ -1,0 +1,268 @@
+// The program as a desktop program, run as a person runs it: the command line's
+// help, version and refusals; the clear answer when there is no display; the
+// window program ending on SIGTERM and SIGHUP within a second and asking on
+// Ctrl+C (SDL's dummy video driver, asked for by name); the next start naming the
+// work a rescue kept; and, under Xvfb with real pointer events, a line drawn in
+// the window and kept in a recovery file when the program is told to end.
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "e2e/e2e_support.h"
+#include "e2e/process_support.h"
+#include "e2e/vga_chart.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using e2e::Launch;
+
+constexpr const char* NO_DISPLAY[] = {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"};
+
+// Under the leak checker, what the system libraries behind the window keep for
+// the whole run is left out of its report (the file says which and why).
+std::string withOptions(const char* variable, const std::string& more) {
+    const char* given = std::getenv(variable);
+    return (given != nullptr && *given != '\0' ? std::string(given) + ":" : std::string()) + more;
+}
+std::vector<std::pair<std::string, std::string>> leakCheckerSettings() {
+    return {{"LSAN_OPTIONS", withOptions("LSAN_OPTIONS", "suppressions=" ZIB_FIXTURES_DIR
+                                                         "/window_leaks.supp:print_suppressions=0")},
+            {"ASAN_OPTIONS", withOptions("ASAN_OPTIONS", "fast_unwind_on_malloc=0")}};
+}
+
+Launch withoutDisplay(std::vector<std::string> args) {
+    Launch l;
+    l.args = std::move(args);
+    l.unset.assign(std::begin(NO_DISPLAY), std::end(NO_DISPLAY));
+    return l;
+}
+
+// The window program on SDL's dummy driver: a window no one sees, asked for by
+// name, so it runs where there is no display.
+Launch dummyWindow() {
+    Launch l;
+    l.unset = {"DISPLAY", "WAYLAND_DISPLAY"};
+    l.env = {{"SDL_VIDEODRIVER", "dummy"}, {"SDL_AUDIODRIVER", "dummy"}};
+    for (const auto& v : leakCheckerSettings()) l.env.push_back(v);
+    return l;
+}
+
+TEST(CommandLine, HelpPrintsTheUsageTheOptionsAndTheEnvironment) {
+    for (const char* flag : {"--help", "-h"}) {
+        SCOPED_TRACE(flag);
+        e2e::Running run = e2e::startZib(withoutDisplay({flag}));
+        ASSERT_EQ(run.waitFor(10s), 0);
+        const std::string out = run.out();
+        EXPECT_EQ(out.rfind("usage: zib [OPTION]...\n", 0), 0U) << out;
+        for (const char* text : {"--script FILE", "--shots DIR", "-h, --help", "--version", "ZIB ", "ZIB_DRIVE_A",
+                                 "ZIB_LPT1", "ZIB_COM1", "ZIB_MEMORY", "SDL_VIDEODRIVER"})
+            EXPECT_NE(out.find(text), std::string::npos) << text;
+        EXPECT_EQ(run.err(), "");
+        EXPECT_TRUE(std::filesystem::is_empty(run.workDir));  // no window, no files
+    }
+}
+
+TEST(CommandLine, VersionPrintsTheVersion) {
+    e2e::Running run = e2e::startZib(withoutDisplay({"--version"}));
+    ASSERT_EQ(run.waitFor(10s), 0);
+    EXPECT_EQ(run.out(), "zib (ZIB needlework chart designer) 1.2\n");
+    EXPECT_EQ(run.err(), "");
+}
+
+TEST(CommandLine, ABadArgumentIsNamedWithTheUsageAndStatusTwo) {
+    const std::pair<std::vector<std::string>, const char*> cases[] = {
+        {{"--colour"}, "zib: unknown option --colour\n"},
+        {{"leaves.spl"}, "zib: unexpected argument leaves.spl\n"},
+        {{"--script"}, "zib: --script needs FILE\n"},
+        {{"--shots", "out"}, "zib: --shots needs --script\n"},
+        {{"--version", "--help"}, "zib: --version and --help cannot be used together\n"},
+        {{"--version=2"}, "zib: --version takes no argument\n"},
+    };
+    for (const auto& [args, first] : cases) {
+        SCOPED_TRACE(args[0]);
+        e2e::Running run = e2e::startZib(withoutDisplay(args));
+        ASSERT_EQ(run.waitFor(10s), 2);
+        const std::string err = run.err();
+        EXPECT_EQ(err.rfind(first, 0), 0U) << err;
+        EXPECT_NE(err.find("usage: zib [OPTION]...\n"), std::string::npos) << err;
+        EXPECT_NE(err.find("--script FILE"), std::string::npos) << err;
+        EXPECT_EQ(run.out(), "");
+    }
+}
+
+TEST(Window, WithoutADisplayItSaysSoInOneLineAndEndsAtOnce) {
+    const auto begun = std::chrono::steady_clock::now();
+    e2e::Running run = e2e::startZib(withoutDisplay({}));
+    ASSERT_EQ(run.waitFor(10s), 1);
+    EXPECT_LT(std::chrono::steady_clock::now() - begun, 5s);
+    const std::string err = run.err();
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    EXPECT_NE(err.find("no display"), std::string::npos) << err;
+    EXPECT_NE(err.find("--script"), std::string::npos) << err;
+    EXPECT_EQ(run.out(), "");
+
+    // A display that cannot be opened is no display either.
+    Launch unreachable = withoutDisplay({});
+    unreachable.env = {{"DISPLAY", ":9999"}};
+    e2e::Running second = e2e::startZib(unreachable);
+    ASSERT_EQ(second.waitFor(10s), 1);
+    EXPECT_NE(second.err().find(":9999"), std::string::npos) << second.err();
+}
+
+TEST(Window, TerminationAndHangUpEndItWithinASecondWritingNothingUnchanged) {
+    for (const int sig : {SIGTERM, SIGHUP}) {
+        SCOPED_TRACE(sig);
+        e2e::Running run = e2e::startZib(dummyWindow());
+        std::this_thread::sleep_for(3s);  // past the banner, into the main loop
+        ASSERT_TRUE(run.running()) << run.err();
+        const auto asked = std::chrono::steady_clock::now();
+        run.signal(sig);
+        ASSERT_EQ(run.waitFor(5s), 128 + sig);
+        EXPECT_LT(std::chrono::steady_clock::now() - asked, 1s);
+        // Nothing was drawn, so nothing is kept.
+        EXPECT_TRUE(std::filesystem::is_empty(run.workDir)) << run.err();
+        EXPECT_EQ(run.err(), "");
+    }
+}
+
+TEST(Window, CtrlCAsksInTheWindowInsteadOfEnding) {
+    e2e::Running run = e2e::startZib(dummyWindow());
+    std::this_thread::sleep_for(3s);
+    ASSERT_TRUE(run.running()) << run.err();
+    run.signal(SIGINT);
+    EXPECT_FALSE(run.waitFor(1500ms)) << "ended on Ctrl+C: " << run.err();  // "Are you sure?" waits
+    EXPECT_EQ(run.err(), "zib: Ctrl+C: answer \"Are you sure?\" in the window to end\n");
+    run.signal(SIGTERM);
+    EXPECT_EQ(run.waitFor(5s), 128 + SIGTERM);
+}
+
+TEST(Window, CtrlCBeforeTheFirstPictureEndsTheProgram) {
+    // On the text screen there is no design yet: Ctrl+C ends it, as closing does.
+    Launch l = dummyWindow();
+    l.env.push_back({"ZIB_MEMORY", "1000"});  // "Not enough memory": waits for a key
+    e2e::Running run = e2e::startZib(l);
+    std::this_thread::sleep_for(1s);
+    ASSERT_TRUE(run.running()) << run.err();
+    run.signal(SIGINT);
+    EXPECT_EQ(run.waitFor(2s), 0);
+}
+
+TEST(Rescue, TheNextStartSaysOnceWhereTheWorkWasKept) {
+    const std::filesystem::path work = zibtest::freshTestDirectory("zib_e2e_rescued");
+    const std::vector<std::uint8_t> graph = e2e::vga::graphFile({{0, 0, 8, 0}});
+    zibtest::writeBytes(work / "RESCUE01.SPL", graph);
+    zibtest::writeText(work / ".zib-rescued", "RESCUE01.SPL\t1\tLEAVES\n");
+    const char* notice = "Unsaved work of blackboard 1 (LEAVES) was kept in RESCUE01.SPL";
+
+    e2e::RunOptions options;
+    options.workDir = work;
+    // The message waits for a key; a picture is taken while it shows.
+    const e2e::ZibRun first = e2e::runZib("wait 3000\n" + e2e::snap("notice.png") + "key Space\n" + e2e::snap("after.png"),
+                                          options);
+    EXPECT_EQ(first.status, 0) << first.err;
+    EXPECT_NE(first.err.find(notice), std::string::npos) << first.err;
+    EXPECT_FALSE(std::filesystem::exists(work / ".zib-rescued"));
+    EXPECT_EQ(zibtest::readBytes(work / "RESCUE01.SPL"), graph);  // the work itself stays
+    const e2e::PngImage shown = e2e::shot(first, "notice.png"), after = e2e::shot(first, "after.png");
+    EXPECT_FALSE(e2e::sameRegion(shown, after, {0, 0, shown.width - 1, shown.height - 1}));
+
+    const e2e::ZibRun second = e2e::runZib("wait 3000\n" + e2e::snap("again.png"), options);
+    EXPECT_EQ(second.status, 0) << second.err;
+    EXPECT_EQ(second.err.find("Unsaved work"), std::string::npos) << second.err;  // said once
+    EXPECT_TRUE(e2e::sameRegion(after, e2e::shot(second, "again.png"), {0, 0, after.width - 1, after.height - 1}));
+    zibtest::removeTestDirectory(work);
+}
+
+// --- under Xvfb with real pointer events ----------------------------------------
+
+class RealWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!e2e::onPath("xdotool")) GTEST_SKIP() << "xdotool is not installed";
+        if (x.display().empty()) GTEST_SKIP() << "no virtual display: " << x.why();
+    }
+
+    std::string xdotool(std::vector<std::string> args) {
+        args.insert(args.begin(), "xdotool");
+        int status = 0;
+        const std::string out = e2e::capture(args, {{"DISPLAY", x.display()}}, status);
+        EXPECT_EQ(status, 0) << args[1];
+        return out;
+    }
+    // Where frame-buffer pixel (fx, fy) of the 640 x 480 picture is on the X
+    // screen: the picture is the largest whole multiple that fits the window,
+    // centred in it.
+    std::pair<int, int> onScreen(int fx, int fy) const { return {ox + fx * times, oy + fy * times}; }
+    void clickAt(int fx, int fy) {
+        const auto [sx, sy] = onScreen(fx, fy);
+        xdotool({"mousemove", std::to_string(sx), std::to_string(sy)});
+        std::this_thread::sleep_for(100ms);
+        xdotool({"click", "1"});
+        std::this_thread::sleep_for(200ms);
+    }
+    void moveTo(int fx, int fy) {
+        const auto [sx, sy] = onScreen(fx, fy);
+        xdotool({"mousemove", std::to_string(sx), std::to_string(sy)});
+        std::this_thread::sleep_for(50ms);
+    }
+    // Finds the program's window and where its picture lies.
+    bool findWindow(pid_t pid) {
+        const std::string id = xdotool({"search", "--sync", "--pid", std::to_string(pid), "--name", "ZIB"});
+        window = id.substr(0, id.find('\n'));
+        if (window.empty()) return false;
+        const std::string geometry = xdotool({"getwindowgeometry", "--shell", window});
+        auto field = [&](const std::string& name) {
+            const std::size_t at = geometry.find(name + "=");
+            return at == std::string::npos ? 0 : std::stoi(geometry.substr(at + name.size() + 1));
+        };
+        const int wx = field("X"), wy = field("Y"), ww = field("WIDTH"), wh = field("HEIGHT");
+        times = std::max(1, std::min(ww / 640, wh / 480));
+        ox = wx + (ww - 640 * times) / 2;
+        oy = wy + (wh - 480 * times) / 2;
+        return true;
+    }
+    std::string title() {
+        const std::string t = xdotool({"getwindowname", window});
+        return t.substr(0, t.find('\n'));
+    }
+
+    e2e::VirtualDisplay x;
+    std::string window;
+    int times = 1, ox = 0, oy = 0;
+};
+
+TEST_F(RealWindow, ALineDrawnWithThePointerIsKeptWhenTheProgramIsToldToEnd) {
+    Launch l;
+    l.unset = {"WAYLAND_DISPLAY", "SDL_VIDEODRIVER"};
+    l.env = {{"DISPLAY", x.display()}, {"SDL_AUDIODRIVER", "dummy"}};
+    for (const auto& v : leakCheckerSettings()) l.env.push_back(v);
+    e2e::Running run = e2e::startZib(l);
+    ASSERT_TRUE(findWindow(run.pid)) << run.err();
+    std::this_thread::sleep_for(3s);  // the banner
+    ASSERT_TRUE(run.running()) << run.err();
+    EXPECT_EQ(title(), "ZIB - untitled - blackboard 1");
+
+    // A line of the first style from square (2, 3) to square (10, 3): a click on
+    // each centre, the rubber band following the pointer between them.
+    using e2e::vga::GRID_LEFT, e2e::vga::GRID_TOP, e2e::vga::SQ;
+    const int y = GRID_TOP + 3 * SQ + SQ / 2;
+    clickAt(GRID_LEFT + 2 * SQ + SQ / 2, y);
+    for (int col = 3; col <= 10; ++col) moveTo(GRID_LEFT + col * SQ + SQ / 2, y + (col % 2) * 3);
+    clickAt(GRID_LEFT + 10 * SQ + SQ / 2, y);
+    std::this_thread::sleep_for(500ms);  // the title is looked at a few times a second
+    EXPECT_EQ(title(), "ZIB - untitled* - blackboard 1");
+
+    const auto asked = std::chrono::steady_clock::now();
+    run.signal(SIGTERM);
+    ASSERT_EQ(run.waitFor(5s), 128 + SIGTERM) << run.err();
+    EXPECT_LT(std::chrono::steady_clock::now() - asked, 1s);
+    const std::filesystem::path kept = run.workDir / "RESCUE01.SPL";
+    ASSERT_TRUE(std::filesystem::exists(kept)) << run.err();
+    // The bytes of a save: one line, relative to the graph's top-left square.
+    EXPECT_EQ(zibtest::readBytes(kept), e2e::vga::graphFile({{0, 0, 8, 0}}));
+    EXPECT_NE(run.err().find("kept in " + kept.string()), std::string::npos) << run.err();
+    EXPECT_EQ(zibtest::readText(run.workDir / ".zib-rescued"), "RESCUE01.SPL\t1\t\n");
+}
+
+}  // namespace

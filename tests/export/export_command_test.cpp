@@ -1,0 +1,75 @@
+// The export's command line: what each set of arguments asks for, and the ones
+// that ask for nothing.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "export/export_command.h"
+
+namespace {
+
+struct ArgsCase {
+    const char* name;
+    std::vector<std::string> args;
+    bool valid;
+    zib::ExportFormat format;
+    int scale;
+    bool board;
+    bool mono;
+};
+
+class ExportArguments : public ::testing::TestWithParam<ArgsCase> {};
+
+TEST_P(ExportArguments, MakeTheRequest) {
+    const ArgsCase& c = GetParam();
+    std::string error;
+    const std::optional<zib::ExportRequest> r = zib::parseExportArguments(c.args, error);
+    ASSERT_EQ(r.has_value(), c.valid) << error;
+    if (!r) {
+        EXPECT_FALSE(error.empty());
+        std::ostringstream err;
+        EXPECT_EQ(zib::runExportCommand(c.args, err), zib::EXPORT_USAGE);
+        EXPECT_NE(err.str().find("usage: zib --export"), std::string::npos);
+        return;
+    }
+    EXPECT_EQ(r->graph, "G.SPL");
+    EXPECT_EQ(r->format, c.format);
+    EXPECT_EQ(r->scale, c.scale);
+    EXPECT_EQ(r->wholeBoard, c.board);
+    EXPECT_EQ(r->mono, c.mono);
+}
+
+using zib::ExportFormat;
+constexpr int D = zib::DEFAULT_EXPORT_SCALE;
+INSTANTIATE_TEST_SUITE_P(
+    Lines, ExportArguments,
+    ::testing::Values(
+        ArgsCase{"Svg", {"--export", "G.SPL", "--to", "c.svg"}, true, ExportFormat::Svg, D, false, false},
+        ArgsCase{"PngUpperCase", {"--export", "G.SPL", "--to", "C.PNG"}, true, ExportFormat::Png, D, false, false},
+        ArgsCase{"AllOptionsAnyOrder", {"--mono", "--to", "c.png", "--scale", "8", "--board", "--export", "G.SPL"},
+                 true, ExportFormat::Png, 8, true, true},
+        ArgsCase{"LargestScale", {"--export", "G.SPL", "--to", "c.svg", "--scale", "100"}, true, ExportFormat::Svg,
+                 100, false, false},
+        ArgsCase{"NoPicture", {"--export", "G.SPL"}, false, ExportFormat::Svg, 0, false, false},
+        ArgsCase{"NoGraph", {"--to", "c.svg", "--export"}, false, ExportFormat::Svg, 0, false, false},
+        ArgsCase{"OtherExtension", {"--export", "G.SPL", "--to", "c.pdf"}, false, ExportFormat::Svg, 0, false, false},
+        ArgsCase{"ScaleTooSmall", {"--export", "G.SPL", "--to", "c.svg", "--scale", "3"}, false, ExportFormat::Svg, 0,
+                 false, false},
+        ArgsCase{"ScaleTooLarge", {"--export", "G.SPL", "--to", "c.svg", "--scale", "101"}, false, ExportFormat::Svg,
+                 0, false, false},
+        ArgsCase{"ScaleNotANumber", {"--export", "G.SPL", "--to", "c.svg", "--scale", "8x"}, false, ExportFormat::Svg,
+                 0, false, false},
+        ArgsCase{"TwoGraphs", {"--export", "G.SPL", "--export", "H.SPL", "--to", "c.svg"}, false, ExportFormat::Svg,
+                 0, false, false},
+        ArgsCase{"Unknown", {"--export", "G.SPL", "--to", "c.svg", "--colour"}, false, ExportFormat::Svg, 0, false,
+                 false}),
+    [](const ::testing::TestParamInfo<ArgsCase>& info) { return std::string(info.param.name); });
+
+TEST(ExportCommand, IsChosenByTheExportOption) {
+    EXPECT_TRUE(zib::isExportCommand({"--export", "G.SPL", "--to", "c.svg"}));
+    EXPECT_TRUE(zib::isExportCommand({"--to", "c.svg", "--export", "G.SPL"}));
+    EXPECT_FALSE(zib::isExportCommand({"--script", "s.txt"}));
+    EXPECT_FALSE(zib::isExportCommand({}));
+}
+
+}  // namespace
