@@ -98,4 +98,20 @@ void drawPrinterText(PageImage& page, const PrinterFont& font, double x, int bas
     cairo_surface_destroy(surface);
 }
 
+PageImage printedTextPage(const std::vector<std::string>& lines, const PrinterSetup& printer) {
+    const PrinterFont font = printerFont(printer);
+    const Resolution r = printerResolution(printer);
+    const int lineFeed = r.y / 6;
+    const int count = static_cast<int>(lines.size());
+    const bool laser = printer.kind == PrinterKind::Laser;
+    // The laser's first base line is 3/4 of a line below its top margin; a dot
+    // matrix prints a line from the top of its head.
+    const int firstBaseline = laser ? (3 * lineFeed + 2) / 4 : font.ascent;
+    const int height = laser ? std::max(3000, firstBaseline + count * lineFeed) : (count + 1) * lineFeed;
+    PageImage page(wholePointDots(laser ? 2100 : 8 * r.x, r.x), wholePointDots(height, r.y), r);
+    for (int i = 0; i < count; ++i)
+        drawPrinterText(page, font, 0, firstBaseline + i * lineFeed, lines[static_cast<std::size_t>(i)]);
+    return page;
+}
+
 }  // namespace zib

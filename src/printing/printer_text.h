@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "printing/page_image.h"
 #include "printing/printer_model.h"
@@ -25,5 +26,10 @@ PrinterFont printerFont(const PrinterSetup& setup);
 // at `baseline`, clipped to the page.  Characters other than printable ASCII
 // leave their cell blank.
 void drawPrinterText(PageImage& page, const PrinterFont& font, double x, int baseline, const std::string& text);
+
+// A page of plain text lines as the printer prints them from the top of a page,
+// one line feed of 1/6 inch apart: on the laser a page of a chart's size from its
+// top margin, on the dot matrix eight inches of paper as long as the lines.
+PageImage printedTextPage(const std::vector<std::string>& lines, const PrinterSetup& printer);
 
 }  // namespace zib
