@@ -44,14 +44,17 @@ std::string dotMatrixEntryNumber(int n) { return twoDigits(n) + " "; }
 
 std::vector<ColourChartEntry> colourChartEntries(const Blackboard& board) {
     const UsedEntries used = usedEntries(board);
+    const ColourTable& t = board.colours;
     std::vector<ColourChartEntry> entries;
     int slot = 2;
-    for (int n = 0; n < COLOUR_CHART_ENTRIES; ++n)
-        if (used.styles[static_cast<std::size_t>(n)])
-            entries.push_back({false, n, slot++, colourChartText(board.colours, board.colours.styleColour[static_cast<std::size_t>(n)])});
-    for (int n = 0; n < COLOUR_CHART_ENTRIES; ++n)
-        if (used.symbols[static_cast<std::size_t>(n)])
-            entries.push_back({true, n, slot++, colourChartText(board.colours, board.colours.symbolColour[static_cast<std::size_t>(n)])});
+    for (int n = 0; n < COLOUR_CHART_ENTRIES; ++n) {
+        const auto i = static_cast<std::size_t>(n);
+        if (used.styles[i]) entries.push_back({false, n, slot++, colourChartText(t, t.styleColour[i])});
+    }
+    for (int n = 0; n < COLOUR_CHART_ENTRIES; ++n) {
+        const auto i = static_cast<std::size_t>(n);
+        if (used.symbols[i]) entries.push_back({true, n, slot++, colourChartText(t, t.symbolColour[i])});
+    }
     return entries;
 }
 

@@ -144,7 +144,8 @@ int ColourChartPicture::entry(const ColourChartEntry& e, const Band& canvas) {
 }
 
 int ColourChartPicture::end() {
-    if (printer_.kind != PrinterKind::Laser) page_.growTo(wholePointDots(std::max(headRow_, page_.height()), resolution_.y));
+    if (printer_.kind != PrinterKind::Laser)
+        page_.growTo(wholePointDots(std::max(headRow_, page_.height()), resolution_.y));
     const int e = sink_.page(page_, PageLabel{0, 0, printer_.kind == PrinterKind::Laser});
     return e != 0 ? e : sink_.finish();
 }

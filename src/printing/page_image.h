@@ -35,7 +35,9 @@ public:
     Resolution resolution() const { return resolution_; }
     // Bytes of one row: bit 7 of byte 0 is the leftmost dot, a set bit is ink.
     int stride() const { return stride_; }
-    const std::uint8_t* row(int y) const { return bits_.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(stride_); }
+    const std::uint8_t* row(int y) const {
+        return bits_.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(stride_);
+    }
 
     // A blank page of another size, in the memory this one holds where it fits.
     void reset(int width, int height, Resolution resolution);

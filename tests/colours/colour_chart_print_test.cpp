@@ -161,7 +161,8 @@ TEST(ColourChartLaser, EntriesSitInTheirSlotsWithTheirSamplesAndGlyphs) {
         ASSERT_TRUE(glyphs.laserGlyph(set, g));
         for (int r = 0; r < 50; ++r)
             for (int x = 0; x < 64; ++x) {
-                const bool dot = (g.rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(x / 8)] & (0x80 >> (x % 8))) != 0;
+                const auto row = g.rows[static_cast<std::size_t>(r)];
+                const bool dot = (row[static_cast<std::size_t>(x / 8)] & (0x80 >> (x % 8))) != 0;
                 EXPECT_EQ(page.image.at(70 + x, 50 * slot - 10 + r), dot && r < 40) << set << " " << x << "," << r;
             }
     }
@@ -276,11 +277,13 @@ void PrintTo(const DotForm& f, std::ostream* os) { *os << f.name; }
 
 INSTANTIATE_TEST_SUITE_P(
     Printers, ColourChartDotMatrix,
-    ::testing::Values(DotForm{"NinePin", {PrinterKind::NinePin, false, false}, {27, 'L', 180, 0}, 180, 12, 2, 24},
-                      DotForm{"NinePinPlotter", {PrinterKind::NinePin, true, false}, {27, '*', 7, 180, 0}, 180, 12, 2, 24},
-                      DotForm{"NinePinWide", {PrinterKind::NinePin, false, true}, {27, 'L', 180, 0}, 180, 12, 2, 24},
-                      DotForm{"TwentyFourPin", {PrinterKind::TwentyFourPin, false, false}, {27, '*', 33, 180, 0}, 540, 8, 5, 15},
-                      DotForm{"TwentyFourPinPlotter", {PrinterKind::TwentyFourPin, true, false}, {27, '*', 39, 180, 0}, 540, 11, 5, 22}),
+    ::testing::Values(
+        DotForm{"NinePin", {PrinterKind::NinePin, false, false}, {27, 'L', 180, 0}, 180, 12, 2, 24},
+        DotForm{"NinePinPlotter", {PrinterKind::NinePin, true, false}, {27, '*', 7, 180, 0}, 180, 12, 2, 24},
+        DotForm{"NinePinWide", {PrinterKind::NinePin, false, true}, {27, 'L', 180, 0}, 180, 12, 2, 24},
+        DotForm{"TwentyFourPin", {PrinterKind::TwentyFourPin, false, false}, {27, '*', 33, 180, 0}, 540, 8, 5, 15},
+        DotForm{"TwentyFourPinPlotter", {PrinterKind::TwentyFourPin, true, false}, {27, '*', 39, 180, 0}, 540, 11, 5,
+                22}),
     [](const ::testing::TestParamInfo<DotForm>& info) { return std::string(info.param.name); });
 
 }  // namespace

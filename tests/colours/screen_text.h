@@ -62,7 +62,7 @@ private:
         std::string dots;
         for (int y = r.y1; y <= r.y2; ++y)
             for (int x = r.x1; x <= r.x2; ++x)
-                dots += frame[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)] == fg_ ? '1' : '0';
+                dots += frame[static_cast<std::size_t>(y * width + x)] == fg_ ? '1' : '0';
         return dots;
     }
 

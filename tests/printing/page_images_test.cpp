@@ -219,8 +219,8 @@ TEST(PagePictures, PagesArePaddedToWholePoints) {
                           {1320, 180, 1320}, {881, 120, 885},   {961, 144, 962},   {77, 72, 77}, {0, 300, 0}};
     for (const Case& c : cases) EXPECT_EQ(wholePointDots(c.dots, c.dpi), c.padded) << c.dots << " at " << c.dpi;
     // Strips of 24 pins at 180 dots an inch down end on a whole point too.
-    for (const PageImage& p : printtest::pagePictures(crossingChart(), printtest::dotSetup(PrinterKind::TwentyFourPin, true), 0))
-        EXPECT_EQ(p.height() % 5, 0);
+    const PrinterSetup plotter = printtest::dotSetup(PrinterKind::TwentyFourPin, true);
+    for (const PageImage& p : printtest::pagePictures(crossingChart(), plotter, 0)) EXPECT_EQ(p.height() % 5, 0);
 }
 
 TEST(PngPages, ReadBackAsWrittenWithTheirResolution) {
