@@ -2,7 +2,7 @@
 // colour table, each run through its dialogs as the menus run it: one step on the
 // board it changed (the receiving board for a transfer), taken back to the bytes
 // before and made again.  Commands that only look at a board (printing, the
-// overview, the report, a copy, the lists) and conversations that end where they
+// overview, the report, the colour chart, a copy, the lists) and conversations that end where they
 // began make no step, keep the steps there are, redo included, and leave a board
 // that holds its saved graph unchanged.
 #include <filesystem>
@@ -12,9 +12,9 @@
 #include "areas/area_commands.h"
 #include "areas/clipboard.h"
 #include "areas/clipboard_commands.h"
+#include "colours/colour_chart.h"
 #include "colours/colour_commands.h"
 #include "colours/style_commands.h"
-#include "menus/dispatch.h"
 #include "printing/glyphs.h"
 #include "printing/print_command.h"
 #include "screen/colour_picker.h"
@@ -401,8 +401,19 @@ std::vector<LookRow> lookRows() {
              t.host.key(gx::KEY_SPACE);
          },
          zib::designAreaCommand},
-        // The colour chart's row of the menus, whatever it runs.
-        {"TheColourChart", nullptr, [](Fx& t) { t.host.key(gx::KEY_SPACE); }, zib::findMenuEntry(5, 2)->command},
+        {"TheColourChartOnTheScreen", nullptr,
+         [](Fx& t) {
+             t.host.key('n');  // not to the printer
+             for (int page = 0; page < 4; ++page) t.host.key(gx::KEY_SPACE);
+         },
+         zib::colourChartCommand},
+        {"TheColourChartPrinted", laserToDisk,
+         [](Fx& t) {
+             t.host.key('y');
+             t.host.key(gx::KEY_SPACE);  // the warning about the disk file
+         },
+         zib::colourChartCommand, 0,
+         [](Fx& t) { EXPECT_FALSE(zibtest::readBytes(t.dir / "CHART.PRN").empty()); }},
         {"ACopy", nullptr, [](Fx& t) { t.markRect(2, 2, 9, 9); }, zib::copyToClipboardCommand,
          static_cast<int>(zib::ClipAction::Copy), [](Fx& t) { EXPECT_EQ(t.prog().clipboard.count(), 5); }},
         // Conversations that end where they began.
