@@ -112,8 +112,6 @@ void keepUnsavedWork() {
     std::abort();
 }
 
-// Owns the program for a run: takes the notices of an earlier rescue, and lets
-// a fault keep its boards for as long as it lives.
 // The running binary and its directory, where the program's own files are
 // looked for after the current directory.
 zib::ProgramLocation programLocation(const char* argv0) {
@@ -123,6 +121,8 @@ zib::ProgramLocation programLocation(const char* argv0) {
     return {exe.string(), exe.parent_path().string()};
 }
 
+// Owns the program for a run: takes the notices of an earlier rescue, and lets
+// a fault keep its boards for as long as it lives.
 class RunningProgram {
 public:
     RunningProgram(gx::Host& host, const char* argv0)
