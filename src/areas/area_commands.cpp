@@ -7,6 +7,7 @@
 
 #include "areas/area_rules.h"
 #include "editing/tool_support.h"
+#include "files/list_input.h"
 #include "platform/gx/keys.h"
 #include "screen/dialogs.h"
 #include "screen/display.h"
@@ -37,9 +38,10 @@ std::string padOrCut(std::string s, std::size_t width) {
     return s;
 }
 
-std::string number(int v, std::size_t width) { return padOrCut(numberWithSign(v), width); }
+std::string number(int v, std::size_t width) { return padOrCut(numberText(v), width); }
 
-std::string trimRight(std::string s) {
+// The name without its trailing blanks (tabs stay: they are part of the name).
+std::string withoutTrailingBlanks(std::string s) {
     const auto e = s.find_last_not_of(' ');
     s.erase(e == std::string::npos ? 0 : e + 1);
     return s;
@@ -273,7 +275,7 @@ ShiftEnd askShift(Program& program, const std::string& name, int& dRow, int& dCo
     dRow = dCol = 0;
     ShiftEnd end = ShiftEnd::Enter;
     for (bool done = false; !done;) {
-        writeNormal(program, SHIFT_ROW + 1, SHIFT_NUMBERS_COL, padOrCut(numberWithSign(dRow) + numberWithSign(dCol), 10));
+        writeNormal(program, SHIFT_ROW + 1, SHIFT_NUMBERS_COL, padOrCut(numberText(dRow) + numberText(dCol), 10));
         switch (waitForKeyOrClick(program)) {
             case gx::KEY_LEFT: --dCol; break;
             case gx::KEY_RIGHT: ++dCol; break;
@@ -328,7 +330,7 @@ DialogResult transferAreaCommand(CommandContext& context, int) {
     }
     const Area area = program.board().areas.areas[static_cast<std::size_t>(index)];
     std::string answer;
-    askYesNo(program, 11, 20, TRANSFER_QUESTION + trimRight(area.name), answer);
+    askYesNo(program, 11, 20, TRANSFER_QUESTION + withoutTrailingBlanks(area.name), answer);
     if (answer != "Y") return DialogResult::Cancelled;
     const TransferOutcome out = transferArea(program.board(), program.otherBoard(), area, program.layout);
     if (out.linesLeftOut) showMessage(program, TRANSFER_LINES_LEFT_OUT);
