@@ -266,9 +266,14 @@ bool extendByLine(Blackboard& board, const LineRecord& line) {
 TieMark tieMark(const SpecialRecord& s, int sqW, int sqH) {
     // Positions are board-wide: the grid origin and the view origin cancel out of
     // the square lookups, so the view does not change which squares are covered.
-    const PixelPos a = drawingOffset(s.from, sqW, sqH);
-    const PixelPos b = drawingOffset(s.to, sqW, sqH);
-    const int x0 = s.to.col * sqW, y0 = s.to.row * sqH;
+    return tieMarkBetween(drawingOffset(s.from, sqW, sqH), drawingOffset(s.to, sqW, sqH), s.to.col, s.to.row, sqW,
+                          sqH);
+}
+
+TieMark tieMarkBetween(PixelPos a, PixelPos b, int col, int row, int sqW, int sqH) {
+    // The square of the `to` point comes from its record: dividing a position
+    // would put points left of or above the grid's origin in the wrong square.
+    const int x0 = col * sqW, y0 = row * sqH;
     const int x1 = x0 + sqW, y1 = y0 + sqH;
     TieMark t;
     if (a.x == b.x) {
