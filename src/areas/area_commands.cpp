@@ -21,9 +21,8 @@ namespace {
 constexpr const char* RECALL_PROMPT = "click the grid square where the area is to be loaded";
 constexpr const char* TRANSFER_QUESTION = "Transfer area ";
 
-// The text cells the area chooser covers, and where its list starts.
-constexpr int PICK_TOP = 8, PICK_LEFT = 19, PICK_BOTTOM = 24, PICK_RIGHT = 40;
-constexpr int PICK_ROW = 8, PICK_COL = 20;
+// The text cells the area chooser covers.
+constexpr ListBox PICK_BOX{8, 19, 24, 40};
 // The two rows the shift command writes on.
 constexpr int SHIFT_ROW = 15, SHIFT_LAST_COL = 61, SHIFT_NUMBERS_COL = 23;
 
@@ -86,10 +85,8 @@ int pickArea(Program& program, const AreaList& areas) {
     // have no name, and is shown as a blank instead.
     for (std::string& s : items)
         if (s.empty()) s = " ";
-    const SavedCells saved = saveCells(program, PICK_TOP, PICK_LEFT, PICK_BOTTOM, PICK_RIGHT);
     int selection = 0;
-    const DialogResult status = chooseFromList(program, PICK_ROW, PICK_COL, selection, 0, items);
-    restoreCells(program, saved);
+    const DialogResult status = chooseInBox(program, PICK_BOX, selection, 0, items);
     return status == DialogResult::Done ? selection : 0;
 }
 

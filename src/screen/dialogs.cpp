@@ -424,6 +424,14 @@ DialogResult chooseFromList(Program& program, int row, int col, int& selection, 
     return selection > 0 ? DialogResult::Done : DialogResult::Cancelled;
 }
 
+DialogResult chooseInBox(Program& program, const ListBox& box, int& selection, int sortFlag,
+                         const std::vector<std::string>& items) {
+    const SavedCells saved = saveCells(program, box.top, box.left, box.bottom, box.right);
+    const DialogResult status = chooseFromList(program, box.top, box.left + 1, selection, sortFlag, items);
+    restoreCells(program, saved);
+    return status;
+}
+
 namespace {
 
 void drawRubberBand(Program& p, PixelPos a, PixelPos b) {

@@ -26,15 +26,7 @@ constexpr int NOT_SORTED = 1;
 // picked, 0 when none.
 int chooseInBox(Program& program, int top, int left, int bottom, int right, int& selection,
                 const std::vector<std::string>& items) {
-    gx::Kit& kit = program.kit;
-    const gx::Rect r = textCellRect(program, top, left, bottom, right);
-    kit.hideCursor();
-    const gx::SavedArea saved = kit.saveArea(r.x1, r.y1, r.x2, r.y2);
-    kit.showCursor();
-    const DialogResult status = chooseFromList(program, top, left + 1, selection, NOT_SORTED, items);
-    kit.hideCursor();
-    kit.restoreArea(saved, r.x1, r.y1);
-    kit.showCursor();
+    const DialogResult status = chooseInBox(program, ListBox{top, left, bottom, right}, selection, NOT_SORTED, items);
     return status == DialogResult::Done ? selection : 0;
 }
 
