@@ -30,10 +30,6 @@ void report(Program& program, const std::string& text, int entry) {
     kit.setTextClipping(textClip);
 }
 
-bool isStitchKind(int kind) {
-    return kind == KIND_STITCH_PAIR || kind == KIND_STITCH || kind == KIND_FRENCH_KNOT || kind == KIND_PICOT;
-}
-
 }  // namespace
 
 DialogResult displayTypeCommand(CommandContext& context, int) {

@@ -26,11 +26,6 @@ void shiftPoints(Record& r, int col, int row) {
     shiftPoint(r.to, col, row);
 }
 
-bool isKnownKind(int kind) {
-    return kind == KIND_STITCH_PAIR || kind == KIND_STITCH || kind == KIND_FRENCH_KNOT || kind == KIND_PICOT ||
-           kind == KIND_SYMBOL || kind == KIND_DELETED_GRID;
-}
-
 // The first stored deleted-grid-line run that the new run joins (overlaps or
 // touches, for runs stored from the smaller to the larger end), or -1.
 int joiningRun(const Blackboard& board, const SpecialRecord& n) {

@@ -345,8 +345,7 @@ RotateOutcome rotateGraph(const Blackboard& board, const std::vector<Area>& area
             shiftPoint(l.to, dc, dr);
         }
         for (SpecialRecord& r : moved.specials) {
-            if (r.kind == KIND_STITCH_PAIR || r.kind == KIND_STITCH || r.kind == KIND_FRENCH_KNOT ||
-                r.kind == KIND_PICOT || r.kind == KIND_DELETED_GRID) {
+            if (isStitchKind(r.kind) || r.kind == KIND_DELETED_GRID) {
                 shiftPoint(r.from, dc, dr);
                 shiftPoint(r.to, dc, dr);
             } else if (r.kind == KIND_SYMBOL) {
