@@ -35,7 +35,7 @@ void report(Program& program, const std::string& text, int entry) {
 DialogResult displayTypeCommand(CommandContext& context, int) {
     Program& program = context.program;
     const Blackboard& board = program.board();
-    if (board.lastLine < 0 && board.lastSpecial < 0) return DialogResult::Cancelled;
+    if (board.hasNoElements()) return DialogResult::Cancelled;
     showPrompt(program, "Click on the line or symbol to test");
     const ClickResult click = waitForClick(program);
     showPrompt(program, "");

@@ -188,7 +188,7 @@ bool loadExportGraph(const std::vector<std::uint8_t>& bytes, Blackboard& board, 
 
 ChartFrame exportFrame(const Blackboard& board, int scale, bool wholeBoard) {
     if (wholeBoard) return chartFrame(0, 0, BOARD_COLS, BOARD_ROWS, scale);
-    if (board.extentTop < 0 || (board.lastLine < 0 && board.lastSpecial < 0)) return chartFrame(0, 0, 0, 0, scale);
+    if (board.extentTop < 0 || board.hasNoElements()) return chartFrame(0, 0, 0, 0, scale);
     return chartFrame(board.extentLeft, board.extentTop, extentCols(board), extentRows(board), scale);
 }
 

@@ -394,13 +394,13 @@ void recomputeExtent(Blackboard& board, int sqW, int sqH) {
 }
 
 int extentRows(const Blackboard& board) {
-    if (board.lastLine < 0 && board.lastSpecial < 0) return 0;
+    if (board.hasNoElements()) return 0;
     if (board.extentTop < 0) return 0;
     return board.extentBottom - board.extentTop + 1;
 }
 
 int extentCols(const Blackboard& board) {
-    if (board.lastLine < 0 && board.lastSpecial < 0) return 0;
+    if (board.hasNoElements()) return 0;
     if (board.extentLeft < 0) return 0;
     return board.extentRight - board.extentLeft + 1;
 }
