@@ -96,6 +96,10 @@ struct SpecialRecord {
     bool operator==(const SpecialRecord&) const = default;
 };
 
+// The point moved by whole squares, its column and row kept within the 16 bits a
+// graph file holds them in, whatever the move.
+GridPoint shiftedPoint(GridPoint p, int dCol, int dRow);
+
 SpecialRecord makeSymbol(int col, int row, int symbolType);
 // A record in the stitch form (kinds 1, 3, 4, 5).
 SpecialRecord makeStitchRecord(int kind, int pairIndex, GridPoint from, GridPoint to, int style);
