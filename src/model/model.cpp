@@ -314,6 +314,19 @@ TieMark tieMarkBetween(PixelPos a, PixelPos b, int col, int row, int sqW, int sq
     return t;
 }
 
+std::array<std::array<GridPoint, 2>, 2> stitchPairTieBars(const SpecialRecord& r, int d) {
+    auto at = [](int col, int row, int position) {
+        return GridPoint{static_cast<std::int16_t>(col), static_cast<std::int16_t>(row),
+                         static_cast<std::uint8_t>(position)};
+    };
+    if (r.from.col == r.to.col) {
+        const int row = roundDiv(r.from.row + r.to.row, 2), col = r.from.col;
+        return {{{at(col - d, row, 6), at(col - d + 1, row, 4)}, {at(col + d, row, 4), at(col + d - 1, row, 6)}}};
+    }
+    const int col = roundDiv(r.from.col + r.to.col, 2), row = r.from.row;
+    return {{{at(col, row - d, 8), at(col, row - d + 1, 2)}, {at(col, row + d, 2), at(col, row + d - 1, 8)}}};
+}
+
 std::array<std::array<int, 2>, 2> tieMarkSquares(const SpecialRecord& stitch, int sqW, int sqH) {
     const TieMark t = tieMark(stitch, sqW, sqH);
     auto square = [&](PixelPos p) {
