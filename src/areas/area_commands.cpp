@@ -11,6 +11,7 @@
 #include "platform/gx/keys.h"
 #include "screen/dialogs.h"
 #include "screen/display.h"
+#include "screen/input.h"
 #include "screen/view.h"
 #include "utilities/view_commands.h"
 
@@ -265,6 +266,22 @@ enum class ShiftEnd { Enter, Escape, F10 };
 
 // Lets the user set the shift with the cursor keys; (dRow, dCol) come back 0 after
 // Escape or F10.
+// The next key of the shift dialog.  A press of the right button answers as
+// Escape, so it cancels here as in every other dialog; a left click is no answer.
+int waitForShiftKey(Program& program) {
+    discardKeys(program);
+    for (;;) {
+        const MouseRead mouse = readMouse(program.kit);
+        const int key = program.kit.pollKey();
+        if (mouse.buttons != 0) {
+            waitForButtonsUp(program.kit, mouse);
+            if (mouse.buttons & RIGHT_BUTTON) return gx::KEY_ESCAPE;
+            continue;
+        }
+        if (key != gx::KEY_NONE) return key;
+    }
+}
+
 ShiftEnd askShift(Program& program, const std::string& name, int& dRow, int& dCol) {
     const SavedCells saved = saveCells(program, SHIFT_ROW, 1, SHIFT_ROW + 1, SHIFT_LAST_COL);
     writeNormal(program, SHIFT_ROW, 1, SHIFT_HELP);
@@ -273,7 +290,7 @@ ShiftEnd askShift(Program& program, const std::string& name, int& dRow, int& dCo
     ShiftEnd end = ShiftEnd::Enter;
     for (bool done = false; !done;) {
         writeNormal(program, SHIFT_ROW + 1, SHIFT_NUMBERS_COL, padOrCut(numberText(dRow) + numberText(dCol), 10));
-        switch (waitForKeyOrClick(program)) {
+        switch (waitForShiftKey(program)) {
             case gx::KEY_LEFT: --dCol; break;
             case gx::KEY_RIGHT: ++dCol; break;
             case gx::KEY_UP: --dRow; break;

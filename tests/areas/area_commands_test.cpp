@@ -235,6 +235,23 @@ TEST_F(ShiftCommand, EscapeAndF10ShiftNothing) {
     }
 }
 
+TEST_F(ShiftCommand, TheRightButtonCancelsAndALeftClickIsIgnored) {
+    // The right button cancels here as in every other dialog; a left click is no
+    // answer and the keys after it still count.
+    const auto revision = board().revision;
+    shiftWith({gx::KEY_RIGHT, gx::KEY_DOWN});
+    host.move(300, 300).press(2).move(300, 300).release(2);
+    EXPECT_EQ(run(shiftAreaCommand), DialogResult::Cancelled);
+    EXPECT_EQ(board().revision, revision);
+    EXPECT_EQ(areas().areas[0], (Area{"ROSE", abs(2, 2, 1), abs(8, 9, 9)}));
+
+    shiftWith({gx::KEY_RIGHT});
+    host.move(300, 300).press(1).move(300, 300).release(1);
+    host.key(gx::KEY_DOWN).key(gx::KEY_ENTER);
+    EXPECT_EQ(run(shiftAreaCommand), DialogResult::Done);
+    EXPECT_EQ(areas().areas[0], (Area{"ROSE", abs(3, 3, 1), abs(9, 10, 9)}));
+}
+
 TEST_F(ShiftCommand, AShiftThatWouldReachColumnZeroIsRefused) {
     // ROSE starts at column VIEW + 2 = 12: twelve steps left reach column 0.
     std::vector<int> keys(12, gx::KEY_LEFT);

@@ -267,13 +267,16 @@ TEST_F(ClipboardCommands, APieceReachingPastTheBoardsCornerKeepsOnlyWhatLiesOnTh
     EXPECT_EQ(specialsOf(board()), (std::vector<SpecialRecord>{symbol(399, 399, 9)}));
     EXPECT_EQ(gridPixels(), freshGrid());
     EXPECT_LE(board().extentRight, BOARD_COLS - 1);
+    EXPECT_LE(board().extentBottom, BOARD_ROWS - 1);
 
     // What the program writes it reads back as it was.
     const std::vector<std::uint8_t> bytes = writeGraphFile(board());
     GraphData data;
     ASSERT_EQ(readGraphFile(bytes, data), GraphStatus::Ok);
     Blackboard again = emptyBoard();
-    mergeGraph(again, data, board().extentLeft, board().extentTop, MergePreference::None, layout().sqW, layout().sqH);
+    const MergeOutcome merged =
+        mergeGraph(again, data, board().extentLeft, board().extentTop, MergePreference::None, layout().sqW, layout().sqH);
+    EXPECT_EQ(merged.offBoard, 0);
     EXPECT_EQ(linesOf(again), linesOf(board()));
     EXPECT_EQ(specialsOf(again), specialsOf(board()));
 
@@ -286,6 +289,21 @@ TEST_F(ClipboardCommands, APieceReachingPastTheBoardsCornerKeepsOnlyWhatLiesOnTh
     EXPECT_EQ(board().lineCount(), 0);
     EXPECT_EQ(board().specialCount(), 0);
     EXPECT_EQ(gridPixels(), freshGrid());
+}
+
+TEST_F(ClipboardCommands, APieceWhollyOnTheBoardShowsNoOffBoardMessage) {
+    putPiece(0);
+    copy(2, 2, 9, 9);
+    switchTo(1);
+    setView(prog(), BOARD_ROWS - layout().visibleRows, BOARD_COLS - layout().visibleCols);
+    showBoard();
+    // First square on (393, 393): the run's crossings reach row 399 and the line
+    // column 398, all on the board.
+    scriptPaste(on(0, 0), on(layout().visibleCols - 7, layout().visibleRows - 7));
+    EXPECT_EQ(run(pasteClipboardCommand), DialogResult::Done);
+    expectMessages({});
+    EXPECT_EQ(board().lineCount(), 1);
+    EXPECT_EQ(board().specialCount(), 4);
 }
 
 }  // namespace

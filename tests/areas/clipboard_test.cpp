@@ -265,5 +265,51 @@ TEST(ClipboardPlace, WhatAPieceNearTheEdgeWouldPutPastItIsLeftOutAndCounted) {
     EXPECT_EQ(target.extentRight, 398);
 }
 
+// One element copied from a board, placed with the rectangle's first corner on
+// square (col, row), and whether it lands on the board.
+struct EdgeCase {
+    const char* what;
+    std::vector<LineRecord> lines;
+    std::vector<SpecialRecord> specials;
+    int col, row;
+    bool kept;
+};
+
+std::ostream& operator<<(std::ostream& os, const EdgeCase& c) { return os << c.what; }
+
+class ClipboardAtTheEdge : public ::testing::TestWithParam<EdgeCase> {};
+
+TEST_P(ClipboardAtTheEdge, AnEntryIsPlacedOnlyWhereTheBoardHoldsIt) {
+    // The rectangle's first corner is square (0, 0), so each entry's offsets are
+    // its own columns and rows.  Squares of lines and stitches and the crossing of
+    // a symbol run to 399, the crossings of a deleted run to 400 (the board's
+    // right and bottom border lines are grid lines too).
+    const EdgeCase& c = GetParam();
+    Blackboard source = boardWith(c.lines, c.specials);
+    Blackboard target = boardWith({line(gp(1, 1), gp(2, 1))}, {});
+    const PlaceOutcome out = copyAndPlace(source, Corners{gp(0, 0, 1), gp(20, 20, 9)}, target, c.col, c.row);
+    EXPECT_EQ(out.offBoard, c.kept ? 0 : 1);
+    EXPECT_EQ(target.lineCount() - 1 + target.specialCount(), c.kept ? 1 : 0);
+    EXPECT_TRUE(target.extentRight < BOARD_COLS && target.extentBottom < BOARD_ROWS);
+    for (int i = 0; i <= target.lastLine; ++i) EXPECT_TRUE(liesOnBoard(target.lines[static_cast<std::size_t>(i)]));
+    for (int i = 0; i <= target.lastSpecial; ++i) EXPECT_TRUE(liesOnBoard(target.specials[static_cast<std::size_t>(i)]));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Clipboard, ClipboardAtTheEdge,
+    ::testing::Values(EdgeCase{"line ending in the last column", {line(gp(1, 1), gp(9, 1))}, {}, 390, 100, true},
+                      EdgeCase{"line ending one column past", {line(gp(1, 1), gp(9, 1))}, {}, 391, 100, false},
+                      EdgeCase{"line ending one row past", {line(gp(1, 1), gp(1, 9))}, {}, 100, 391, false},
+                      EdgeCase{"symbol on the last inner crossing", {}, {symbol(9, 9)}, 390, 390, true},
+                      EdgeCase{"symbol on the border crossing", {}, {symbol(9, 9)}, 391, 390, false},
+                      EdgeCase{"knot in the last row", {}, {knot(gp(2, 9))}, 100, 390, true},
+                      EdgeCase{"knot one row past", {}, {knot(gp(2, 9))}, 100, 391, false},
+                      EdgeCase{"pair ending in the last row", {}, {pair(gp(3, 3, 8), gp(3, 9, 2), 1)}, 100, 390, true},
+                      EdgeCase{"pair ending one row past", {}, {pair(gp(3, 3, 8), gp(3, 9, 2), 1)}, 100, 391, false},
+                      EdgeCase{"run on the board's bottom border line", {}, {segment(2, 9, 5, 9)}, 100, 391, true},
+                      EdgeCase{"run one grid line past the border", {}, {segment(2, 9, 5, 9)}, 100, 392, false},
+                      EdgeCase{"run along the right border line", {}, {segment(9, 2, 9, 5)}, 391, 100, true},
+                      EdgeCase{"run past the right border line", {}, {segment(9, 2, 9, 5)}, 392, 100, false}));
+
 }  // namespace
 }  // namespace zib
