@@ -84,7 +84,7 @@ void restoreCells(Program& p, const SavedCells& s) {
 }
 
 TextColours normalColours(const Program& program) {
-    const ScreenColours& c = program.boards[static_cast<std::size_t>(program.activeBoard)].screenColours;
+    const ScreenColours& c = program.board().screenColours;
     return TextColours{c.menuFore, c.menuBack};
 }
 
