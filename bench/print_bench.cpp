@@ -3,6 +3,8 @@
 // density with a wide carriage.  Reports the time, the bytes written and the peak
 // of the memory the job allocates; the peak is the same for a 40 x 40 chart and a
 // 400 x 400 one, as only one band buffer exists whatever the size of the graph.
+// The same jobs as page pictures: a PDF document to a disk file, and the
+// preview's PNG files.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -13,6 +15,9 @@
 #include "full_board.h"
 #include "platform/dos/dos.h"
 #include "printing/glyphs.h"
+#include "printing/page_images.h"
+#include "printing/pdf_pages.h"
+#include "printing/png_pages.h"
 #include "printing/print_job.h"
 #include "printing/printer_output.h"
 
@@ -107,12 +112,68 @@ void printJob(benchmark::State& state, const PrinterSetup& setup) {
     std::filesystem::remove_all(dir);
 }
 
+// The job's pages as a PDF written to a disk file, or as PNG files.  The peak
+// counts the program's own allocations (one band and one page picture); cairo
+// and libpng allocate with malloc, which is not counted.
+void pictureJob(benchmark::State& state, const PrinterSetup& setup, bool pdf) {
+    const int size = static_cast<int>(state.range(0));
+    const Blackboard board = fullChart(size);
+    const GlyphFile glyphs = glyphFile(setup.kind == PrinterKind::Laser);
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "zib_picture_bench";
+    std::filesystem::create_directories(dir);
+    dos::Dos dosLayer({{'C', dir}}, 'C');
+    std::uint64_t bytes = 0;
+    long long peak = 0;
+    int pages = 0;
+    for (auto _ : state) {
+        int err = 0;
+        const long long before = liveBytes.load();
+        peakBytes = before;
+        JobResult result;
+        NeverStop never;
+        if (pdf) {
+            auto channel = dosLayer.openPrinter("CHART.PDF", err);
+            bytes = 0;
+            PdfPages out([&](const std::uint8_t* data, std::size_t n) {
+                bytes += n;
+                return channel->write(data, n);
+            });
+            PageImageConsumer consumer(out);
+            result = runPrintJob(board, setup, 4, {}, glyphs, consumer, never);
+            pages = consumer.pagesMade();
+            channel->close();
+        } else {
+            PngPageFiles out(dir);
+            PageImageConsumer consumer(out);
+            result = runPrintJob(board, setup, 4, {}, glyphs, consumer, never);
+            pages = consumer.pagesMade();
+            bytes = 0;
+            for (const auto& f : out.written()) bytes += std::filesystem::file_size(f);
+        }
+        peak = peakBytes.load() - before;
+        if (result.end != JobEnd::Completed) state.SkipWithError("the job did not complete");
+    }
+    state.counters["bytes_written"] = static_cast<double>(bytes);
+    state.counters["pages"] = pages;
+    state.counters["peak_job_memory"] = static_cast<double>(peak);
+    std::filesystem::remove_all(dir);
+}
+
 void BM_PrintLaser(benchmark::State& state) { printJob(state, {PrinterKind::Laser, false, false}); }
 void BM_Print24PinPlotterWide(benchmark::State& state) {
     printJob(state, {PrinterKind::TwentyFourPin, true, true});
 }
 
+void BM_PdfLaser(benchmark::State& state) { pictureJob(state, {PrinterKind::Laser, false, false}, true); }
+void BM_Pdf24PinPlotterWide(benchmark::State& state) {
+    pictureJob(state, {PrinterKind::TwentyFourPin, true, true}, true);
+}
+void BM_PngLaser(benchmark::State& state) { pictureJob(state, {PrinterKind::Laser, false, false}, false); }
+
 BENCHMARK(BM_PrintLaser)->Arg(40)->Arg(400)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_PdfLaser)->Arg(40)->Arg(400)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_Pdf24PinPlotterWide)->Arg(40)->Arg(400)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_PngLaser)->Arg(400)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_Print24PinPlotterWide)->Arg(40)->Arg(400)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

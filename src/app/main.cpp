@@ -1,6 +1,7 @@
 // The command line and the ways of running: `zib` opens the window, `zib --script
 // FILE [--shots DIR]` runs headless from an event script, `zib --export ...`
-// draws a graph to a picture file, `--help` and `--version` print and end.  A new way of running is a row of OPTIONS and the
+// draws a graph to a picture file, `zib --print-preview ...` prints a graph to
+// page pictures, `--help` and `--version` print and end.  A new way of running is a row of OPTIONS and the
 // function it runs.  This is the only place that chooses a host, and the one that
 // keeps unsaved work when the program is ended from outside or by a fault.
 #include <exception>
@@ -21,6 +22,7 @@
 #include "platform/dos/dos.h"
 #include "platform/host/headless/headless_host.h"
 #include "platform/host/sdl/sdl_host.h"
+#include "printing/print_preview.h"
 #include "state/program.h"
 
 namespace {
@@ -32,6 +34,7 @@ using zib::app::RunContext;
 constexpr int EXIT_USAGE = 2;
 constexpr int EXIT_FAILURE_TO_START = 1;
 constexpr int EXIT_FAULT = 1;
+constexpr int EXIT_PREVIEW_FAILED = 1;
 // How long the watchdog lets the rescue write before ending the process anyway.
 constexpr std::uint32_t RESCUE_GRACE_MS = 5000;
 
@@ -40,6 +43,7 @@ int runScript(const Invocation&, const RunContext&);
 int printHelp(const Invocation&, const RunContext&);
 int printVersion(const Invocation&, const RunContext&);
 int runExport(const Invocation&, const RunContext&);
+int runPreview(const Invocation&, const RunContext&);
 
 const zib::app::OptionRow OPTIONS[] = {
     {"--script", nullptr, "FILE", "run without a window, taking the input from the event script FILE", runScript,
@@ -52,6 +56,21 @@ const zib::app::OptionRow OPTIONS[] = {
      "--export"},
     {"--board", nullptr, nullptr, "with --export: draw the whole board, not only the design", nullptr, "--export"},
     {"--mono", nullptr, nullptr, "with --export: black on white instead of the screen colours", nullptr, "--export"},
+    {"--print-preview", nullptr, "GRAPH.SPL",
+     "print the graph file to page pictures (needs --printer, and --out or --pdf)", runPreview,
+     nullptr},
+    {"--printer", nullptr, "laser|9pin|24pin", "with --print-preview: the printer whose pages are made", nullptr,
+     "--print-preview"},
+    {"--plotter", nullptr, nullptr, "with --print-preview: the dot-matrix printer's plotter density", nullptr,
+     "--print-preview"},
+    {"--wide", nullptr, nullptr, "with --print-preview: the dot-matrix printer's wide carriage", nullptr,
+     "--print-preview"},
+    {"--border", nullptr, "N", "with --print-preview: the border in squares, 0 to 99 (2.5 allowed)", nullptr,
+     "--print-preview"},
+    {"--out", nullptr, "DIR", "with --print-preview: one 1-bit PNG per page or strip into DIR", nullptr,
+     "--print-preview"},
+    {"--pdf", nullptr, "FILE", "with --print-preview: the pages as one PDF document at true size", nullptr,
+     "--print-preview"},
     {"--help", "-h", nullptr, "print this help and end", printHelp, nullptr},
     {"--version", nullptr, nullptr, "print the version and end", printVersion, nullptr},
 };
@@ -93,14 +112,20 @@ void keepUnsavedWork() {
 
 // Owns the program for a run: takes the notices of an earlier rescue, and lets
 // a fault keep its boards for as long as it lives.
+// The running binary and its directory, where the program's own files are
+// looked for after the current directory.
+zib::ProgramLocation programLocation(const char* argv0) {
+    std::error_code ec;
+    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    if (ec) exe = fs::absolute(argv0, ec);
+    return {exe.string(), exe.parent_path().string()};
+}
+
 class RunningProgram {
 public:
     RunningProgram(gx::Host& host, const char* argv0)
         : program_(std::make_unique<zib::Program>(host, dos::Dos::fromEnvironment())) {
-        std::error_code ec;
-        fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-        if (ec) exe = fs::absolute(argv0, ec);
-        program_->location = {exe.string(), exe.parent_path().string()};
+        program_->location = programLocation(argv0);
         program_->memoryPool = zib::measureMemoryPool();
         for (const std::string& notice : zib::app::takeRescueNotices(startDirectory)) {
             std::cerr << "zib: " << notice << " (" << startDirectory.string() << ")\n";
@@ -215,6 +240,43 @@ int runExport(const Invocation& invocation, const RunContext&) {
     for (const char* flag : {"--board", "--mono"})
         if (invocation.has(flag)) args.emplace_back(flag);
     return zib::runExportCommand(args, std::cerr);
+}
+
+// Prints the graph to page pictures: 0 when every file was written, 1 when the
+// preview failed, 2 for options it cannot take.
+int runPreview(const Invocation& invocation, const RunContext& context) {
+    zib::PreviewRequest request;
+    request.graph = invocation.value("--print-preview");
+    const std::optional<zib::PrinterKind> kind = zib::previewPrinterKind(invocation.value("--printer"));
+    const bool plotter = invocation.has("--plotter"), wide = invocation.has("--wide");
+    if (!kind) {
+        std::cerr << "zib: --printer takes laser, 9pin or 24pin\n";
+        return EXIT_USAGE;
+    }
+    if (*kind == zib::PrinterKind::Laser && (plotter || wide)) {
+        std::cerr << "zib: --plotter and --wide are for the dot-matrix printers\n";
+        return EXIT_USAGE;
+    }
+    request.printer = {*kind, plotter, wide};
+    request.border = invocation.value("--border");
+    if (!zib::validBorderText(request.border)) {
+        std::cerr << "zib: --border takes a number of squares from 0 to 99\n";
+        return EXIT_USAGE;
+    }
+    if (!invocation.has("--out") && !invocation.has("--pdf")) {
+        std::cerr << "zib: --print-preview needs --out DIR, --pdf FILE or both\n";
+        return EXIT_USAGE;
+    }
+    request.outDir = invocation.value("--out");
+    request.pdfFile = invocation.value("--pdf");
+    const zib::PreviewResult result =
+        zib::runPrintPreview(request, dos::Dos::fromEnvironment(), programLocation(context.argv0));
+    for (const fs::path& file : result.written) std::cout << file.string() << '\n';
+    if (!result.ok) {
+        std::cerr << "zib: " << (result.subject.empty() ? "" : result.subject.string() + ": ") << result.message << '\n';
+        return EXIT_PREVIEW_FAILED;
+    }
+    return 0;
 }
 
 }  // namespace

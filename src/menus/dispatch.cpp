@@ -5,6 +5,7 @@
 #include "areas/area_commands.h"
 #include "areas/clipboard.h"
 #include "areas/clipboard_commands.h"
+#include "colours/colour_chart.h"
 #include "colours/colour_commands.h"
 #include "colours/style_commands.h"
 #include "editing/draw_mode.h"
@@ -64,7 +65,7 @@ const MenuEntry TABLE[] = {
     {4, 4, viewToAreaCommand, 0, E::Stays, false},  // closes the pull-down itself once chosen
     // 5: printing and reports.
     {5, 1, printChartCommand, 0, E::Stays, false}, // print the chart
-    {5, 2, notYetAvailable, 0, E::Redrawn, false}, // colour chart
+    {5, 2, colourChartCommand, 0, E::Redrawn, false},
     {5, 3, listAreasCommand, 0, E::Closed, false},
     {5, 4, overviewCommand, 0, E::Redrawn, false},
     {5, 5, designAreaCommand, 0, E::Closed, false},

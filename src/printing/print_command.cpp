@@ -12,6 +12,8 @@
 #include "files/error_report.h"
 #include "platform/gx/keys.h"
 #include "printing/glyphs.h"
+#include "printing/page_images.h"
+#include "printing/pdf_pages.h"
 #include "printing/print_job.h"
 #include "printing/printer_output.h"
 #include "screen/dialogs.h"
@@ -145,7 +147,14 @@ DialogResult printChartCommand(CommandContext& context, int) {
     }
     KeyboardStop stop(program);
     JobResult result;
-    if (laser) {
+    if (settings.printDestination != settings.printerPort && namesPdfFile(settings.printDestination)) {
+        // A disk file named NAME.PDF takes the pages as a PDF document instead of
+        // the printer's bytes.
+        PdfPages pdf([&](const std::uint8_t* data, std::size_t size) { return channel->write(data, size); },
+                     printTitle(board.graphName));
+        PageImageConsumer pages(pdf);
+        result = runPrintJob(board, printer, doubledBorder, selection, glyphs, pages, stop);
+    } else if (laser) {
         LaserEncoder encoder(*channel);
         result = runPrintJob(board, printer, doubledBorder, selection, glyphs, encoder, stop);
     } else {

@@ -100,6 +100,17 @@ std::vector<PlacedText> screenReport(const std::string& graphName, int width, in
     return out;
 }
 
+std::vector<std::string> printedReportLines(const std::string& graphName, int width, int height) {
+    std::vector<std::string> lines{"Design Area for Graph: " + graphName, sizeLine(width, height), " ",
+                                   "Count(/in)      Height(" + QUOTE + ")        Width(" + QUOTE + ")"};
+    for (const ReportLine& l : reportLines(width, height)) {
+        std::string count = " " + numberText(l.count);
+        if (count.size() < PRINT_ZONE) count.resize(PRINT_ZONE, ' ');
+        lines.push_back(count + l.heightDecimal + " " + l.heightEighths + "   " + l.widthDecimal + " " + l.widthEighths);
+    }
+    return lines;
+}
+
 std::vector<std::uint8_t> printedReport(const std::string& graphName, int width, int height, int printerDriver) {
     const bool laser = printerDriver == LASER_DRIVER;
     std::string text;
@@ -107,15 +118,7 @@ std::vector<std::uint8_t> printedReport(const std::string& graphName, int width,
         // Portrait, the PC-8 character set, 10 characters per inch, 12 point.
         text += std::string(1, ESC) + "&l0O" + ESC + "(10U" + ESC + "(s10H" + ESC + "(s12V";
     }
-    text += "Design Area for Graph: " + graphName + CRLF;
-    text += sizeLine(width, height) + CRLF;
-    text += " " + CRLF;
-    text += "Count(/in)      Height(" + QUOTE + ")        Width(" + QUOTE + ")" + CRLF;
-    for (const ReportLine& l : reportLines(width, height)) {
-        std::string count = " " + numberText(l.count);
-        if (count.size() < PRINT_ZONE) count.resize(PRINT_ZONE, ' ');
-        text += count + l.heightDecimal + " " + l.heightEighths + "   " + l.widthDecimal + " " + l.widthEighths + CRLF;
-    }
+    for (const std::string& line : printedReportLines(graphName, width, height)) text += line + CRLF;
     if (laser) text += std::string(1, ESC) + "&l0H";  // eject the page
     else text += FORM_FEED;
     return std::vector<std::uint8_t>(text.begin(), text.end());

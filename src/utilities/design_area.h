@@ -48,6 +48,9 @@ std::vector<PlacedText> screenReport(const std::string& graphName, int width, in
 // printer driver ends it with a form feed.
 constexpr int LASER_DRIVER = 3;
 
+// The lines of the printed report, without their line ends.
+std::vector<std::string> printedReportLines(const std::string& graphName, int width, int height);
+
 // The bytes of the printed report for a printer driver (1 and 2 dot matrix, 3 laser).
 std::vector<std::uint8_t> printedReport(const std::string& graphName, int width, int height, int printerDriver);
 

@@ -2,6 +2,8 @@
 #include "utilities/design_area_command.h"
 
 #include "files/error_report.h"
+#include "printing/pdf_pages.h"
+#include "printing/printer_text.h"
 #include "screen/dialogs.h"
 #include "screen/display.h"
 #include "screen/view.h"
@@ -34,7 +36,18 @@ void printReport(Program& program, int width, int height) {
         reportPrinterError(program, err);
         return;
     }
-    err = out->write(printedReport(program.board().graphName, width, height, s.printerDriver));
+    const std::string& name = program.board().graphName;
+    if (s.printDestination != s.printerPort && namesPdfFile(s.printDestination)) {
+        // A disk file named NAME.PDF takes the report as a PDF page.
+        PdfPages pdf([&](const std::uint8_t* data, std::size_t size) { return out->write(data, size); },
+                     "Design Area for Graph: " + name);
+        PrinterSetup printer;
+        printer.kind = printerKindFromDriver(s.printerDriver);
+        err = pdf.page(printedTextPage(printedReportLines(name, width, height), printer), PageLabel{});
+        if (err == 0) err = pdf.finish();
+    } else {
+        err = out->write(printedReport(name, width, height, s.printerDriver));
+    }
     const int closed = out->close();
     if (err == 0) err = closed;
     if (err != 0) reportPrinterError(program, err);

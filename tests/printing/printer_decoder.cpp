@@ -67,6 +67,12 @@ PclDocument decodePcl(const std::vector<std::uint8_t>& b) {
         if (b[i] == 'E') {
             ++i;
             doc.reset = true;
+            // The reset prints a page that was not ejected (the colour chart
+            // ends so).
+            if (!page.texts.empty() || page.rasterRows != 0) {
+                doc.pages.push_back(page);
+                page = PclPage{};
+            }
             continue;
         }
         if (b[i] == '&' && i + 3 < b.size() && b[i + 1] == 'l' && b[i + 2] == '0' && b[i + 3] == 'H') {

@@ -34,7 +34,7 @@ struct PclPage {
 };
 
 struct PclDocument {
-    std::vector<PclPage> pages;  // one per ESC "&l0H"
+    std::vector<PclPage> pages;  // one per ESC "&l0H", and one the reset prints
     bool reset = false;          // ESC "E" came last
     std::string error;           // empty when every byte was understood
 };

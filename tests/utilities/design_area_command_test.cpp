@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "files/command_fixture.h"
+#include "printing/page_picture_support.h"
+#include "printing/printer_text.h"
 #include "screen/menu_drawing.h"
 #include "screen/view.h"
 #include "utilities/design_area.h"
@@ -65,6 +67,27 @@ TEST_P(PrintedReport, GoesToTheDiskFileAfterTheWarning) {
 
 INSTANTIATE_TEST_SUITE_P(Drivers, PrintedReport,
                          ::testing::Values(PrintCase{"9-pin", 1}, PrintCase{"LaserJet II", 3}));
+
+TEST_F(DesignAreaReport, ADiskFileNamedPdfTakesTheReportAsAPdfPage) {
+    drawGraph();
+    for (const auto& [driver, kind] : {std::pair{3, PrinterKind::Laser}, std::pair{1, PrinterKind::NinePin}}) {
+        prog().settings.printerDriver = driver;
+        prog().settings.printDestination = "REPORT.PDF";
+        host.key('y');
+        dismiss();  // the warning
+        run([&] { EXPECT_EQ(zibtest::runDirect(prog(), designAreaCommand), DialogResult::Done); });
+        const PrinterSetup printer{kind, false, false};
+        const PageImage expected = printedTextPage(printedReportLines("TULIP", 33, 1), printer);
+        const std::vector<PageImage> rendered = printtest::renderPdf(dir / "REPORT.PDF", printerResolution(printer));
+        ASSERT_EQ(rendered.size(), 1u) << driver;
+        EXPECT_TRUE(printtest::samePicture(rendered[0], expected)) << driver;
+        // Sixteen lines of text, the first at the top of the page.
+        const int line = printerResolution(printer).y / 6;
+        EXPECT_GT(printtest::inkIn(expected, 0, 0, expected.width() - 1, line - 1), 0) << driver;
+        EXPECT_GT(printtest::inkIn(expected, 0, 15 * line, expected.width() - 1, 16 * line), 0) << driver;
+        EXPECT_EQ(printtest::inkIn(expected, 0, 17 * line, expected.width() - 1, expected.height() - 1), 0) << driver;
+    }
+}
 
 TEST_F(DesignAreaReport, PrintingToThePortGivesNoWarning) {
     drawGraph();

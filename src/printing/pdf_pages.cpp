@@ -1,0 +1,131 @@
+// The PDF document: each page picture becomes a stencil mask of black ink,
+// scaled from printer dots to points.
+#include "printing/pdf_pages.h"
+
+#include <cairo-pdf.h>
+
+#include <array>
+#include <bit>
+#include <cctype>
+#include <cstring>
+
+#include "platform/dos/dos.h"
+
+namespace zib {
+
+namespace {
+
+// A page is a letter-sized sheet until its first picture gives it a size.
+constexpr double DEFAULT_WIDTH_PT = 612, DEFAULT_HEIGHT_PT = 792;
+
+constexpr std::array<std::uint8_t, 256> reversedBits() {
+    std::array<std::uint8_t, 256> t{};
+    for (int i = 0; i < 256; ++i) {
+        int r = 0;
+        for (int b = 0; b < 8; ++b)
+            if ((i & (1 << b)) != 0) r |= 0x80 >> b;
+        t[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(r);
+    }
+    return t;
+}
+constexpr std::array<std::uint8_t, 256> REVERSED = reversedBits();
+
+// Only printable ASCII goes into the document's title.
+std::string plainText(const std::string& s) {
+    std::string out;
+    for (char c : s) out += c >= ' ' && c < 127 ? c : '?';
+    return out;
+}
+
+// The picture as a cairo A1 surface: dots packed into 32-bit words in the
+// machine's byte order, the first dot in the low bit on a little-endian machine
+// (in the high bit, as in the picture's bytes, on a big-endian one).
+cairo_surface_t* maskOf(const PageImage& image) {
+    cairo_surface_t* mask = cairo_image_surface_create(CAIRO_FORMAT_A1, image.width(), image.height());
+    if (cairo_surface_status(mask) != CAIRO_STATUS_SUCCESS) return mask;
+    cairo_surface_flush(mask);
+    unsigned char* data = cairo_image_surface_get_data(mask);
+    const int stride = cairo_image_surface_get_stride(mask);
+    const bool little = std::endian::native == std::endian::little;
+    for (int y = 0; y < image.height(); ++y) {
+        unsigned char* out = data + static_cast<std::ptrdiff_t>(y) * stride;
+        std::memset(out, 0, static_cast<std::size_t>(stride));
+        const std::uint8_t* in = image.row(y);
+        for (int b = 0; b < image.stride(); ++b) out[b] = little ? REVERSED[in[b]] : in[b];
+    }
+    cairo_surface_mark_dirty(mask);
+    return mask;
+}
+
+}  // namespace
+
+bool namesPdfFile(const std::string& destination) {
+    if (destination.size() < 4) return false;
+    std::string end = destination.substr(destination.size() - 4);
+    for (char& c : end) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return end == ".PDF";
+}
+
+double pointsFor(int dots, int dpi) { return dpi > 0 ? dots * 72.0 / dpi : 0; }
+
+PdfPages::PdfPages(ByteWriter write, const std::string& title) : write_(std::move(write)) {
+    surface_ = cairo_pdf_surface_create_for_stream(writeBytes, this, DEFAULT_WIDTH_PT, DEFAULT_HEIGHT_PT);
+    cairo_pdf_surface_set_metadata(surface_, CAIRO_PDF_METADATA_CREATOR, "zib");
+    if (!title.empty()) cairo_pdf_surface_set_metadata(surface_, CAIRO_PDF_METADATA_TITLE, plainText(title).c_str());
+}
+
+PdfPages::~PdfPages() {
+    // A document that was not finished was abandoned by a failed job: its
+    // remaining bytes are not written.
+    closed_ = true;
+    cairo_surface_destroy(surface_);
+}
+
+cairo_status_t PdfPages::writeBytes(void* closure, const unsigned char* data, unsigned int length) {
+    auto* self = static_cast<PdfPages*>(closure);
+    if (self->closed_ || self->error_ != 0) return CAIRO_STATUS_WRITE_ERROR;
+    if (const int e = self->write_(data, length); e != 0) {
+        self->error_ = e;
+        return CAIRO_STATUS_WRITE_ERROR;
+    }
+    return CAIRO_STATUS_SUCCESS;
+}
+
+int PdfPages::status() {
+    if (error_ != 0) return error_;
+    return cairo_surface_status(surface_) == CAIRO_STATUS_SUCCESS ? 0 : dos::ERR_DEVICE_IO;
+}
+
+int PdfPages::page(const PageImage& image, const PageLabel&) {
+    if (closed_) return dos::ERR_BAD_FILE_NUMBER;
+    if (const int e = status(); e != 0) return e;
+    const Resolution r = image.resolution();
+    cairo_pdf_surface_set_size(surface_, pointsFor(image.width(), r.x), pointsFor(image.height(), r.y));
+    cairo_t* cr = cairo_create(surface_);
+    if (image.width() > 0 && image.height() > 0) {
+        cairo_surface_t* mask = maskOf(image);
+        cairo_scale(cr, 72.0 / r.x, 72.0 / r.y);
+        cairo_set_source_rgb(cr, 0, 0, 0);
+        cairo_pattern_t* pattern = cairo_pattern_create_for_surface(mask);
+        // Dots stay dots: no smoothing when the page is shown or printed.
+        cairo_pattern_set_filter(pattern, CAIRO_FILTER_NEAREST);
+        cairo_mask(cr, pattern);
+        cairo_pattern_destroy(pattern);
+        cairo_surface_destroy(mask);
+    }
+    cairo_show_page(cr);
+    const cairo_status_t drawn = cairo_status(cr);
+    cairo_destroy(cr);
+    ++pages_;
+    if (const int e = status(); e != 0) return e;
+    return drawn == CAIRO_STATUS_SUCCESS ? 0 : dos::ERR_DEVICE_IO;
+}
+
+int PdfPages::finish() {
+    if (closed_) return status();
+    cairo_surface_finish(surface_);
+    closed_ = true;
+    return status();
+}
+
+}  // namespace zib

@@ -1,0 +1,150 @@
+// The print preview run: read the graph, find the glyph file, run the print job
+// into page pictures and write them.
+#include "printing/print_preview.h"
+
+#include <cctype>
+#include <cerrno>
+#include <fstream>
+
+#include "export/chart_export.h"
+#include "files/error_messages.h"
+#include "printing/glyphs.h"
+#include "printing/page_images.h"
+#include "printing/pdf_pages.h"
+#include "printing/png_pages.h"
+#include "printing/print_job.h"
+
+namespace zib {
+
+namespace {
+
+constexpr std::size_t GRAPH_NAME_LENGTH = 8;
+
+std::string upper(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return s;
+}
+
+// A host file as the PDF's byte writer; DOS error numbers.
+class HostFile {
+public:
+    explicit HostFile(const std::filesystem::path& path) {
+        errno = 0;
+        out_.open(path, std::ios::binary | std::ios::trunc);
+        if (!out_) error_ = errno != 0 ? dos::errorFromErrno(errno) : dos::ERR_PATH_NOT_FOUND;
+    }
+    int write(const std::uint8_t* data, std::size_t size) {
+        if (error_ != 0) return error_;
+        errno = 0;
+        out_.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+        if (!out_) error_ = errno != 0 ? dos::errorFromErrno(errno) : dos::ERR_DEVICE_IO;
+        return error_;
+    }
+    int close() {
+        if (out_.is_open()) {
+            errno = 0;
+            out_.close();
+            if (!out_ && error_ == 0) error_ = errno != 0 ? dos::errorFromErrno(errno) : dos::ERR_DEVICE_IO;
+        }
+        return error_;
+    }
+    int error() const { return error_; }
+
+private:
+    std::ofstream out_;
+    int error_ = 0;
+};
+
+PreviewResult failure(const std::filesystem::path& subject, const std::string& message) {
+    PreviewResult r;
+    r.subject = subject;
+    r.message = message;
+    return r;
+}
+
+}  // namespace
+
+std::optional<PrinterKind> previewPrinterKind(const std::string& name) {
+    if (name == "laser") return PrinterKind::Laser;
+    if (name == "9pin") return PrinterKind::NinePin;
+    if (name == "24pin") return PrinterKind::TwentyFourPin;
+    return std::nullopt;
+}
+
+bool validBorderText(const std::string& text) {
+    if (text.empty()) return true;
+    int digits = 0, points = 0;
+    for (char c : text) {
+        if (std::isdigit(static_cast<unsigned char>(c)))
+            ++digits;
+        else if (c == '.')
+            ++points;
+        else
+            return false;
+    }
+    if (digits == 0 || points > 1) return false;
+    return std::strtod(text.c_str(), nullptr) <= 99.0;
+}
+
+PreviewResult runPrintPreview(const PreviewRequest& request, const dos::Dos& dosLayer, const ProgramLocation& where) {
+    std::vector<std::uint8_t> bytes;
+    if (const int err = dos::readHostFile(request.graph, bytes); err != dos::ERR_OK)
+        return failure(request.graph,
+                       err == dos::ERR_FILE_NOT_FOUND ? "The graph cannot be found." : diskErrorMessage(err));
+    Blackboard board;
+    std::string message;
+    if (!loadExportGraph(bytes, board, message)) return failure(request.graph, message);
+    // Named after its file, as a recall names a board that has no name.
+    setGraphName(board, upper(request.graph.stem().string()).substr(0, GRAPH_NAME_LENGTH));
+    if (board.hasNoElements()) return failure(request.graph, "The graph holds nothing to print.");
+
+    const bool laser = request.printer.kind == PrinterKind::Laser;
+    const std::string glyphName = laser ? LASER_GLYPH_FILE : DOT_GLYPH_FILE;
+    const std::filesystem::path glyphPath = findProgramFile(dosLayer, where, glyphName);
+    if (glyphPath.empty()) return failure({}, glyphFileMissingMessage(glyphName));
+    GlyphFile glyphs;
+    if (const int e = glyphs.load(glyphPath, laser ? LASER_GLYPH_FILE_BYTES : DOT_GLYPH_FILE_BYTES); e != 0)
+        return failure({}, glyphFileErrorMessage(glyphName, e));
+
+    PageSinks sinks;
+    std::optional<PngPageFiles> png;
+    if (!request.outDir.empty()) {
+        std::error_code ec;
+        std::filesystem::create_directories(request.outDir, ec);
+        if (ec) return failure(request.outDir, diskErrorMessage(dos::errorFromErrno(ec.value())));
+        png.emplace(request.outDir);
+        sinks.add(*png);
+    }
+    std::optional<HostFile> pdfFile;
+    std::optional<PdfPages> pdf;
+    if (!request.pdfFile.empty()) {
+        pdfFile.emplace(request.pdfFile);
+        if (pdfFile->error() != 0) return failure(request.pdfFile, diskErrorMessage(pdfFile->error()));
+        pdf.emplace([&](const std::uint8_t* data, std::size_t size) { return pdfFile->write(data, size); },
+                    printTitle(board.graphName));
+        sinks.add(*pdf);
+    }
+
+    PageImageConsumer consumer(sinks);
+    NeverStop never;
+    const JobResult job = runPrintJob(board, request.printer, doubledBorderFromText(request.border), PrintSelection{},
+                                      glyphs, consumer, never);
+    PreviewResult result;
+    if (png) result.written = png->written();
+    const int pdfError = pdfFile ? pdfFile->close() : 0;
+    if (job.end == JobEnd::Failed && png && !png->failedFile().empty()) {
+        result.subject = png->failedFile();
+        result.message = diskErrorMessage(job.error);
+        return result;
+    }
+    if (job.end == JobEnd::Failed || pdfError != 0) {
+        result.subject = request.pdfFile;
+        result.message = diskErrorMessage(pdfError != 0 ? pdfError : job.error);
+        return result;
+    }
+    if (pdf) result.written.push_back(request.pdfFile);
+    result.ok = true;
+    return result;
+}
+
+}  // namespace zib
