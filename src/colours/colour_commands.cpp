@@ -21,7 +21,7 @@ constexpr ListBox COLOUR_BOX{5, 39, 21, 60};
 constexpr ListBox STYLE_BOX{5, 29, 21, 63};
 
 // The item number chosen from a sorted list in the box (1-based), or 0.
-int chooseInBox(Program& program, const ListBox& box, const std::vector<std::string>& items) {
+int itemChosenInBox(Program& program, const ListBox& box, const std::vector<std::string>& items) {
     int selection = 0;
     const DialogResult status = chooseInBox(program, box, selection, SORTED, items);
     if (status != DialogResult::Done || selection < 1 || selection > static_cast<int>(items.size())) return 0;
@@ -49,7 +49,7 @@ void pickAndStore(CommandContext& context, ColourTable table, int index) {
 DialogResult chooseColour(Program& program, bool withNoColour, int& colour) {
     const ColourChoices choices = colourChoices(program.colourTable(), withNoColour);
     if (choices.items.empty()) return DialogResult::Cancelled;
-    const int item = chooseInBox(program, COLOUR_BOX, choices.items);
+    const int item = itemChosenInBox(program, COLOUR_BOX, choices.items);
     if (item == 0) return DialogResult::Cancelled;
     colour = choices.colourOf[static_cast<std::size_t>(item - 1)];
     return DialogResult::Done;
@@ -114,7 +114,7 @@ DialogResult styleColourCommand(CommandContext& context, int) {
     }
     const bool symbols = program.drawMode == DrawMode::Symbols;
     const ColourTable& current = program.colourTable();
-    const int entry = chooseInBox(program, STYLE_BOX,
+    const int entry = itemChosenInBox(program, STYLE_BOX,
                                   styleColourEntries(current, symbols ? current.symbolColour : current.styleColour));
     if (entry == 0) return DialogResult::Cancelled;
     int colour = NO_COLOUR;
