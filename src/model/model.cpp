@@ -67,10 +67,13 @@ bool removeRecords(std::vector<Record>& records, std::int16_t& last, const std::
     return true;
 }
 
+// A record replaced by an equal one has not changed.
 template <typename Record>
 bool replaceRecord(std::vector<Record>& records, std::int16_t last, int index, const Record& record) {
     if (index < 0 || index > last) return false;
-    records[static_cast<std::size_t>(index)] = record;
+    Record& old = records[static_cast<std::size_t>(index)];
+    if (old == record) return false;
+    old = record;
     return true;
 }
 
@@ -109,11 +112,13 @@ void removeSpecials(Blackboard& board, const std::vector<int>& indices) {
 }
 
 void replaceColours(Blackboard& board, const ColourTable& colours) {
+    if (board.colours == colours) return;
     board.colours = colours;
     noteChange(board);
 }
 
 void replaceAreas(Blackboard& board, const AreaList& areas) {
+    if (board.areas == areas) return;
     board.areas = areas;
     noteChange(board);
 }
@@ -133,7 +138,9 @@ void removeArea(Blackboard& board, int index) {
 
 void replaceArea(Blackboard& board, int index, const Area& area) {
     if (index < 0 || index >= board.areas.count()) return;
-    board.areas.areas[static_cast<std::size_t>(index)] = area;
+    Area& old = board.areas.areas[static_cast<std::size_t>(index)];
+    if (old == area) return;
+    old = area;
     noteChange(board);
 }
 

@@ -62,8 +62,8 @@ struct Blackboard {
 // This sets the board up; it is no change of its graph.
 void allocateBoard(Blackboard& board);
 
-// Lines.  An append beyond the arrays, and an index that names no record, are
-// ignored (and change nothing).
+// Lines.  An append beyond the arrays, an index that names no record and a record
+// replaced by an equal one are ignored (and change nothing).
 void appendLine(Blackboard& board, const LineRecord& line);
 void removeLine(Blackboard& board, int index);
 void replaceLine(Blackboard& board, int index, const LineRecord& line);
@@ -83,7 +83,8 @@ int findSymbol(const Blackboard& board, int col, int row);
 int findEqualSpecial(const Blackboard& board, const SpecialRecord& special);
 
 // The colour table and the areas.  addArea refuses (false) when the board
-// already holds MAX_AREAS areas.
+// already holds MAX_AREAS areas; a table, list or area replaced by an equal one
+// changes nothing.
 void replaceColours(Blackboard& board, const ColourTable& colours);
 void replaceAreas(Blackboard& board, const AreaList& areas);
 bool addArea(Blackboard& board, const Area& area);
