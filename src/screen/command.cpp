@@ -1,5 +1,5 @@
-// Running a command: the undo steps it makes, the error handler, the redraw a
-// command asked for, and the stand-in for commands still to come.
+// Running a command: the undo steps it makes, the error handler and the redraw a
+// command asked for.
 #include "screen/command.h"
 
 #include <array>
@@ -87,11 +87,6 @@ DialogResult runCommand(CommandContext& context, CommandFn command, int arg) {
         redrawWholeScreen(program);
     }
     return result;
-}
-
-DialogResult notYetAvailable(CommandContext& context, int) {
-    showMessage(context.program, "This command is not available yet.");
-    return DialogResult::Cancelled;
 }
 
 }  // namespace zib
