@@ -50,10 +50,6 @@ using CommandFn = DialogResult (*)(CommandContext&, int arg);
 // Afterwards the whole screen is redrawn when the command asked for it.
 DialogResult runCommand(CommandContext& context, CommandFn command, int arg);
 
-// The stand-in for commands whose subsystem is not built yet: it says so and
-// the result is Cancelled.
-DialogResult notYetAvailable(CommandContext& context, int arg);
-
 // Error numbers the handler reports, as the run time of the original numbered them.
 constexpr int ERROR_ILLEGAL_FUNCTION = 5;
 constexpr int ERROR_OUT_OF_MEMORY = 7;
