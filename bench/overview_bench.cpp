@@ -5,7 +5,6 @@
 #include <benchmark/benchmark.h>
 
 #include "busy_board.h"
-#include "colours/colour_edits.h"
 #include "screen/display.h"
 #include "screen/overview.h"
 
@@ -25,16 +24,7 @@ struct FullBoard : zibbench::BenchProgram {
         p.kit.setTextClipping(true);
         cellHeight = zib::overviewCellHeight(p.kit.aspect());
 
-        zib::ColourTable colours;
-        for (int i = 0; i < zib::COLOUR_ADD_LIMIT; ++i) {
-            const int k = zib::appendColour(colours, "COLOUR " + std::to_string(i));
-            colours.screenColour[static_cast<std::size_t>(k)] = static_cast<std::int16_t>(16 + 4 * i);
-        }
-        for (std::size_t i = 0; i < 27; ++i) {
-            colours.styleColour[i] = static_cast<std::int16_t>(i * 2);
-            colours.symbolColour[i] = static_cast<std::int16_t>(i * 2 + 1);
-        }
-        zib::replaceColours(p.board(), colours);
+        zib::replaceColours(p.board(), zibbench::fullColourTable());
         zibbench::fillBoard(p.board(), 2468, 0, 103, 0, 84);
     }
 };

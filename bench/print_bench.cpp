@@ -1,5 +1,5 @@
-// A whole print job to a disk file: a chart filling the board with lines,
-// stitches and symbols, printed on the laser and on the 24-pin printer at plotter
+// A whole print job to a disk file: a chart filling the board with elements of
+// every kind, printed on the laser and on the 24-pin printer at plotter
 // density with a wide carriage.  Reports the time, the bytes written and the peak
 // of the memory the job allocates; the peak is the same for a 40 x 40 chart and a
 // 400 x 400 one, as only one band buffer exists whatever the size of the graph.
@@ -11,8 +11,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <new>
-#include <random>
 
+#include "full_board.h"
 #include "platform/dos/dos.h"
 #include "printing/glyphs.h"
 #include "printing/page_images.h"
@@ -52,43 +52,18 @@ namespace {
 
 using namespace zib;
 
-GridPoint pt(int col, int row, int pos) {
-    return GridPoint{static_cast<std::int16_t>(col), static_cast<std::int16_t>(row), static_cast<std::uint8_t>(pos)};
-}
-
-// A chart of `size` x `size` squares full of elements: lines across, down and
-// slanting in every style, stitch pairs, stitches, French knots, Picots,
-// symbols and deleted runs, spread evenly over it.
+// A chart of `size` x `size` squares full of elements of every kind (full_board.h),
+// spread evenly over it, with room beyond the default capacities.
 Blackboard fullChart(int size) {
     Blackboard b;
     b.lineLimit = 11900;
     b.specialLimit = 9350;
     allocateBoard(b);
     setGraphName(b, "FULL");
-    std::mt19937 rng(7);
-    auto r = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
-    const int last = size - 1;
-    for (int i = 0; i < 11000 * size / 400 + 100; ++i) {
-        const int c = r(size - 8), row = r(size - 8);
-        switch (i % 3) {
-            case 0: appendLine(b, LineRecord{pt(c, row, 1 + r(9)), pt(c + 1 + r(7), row, 1 + r(9)), static_cast<std::uint8_t>(r(27))}); break;
-            case 1: appendLine(b, LineRecord{pt(c, row, 1 + r(9)), pt(c, row + 1 + r(7), 1 + r(9)), static_cast<std::uint8_t>(r(27))}); break;
-            default: appendLine(b, LineRecord{pt(c, row, 1 + r(9)), pt(c + 1 + r(7), row + 1 + r(7), 1 + r(9)), static_cast<std::uint8_t>(r(27))}); break;
-        }
-    }
-    for (int i = 0; i < 9000 * size / 400 + 50; ++i) {
-        const int c = 3 + r(size - 8), row = 3 + r(size - 8);
-        switch (i % 6) {
-            case 0: appendSpecial(b, makeStitchRecord(KIND_STITCH_PAIR, 1 + r(3), pt(c, row, 6), pt(c + 2, row, 4), r(27))); break;
-            case 1: appendSpecial(b, makeStitchRecord(KIND_STITCH, 1, pt(c, row, 1 + r(9)), pt(c + 1 + r(3), row + r(3), 1 + r(9)), r(27))); break;
-            case 2: appendSpecial(b, makeStitchRecord(KIND_FRENCH_KNOT, 1, pt(c, row, 5), pt(c, row, 5), FRENCH_KNOT_GLYPH)); break;
-            case 3: appendSpecial(b, makeStitchRecord(KIND_PICOT, 1, pt(c, row, 2 + 2 * r(4)), pt(c, row, 2), PICOT_GLYPH)); break;
-            case 4: appendSpecial(b, makeDeletedGridLine(pt(c, row, 9), pt(c + 1 + r(4), row, 9))); break;
-            default: appendSpecial(b, makeSymbol(c, row, r(27))); break;
-        }
-    }
+    zibbench::fillBoard(b, 7, 3, size - 8, 3, size - 8, 11000 * size / 400 + 100, 9000 * size / 400 + 50);
     // Corners, so the chart covers the whole size.
-    appendLine(b, LineRecord{pt(0, 0, 5), pt(last, last, 5), 0});
+    const int last = size - 1;
+    appendLine(b, LineRecord{zibbench::gp(0, 0, 5), zibbench::gp(last, last, 5), 0});
     recomputeExtent(b, 18, 18);
     return b;
 }

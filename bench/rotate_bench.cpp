@@ -3,20 +3,15 @@
 // erase-rectangle membership over the same board.
 #include <benchmark/benchmark.h>
 
-#include <random>
-#include <string>
-#include <vector>
+#include <algorithm>
 
+#include "full_board.h"
 #include "utilities/erase_rectangle.h"
 #include "utilities/rotate.h"
 
 namespace {
 
 using namespace zib;
-
-GridPoint pt(int col, int row, int pos) {
-    return GridPoint{static_cast<std::int16_t>(col), static_cast<std::int16_t>(row), static_cast<std::uint8_t>(pos)};
-}
 
 ScreenLayout layoutOf(int display) {
     switch (display) {
@@ -26,45 +21,23 @@ ScreenLayout layoutOf(int display) {
     }
 }
 
-// A board full to its default capacities; the graph spans as much of the board
-// as a turn on the display can take.
+// A board full to its default capacities with a full area list; the graph spans
+// as much of the board as a turn on the display can take.
 Blackboard fullBoard(const ScreenLayout& l) {
-    std::mt19937 rng(17);
     const int span = std::min(BOARD_COLS, BOARD_ROWS * l.sqH / l.sqW) - 6;
-    std::uniform_int_distribution<int> col(2, span), row(2, BOARD_ROWS - 3), pos(1, 9), step(-6, 6);
     Blackboard b;
     allocateBoard(b);
-    while (b.canAddLine()) {
-        const int c = col(rng), r = row(rng);
-        appendLine(b, LineRecord{pt(c, r, pos(rng)), pt(c + 1 + (step(rng) & 3), r + step(rng) / 2, pos(rng)), 4});
-    }
-    for (int i = 0; b.canAddSpecial(); ++i) {
-        const int c = col(rng), r = row(rng);
-        switch (i % 6) {
-            case 0: appendSpecial(b, makeStitchRecord(KIND_STITCH_PAIR, 1 + i % 3, pt(c, r, 8), pt(c, r + 1, 2), 1)); break;
-            case 1: appendSpecial(b, makeStitchRecord(KIND_STITCH, 1, pt(c, r, pos(rng)), pt(c + 2, r + 1, 5), 2)); break;
-            case 2: appendSpecial(b, makeStitchRecord(KIND_FRENCH_KNOT, 1, pt(c, r, 5), pt(c, r, 5), FRENCH_KNOT_GLYPH)); break;
-            case 3: appendSpecial(b, makeStitchRecord(KIND_PICOT, 1, pt(c, r, 2), pt(c, r, 2), PICOT_GLYPH)); break;
-            case 4: appendSpecial(b, makeSymbol(c, r, i % SYMBOL_TYPES)); break;
-            default: appendSpecial(b, makeDeletedGridLine(pt(c, r, 9), pt(c, r + 3, 9))); break;
-        }
-    }
+    zibbench::fillBoard(b, 17, 2, span - 4, 2, BOARD_ROWS - 8);
+    zibbench::fillAreas(b);
     recomputeExtent(b, l.sqW, l.sqH);
     return b;
-}
-
-std::vector<Area> fullAreaList() {
-    std::vector<Area> areas;
-    for (int i = 0; i < MAX_AREAS; ++i) areas.push_back(Area{"A" + std::to_string(i), pt(i, i, 1), pt(i + 50, i + 80, 9)});
-    return areas;
 }
 
 void BM_RotateFullBoard(benchmark::State& state) {
     const ScreenLayout l = layoutOf(static_cast<int>(state.range(0)));
     const Blackboard b = fullBoard(l);
-    const std::vector<Area> areas = fullAreaList();
     for (auto _ : state) {
-        RotateOutcome o = rotateGraph(b, areas, l);
+        RotateOutcome o = rotateGraph(b, b.areas.areas, l);
         benchmark::DoNotOptimize(o.moved.lines.data());
     }
 }
@@ -85,7 +58,7 @@ BENCHMARK(BM_MirrorFullBoard)->ArgNames({"display", "axis"})->ArgsProduct({{0, 1
 void BM_EraseMembershipFullBoard(benchmark::State& state) {
     const ScreenLayout l = layoutOf(1);
     const Blackboard b = fullBoard(l);
-    const EraseRectangle rect{pt(100, 100, 1), pt(299, 299, 9)};
+    const EraseRectangle rect{zibbench::gp(100, 100, 1), zibbench::gp(299, 299, 9)};
     for (auto _ : state) {
         EraseList e = elementsToErase(b, rect, l);
         benchmark::DoNotOptimize(e.lines.data());

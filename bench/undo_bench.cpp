@@ -1,46 +1,19 @@
 // Costs of the undo history on a full board (1,500 lines, 999 special records,
-// 54 colours, 99 areas): an undo and a redo, the copy every command takes before
+// 54 colours, 99 areas; full_board.h): an undo and a redo, the copy every command takes before
 // it runs, and the memory a 200-step history of single-line edits holds.
 #include <benchmark/benchmark.h>
 
 #include <malloc.h>
 
 #include <memory>
-#include <random>
 
+#include "full_board.h"
 #include "model/board_state.h"
 #include "model/history.h"
 
 namespace {
 
 using namespace zib;
-
-constexpr int SQ = 18;
-
-GridPoint pt(int col, int row, int pos) {
-    return GridPoint{static_cast<std::int16_t>(col), static_cast<std::int16_t>(row), static_cast<std::uint8_t>(pos)};
-}
-
-// Random lines and special records filling the default capacities, a full colour
-// table and a full area list.
-Blackboard fullBoard() {
-    Blackboard b;
-    allocateBoard(b);
-    std::mt19937 rng(1);
-    auto r = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
-    while (b.canAddLine()) {
-        const int c = r(390), row = r(390);
-        appendLine(b, LineRecord{pt(c, row, 1 + r(9)), pt(c + 1 + r(8), row, 1 + r(9)), static_cast<std::uint8_t>(r(27))});
-    }
-    while (b.canAddSpecial()) appendSpecial(b, makeSymbol(1 + r(398), 1 + r(398), r(27)));
-    ColourTable colours;
-    colours.lastColour = 53;
-    for (int i = 0; i < 54; ++i) colours.colourName[static_cast<std::size_t>(i)] = "COLOUR NUMBER " + std::to_string(i);
-    replaceColours(b, colours);
-    for (int i = 0; i < MAX_AREAS; ++i) addArea(b, Area{"AREA" + std::to_string(i), pt(r(300), r(300), 1), pt(399, 399, 9)});
-    recomputeExtent(b, SQ, SQ);
-    return b;
-}
 
 // One command that moves one line's end, as an edit would.
 void editOneLine(BoardHistory& history, Blackboard& board, int i) {
@@ -52,7 +25,7 @@ void editOneLine(BoardHistory& history, Blackboard& board, int i) {
 }
 
 void BM_UndoOnAFullBoard(benchmark::State& state) {
-    Blackboard board = fullBoard();
+    Blackboard board = zibbench::fullBoard(1);
     BoardHistory history;
     editOneLine(history, board, 0);
     for (auto _ : state) {
@@ -65,7 +38,7 @@ void BM_UndoOnAFullBoard(benchmark::State& state) {
 BENCHMARK(BM_UndoOnAFullBoard)->Unit(benchmark::kMicrosecond);
 
 void BM_RedoOnAFullBoard(benchmark::State& state) {
-    Blackboard board = fullBoard();
+    Blackboard board = zibbench::fullBoard(1);
     BoardHistory history;
     editOneLine(history, board, 0);
     for (auto _ : state) {
@@ -81,7 +54,7 @@ BENCHMARK(BM_RedoOnAFullBoard)->Unit(benchmark::kMicrosecond);
 // after it, here for a command that changes nothing (a view move, a cancelled
 // dialog) and one that moves a line (the copy kept as a step).
 void BM_CommandThatChangesNothing(benchmark::State& state) {
-    Blackboard board = fullBoard();
+    Blackboard board = zibbench::fullBoard(1);
     BoardHistory history;
     for (auto _ : state) {
         PendingStep pending = beginStep(history, board);
@@ -91,7 +64,7 @@ void BM_CommandThatChangesNothing(benchmark::State& state) {
 BENCHMARK(BM_CommandThatChangesNothing)->Unit(benchmark::kMicrosecond);
 
 void BM_CommandThatEditsALine(benchmark::State& state) {
-    Blackboard board = fullBoard();
+    Blackboard board = zibbench::fullBoard(1);
     BoardHistory history;
     int i = 0;
     for (auto _ : state) editOneLine(history, board, i++);
@@ -101,7 +74,7 @@ BENCHMARK(BM_CommandThatEditsALine)->Unit(benchmark::kMicrosecond);
 // The memory of a full history: 200 single-line edits on a full board, as the
 // history counts it and as the heap grew while it was built.
 void BM_MemoryOf200LineEdits(benchmark::State& state) {
-    const Blackboard full = fullBoard();
+    const Blackboard full = zibbench::fullBoard(1);
     std::size_t counted = 0, heap = 0;
     for (auto _ : state) {
         state.PauseTiming();

@@ -7,6 +7,7 @@
 
 #include "areas/area_rules.h"
 #include "editing/tool_support.h"
+#include "files/list_input.h"
 #include "platform/gx/keys.h"
 #include "screen/dialogs.h"
 #include "screen/display.h"
@@ -21,9 +22,8 @@ namespace {
 constexpr const char* RECALL_PROMPT = "click the grid square where the area is to be loaded";
 constexpr const char* TRANSFER_QUESTION = "Transfer area ";
 
-// The text cells the area chooser covers, and where its list starts.
-constexpr int PICK_TOP = 8, PICK_LEFT = 19, PICK_BOTTOM = 24, PICK_RIGHT = 40;
-constexpr int PICK_ROW = 8, PICK_COL = 20;
+// The text cells the area chooser covers.
+constexpr ListBox PICK_BOX{8, 19, 24, 40};
 // The two rows the shift command writes on.
 constexpr int SHIFT_ROW = 15, SHIFT_LAST_COL = 61, SHIFT_NUMBERS_COL = 23;
 
@@ -38,9 +38,10 @@ std::string padOrCut(std::string s, std::size_t width) {
     return s;
 }
 
-std::string number(int v, std::size_t width) { return padOrCut(numberWithSign(v), width); }
+std::string number(int v, std::size_t width) { return padOrCut(numberText(v), width); }
 
-std::string trimRight(std::string s) {
+// The name without its trailing blanks (tabs stay: they are part of the name).
+std::string withoutTrailingBlanks(std::string s) {
     const auto e = s.find_last_not_of(' ');
     s.erase(e == std::string::npos ? 0 : e + 1);
     return s;
@@ -85,10 +86,8 @@ int pickArea(Program& program, const AreaList& areas) {
     // have no name, and is shown as a blank instead.
     for (std::string& s : items)
         if (s.empty()) s = " ";
-    const SavedCells saved = saveCells(program, PICK_TOP, PICK_LEFT, PICK_BOTTOM, PICK_RIGHT);
     int selection = 0;
-    const DialogResult status = chooseFromList(program, PICK_ROW, PICK_COL, selection, 0, items);
-    restoreCells(program, saved);
+    const DialogResult status = chooseInBox(program, PICK_BOX, selection, 0, items);
     return status == DialogResult::Done ? selection : 0;
 }
 
@@ -290,7 +289,7 @@ ShiftEnd askShift(Program& program, const std::string& name, int& dRow, int& dCo
     dRow = dCol = 0;
     ShiftEnd end = ShiftEnd::Enter;
     for (bool done = false; !done;) {
-        writeNormal(program, SHIFT_ROW + 1, SHIFT_NUMBERS_COL, padOrCut(numberWithSign(dRow) + numberWithSign(dCol), 10));
+        writeNormal(program, SHIFT_ROW + 1, SHIFT_NUMBERS_COL, padOrCut(numberText(dRow) + numberText(dCol), 10));
         switch (waitForShiftKey(program)) {
             case gx::KEY_LEFT: --dCol; break;
             case gx::KEY_RIGHT: ++dCol; break;
@@ -345,7 +344,7 @@ DialogResult transferAreaCommand(CommandContext& context, int) {
     }
     const Area area = program.board().areas.areas[static_cast<std::size_t>(index)];
     std::string answer;
-    askYesNo(program, 11, 20, TRANSFER_QUESTION + trimRight(area.name), answer);
+    askYesNo(program, 11, 20, TRANSFER_QUESTION + withoutTrailingBlanks(area.name), answer);
     if (answer != "Y") return DialogResult::Cancelled;
     const TransferOutcome out = transferArea(program.board(), program.otherBoard(), area, program.layout);
     if (out.linesLeftOut) showMessage(program, TRANSFER_LINES_LEFT_OUT);

@@ -10,25 +10,17 @@ namespace zib {
 
 namespace {
 
-std::int16_t clamp16(int v) { return static_cast<std::int16_t>(std::clamp(v, -32768, 32767)); }
-
-GridPoint movedBy(GridPoint p, int dCol, int dRow) {
-    p.col = clamp16(p.col + dCol);
-    p.row = clamp16(p.row + dRow);
-    return p;
-}
-
 LineRecord movedLine(LineRecord line, int dCol, int dRow) {
-    line.from = movedBy(line.from, dCol, dRow);
-    line.to = movedBy(line.to, dCol, dRow);
+    line.from = shiftedPoint(line.from, dCol, dRow);
+    line.to = shiftedPoint(line.to, dCol, dRow);
     return line;
 }
 
 SpecialRecord movedSpecial(SpecialRecord s, int dCol, int dRow) {
     // A symbol uses only its first point; the second moves along with it so that
     // the record stays as a symbol is built (both points on the crossing).
-    s.from = movedBy(s.from, dCol, dRow);
-    s.to = movedBy(s.to, dCol, dRow);
+    s.from = shiftedPoint(s.from, dCol, dRow);
+    s.to = shiftedPoint(s.to, dCol, dRow);
     return s;
 }
 
@@ -162,8 +154,8 @@ void shiftArea(Blackboard& board, int index, int dCol, int dRow, const ScreenLay
             inside.push_back(k);
     for (int k : inside) {
         Area a = board.areas.areas[static_cast<std::size_t>(k)];
-        a.first = movedBy(a.first, dCol, dRow);
-        a.second = movedBy(a.second, dCol, dRow);
+        a.first = shiftedPoint(a.first, dCol, dRow);
+        a.second = shiftedPoint(a.second, dCol, dRow);
         replaceArea(board, k, a);
     }
 

@@ -16,25 +16,14 @@ const std::string NAME_MASK(COLOUR_NAME_LENGTH, '!');
 constexpr int NAME_ROW = 15, NAME_COL = 5;
 constexpr int SORTED = 0;
 
-// A chooser list in a box of text cells whose screen is saved before and put
-// back after; the item number chosen (1-based), or 0.
-struct ListBox {
-    int top, left, bottom, right;
-};
+// The boxes of the colour and style-colour lists.
 constexpr ListBox COLOUR_BOX{5, 39, 21, 60};
 constexpr ListBox STYLE_BOX{5, 29, 21, 63};
 
-int chooseInBox(Program& program, const ListBox& box, const std::vector<std::string>& items) {
-    gx::Kit& kit = program.kit;
-    const gx::Rect r = textCellRect(program, box.top, box.left, box.bottom, box.right);
-    kit.hideCursor();
-    const gx::SavedArea saved = kit.saveArea(r.x1, r.y1, r.x2, r.y2);
-    kit.showCursor();
+// The item number chosen from a sorted list in the box (1-based), or 0.
+int itemChosenInBox(Program& program, const ListBox& box, const std::vector<std::string>& items) {
     int selection = 0;
-    const DialogResult status = chooseFromList(program, box.top, box.left + 1, selection, SORTED, items);
-    kit.hideCursor();
-    kit.restoreArea(saved, r.x1, r.y1);
-    kit.showCursor();
+    const DialogResult status = chooseInBox(program, box, selection, SORTED, items);
     if (status != DialogResult::Done || selection < 1 || selection > static_cast<int>(items.size())) return 0;
     return selection;
 }
@@ -60,7 +49,7 @@ void pickAndStore(CommandContext& context, ColourTable table, int index) {
 DialogResult chooseColour(Program& program, bool withNoColour, int& colour) {
     const ColourChoices choices = colourChoices(program.colourTable(), withNoColour);
     if (choices.items.empty()) return DialogResult::Cancelled;
-    const int item = chooseInBox(program, COLOUR_BOX, choices.items);
+    const int item = itemChosenInBox(program, COLOUR_BOX, choices.items);
     if (item == 0) return DialogResult::Cancelled;
     colour = choices.colourOf[static_cast<std::size_t>(item - 1)];
     return DialogResult::Done;
@@ -125,7 +114,7 @@ DialogResult styleColourCommand(CommandContext& context, int) {
     }
     const bool symbols = program.drawMode == DrawMode::Symbols;
     const ColourTable& current = program.colourTable();
-    const int entry = chooseInBox(program, STYLE_BOX,
+    const int entry = itemChosenInBox(program, STYLE_BOX,
                                   styleColourEntries(current, symbols ? current.symbolColour : current.styleColour));
     if (entry == 0) return DialogResult::Cancelled;
     int colour = NO_COLOUR;

@@ -7,10 +7,6 @@ namespace zib {
 
 namespace {
 
-bool isStitchKind(int kind) {
-    return kind == KIND_STITCH_PAIR || kind == KIND_STITCH || kind == KIND_FRENCH_KNOT || kind == KIND_PICOT;
-}
-
 std::size_t at(int index) { return static_cast<std::size_t>(index); }
 
 // Removes the specials that match in one pass: the same result as removing them

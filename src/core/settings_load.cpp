@@ -10,22 +10,6 @@
 
 namespace zib {
 
-namespace {
-
-bool readHostFile(const std::filesystem::path& path, std::vector<std::uint8_t>& out) {
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) return false;
-    out.clear();
-    std::uint8_t buf[4096];
-    std::size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) out.insert(out.end(), buf, buf + n);
-    const bool ok = !std::ferror(f);
-    std::fclose(f);
-    return ok;
-}
-
-}  // namespace
-
 void settleDisplayType(Program& p) {
     std::string& type = p.settings.displayType;
     if (type != "EGA" && type != "MCGA") type = "VGA";
@@ -65,7 +49,7 @@ bool loadSettings(Program& p) {
     bool failed = false;
     const std::filesystem::path dat = findProgramFile(p.dos, p.location, "ZIB.DAT");
     std::vector<std::uint8_t> bytes;
-    if (dat.empty() || !readHostFile(dat, bytes) || !readMenuFile(bytes, p.menus)) {
+    if (dat.empty() || dos::readHostFile(dat, bytes) != dos::ERR_OK || !readMenuFile(bytes, p.menus)) {
         p.kit.host().consoleLine("Error reading file " + fileNameForMessage(p, dat, "ZIB.DAT"));
         p.kit.host().consoleLine("It was looked for in " + programFilePlaces(p.dos, p.location) +
                                  ". Hit any key to continue.");
@@ -77,7 +61,7 @@ bool loadSettings(Program& p) {
         const std::filesystem::path prm = findProgramFile(p.dos, p.location, "ZIB.PRM");
         if (!prm.empty()) {
             std::array<ScreenColours, 2> colours{p.boards[0].screenColours, p.boards[1].screenColours};
-            if (readHostFile(prm, bytes)) {
+            if (dos::readHostFile(prm, bytes) == dos::ERR_OK) {
                 readSettingsFile(bytes, p.settings, colours);
                 p.boards[0].screenColours = colours[0];
                 p.boards[1].screenColours = colours[1];

@@ -30,16 +30,12 @@ void report(Program& program, const std::string& text, int entry) {
     kit.setTextClipping(textClip);
 }
 
-bool isStitchKind(int kind) {
-    return kind == KIND_STITCH_PAIR || kind == KIND_STITCH || kind == KIND_FRENCH_KNOT || kind == KIND_PICOT;
-}
-
 }  // namespace
 
 DialogResult displayTypeCommand(CommandContext& context, int) {
     Program& program = context.program;
     const Blackboard& board = program.board();
-    if (board.lastLine < 0 && board.lastSpecial < 0) return DialogResult::Cancelled;
+    if (board.hasNoElements()) return DialogResult::Cancelled;
     showPrompt(program, "Click on the line or symbol to test");
     const ClickResult click = waitForClick(program);
     showPrompt(program, "");

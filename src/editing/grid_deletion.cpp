@@ -40,17 +40,9 @@ void redrawAfterChange(Program& program) {
 }
 
 int chooseAction(Program& program) {
-    const gx::Rect r = textCellRect(program, 5, 19, 9, 38);
-    gx::Kit& kit = program.kit;
-    kit.hideCursor();
-    const gx::SavedArea saved = kit.saveArea(r.x1, r.y1, r.x2, r.y2);
-    kit.showCursor();
     int selection = 1;
-    const DialogResult status = chooseFromList(program, 5, 20, selection, 1,
-                                      {"Delete lines    ", "Delete rectangle", "Undelete lines  "});
-    kit.hideCursor();
-    kit.restoreArea(saved, r.x1, r.y1);
-    kit.showCursor();
+    const DialogResult status = chooseInBox(program, ListBox{5, 19, 9, 38}, selection, 1,
+                                            {"Delete lines    ", "Delete rectangle", "Undelete lines  "});
     return status == DialogResult::Done ? selection : 0;
 }
 

@@ -28,9 +28,7 @@ void deleteInLinesMode(Program& program, gx::Point press) {
     gx::Kit& kit = program.kit;
     for (int i = board.lastSpecial; i >= 0; --i) {
         const SpecialRecord s = board.specials[static_cast<std::size_t>(i)];
-        const bool stitch = s.kind == KIND_STITCH_PAIR || s.kind == KIND_STITCH || s.kind == KIND_FRENCH_KNOT ||
-                            s.kind == KIND_PICOT;
-        if (!stitch || !stitchNear(program, s, press, 4)) continue;
+        if (!isStitchKind(s.kind) || !stitchNear(program, s, press, 4)) continue;
         {
             gx::DrawStateGuard guard(kit);
             kit.hideCursor();

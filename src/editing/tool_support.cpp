@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "files/list_input.h"
 #include "platform/gx/keys.h"
 #include "screen/dialogs.h"
 #include "screen/view.h"
@@ -101,17 +102,15 @@ void drawStitchLine(Program& program, const LineRecord& line) {
     drawLineRecord(program, line);
 }
 
-std::string numberWithSign(int value) { return (value < 0 ? "" : " ") + std::to_string(value); }
-
-std::string lineTypeText(const LineRecord& line) { return "Selected line has type" + numberWithSign(line.style + 1); }
+std::string lineTypeText(const LineRecord& line) { return "Selected line has type" + numberText(line.style + 1); }
 
 std::string stitchTypeText(const SpecialRecord& stitch) {
-    return "Special stitch in position" + numberWithSign(stitch.pairIndex) + " has type:" +
-           numberWithSign(stitch.style + 1);
+    return "Special stitch in position" + numberText(stitch.pairIndex) + " has type:" +
+           numberText(stitch.style + 1);
 }
 
 std::string symbolTypeText(const SpecialRecord& symbol) {
-    return "Symbol has type:" + numberWithSign(symbol.symbol() + 1);
+    return "Symbol has type:" + numberText(symbol.symbol() + 1);
 }
 
 }  // namespace zib

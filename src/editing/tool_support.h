@@ -40,9 +40,6 @@ OverlapAsker dialogAsker(Program& program);
 // Draws or erases a line record in the stitch colour.
 void drawStitchLine(Program& program, const LineRecord& line);
 
-// A number as the number-to-text form writes it: a leading blank or minus sign.
-std::string numberWithSign(int value);
-
 // The messages of display type for a line, a special stitch and a symbol.
 std::string lineTypeText(const LineRecord& line);
 std::string stitchTypeText(const SpecialRecord& stitch);

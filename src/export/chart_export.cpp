@@ -176,17 +176,9 @@ bool loadExportGraph(const std::vector<std::uint8_t>& bytes, Blackboard& board, 
     board.specialLimit = static_cast<std::int16_t>(std::min(data.specials.size() + 1, MOST));
     allocateBoard(board);
     for (const LineRecord& l : data.lines) appendLine(board, l);
-    for (const SpecialRecord& s : data.specials) {
-        switch (s.kind) {
-            case KIND_STITCH_PAIR:
-            case KIND_STITCH:
-            case KIND_FRENCH_KNOT:
-            case KIND_PICOT:
-            case KIND_SYMBOL:
-            case KIND_DELETED_GRID: appendSpecial(board, s); break;
-            default: break;  // a recall skips an unknown kind too
-        }
-    }
+    // A recall skips an unknown kind too.
+    for (const SpecialRecord& s : data.specials)
+        if (isKnownKind(s.kind)) appendSpecial(board, s);
     ColourTable colours;
     mergeColourSection(colours, data.colours);
     replaceColours(board, colours);
@@ -196,7 +188,7 @@ bool loadExportGraph(const std::vector<std::uint8_t>& bytes, Blackboard& board, 
 
 ChartFrame exportFrame(const Blackboard& board, int scale, bool wholeBoard) {
     if (wholeBoard) return chartFrame(0, 0, BOARD_COLS, BOARD_ROWS, scale);
-    if (board.extentTop < 0 || (board.lastLine < 0 && board.lastSpecial < 0)) return chartFrame(0, 0, 0, 0, scale);
+    if (board.extentTop < 0 || board.hasNoElements()) return chartFrame(0, 0, 0, 0, scale);
     return chartFrame(board.extentLeft, board.extentTop, extentCols(board), extentRows(board), scale);
 }
 

@@ -5,8 +5,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "model/grid_coords.h"
-
 namespace zib {
 
 namespace {
@@ -19,11 +17,6 @@ constexpr double QUARTERS[3] = {0.25, 0.5, 0.75};
 double edgeGap(const ChartFrame& f) { return f.square / 18.0; }
 
 PointF midpoint(PointF a, PointF b) { return PointF{(a.x + b.x) / 2.0, (a.y + b.y) / 2.0}; }
-
-GridPoint pointAt(int col, int row, int position) {
-    return GridPoint{static_cast<std::int16_t>(col), static_cast<std::int16_t>(row),
-                     static_cast<std::uint8_t>(position)};
-}
 
 // The squares' thirds of a position outside 1..9 are read as those of the centre,
 // so that a damaged position still lands inside its square.
@@ -157,20 +150,16 @@ PairFigure stitchPairFigure(const ChartFrame& f, SpecialRecord r) {
     PairFigure fig;
     fig.oval.centre = midpoint(a, b);
     const double across = (d - 0.5) * f.square - edgeGap(f);
-    auto bar = [&](const GridPoint& p, const GridPoint& q) { return SegmentF{pointPosition(f, p), pointPosition(f, q)}; };
     if (vertical) {
         fig.oval.rx = across;
         fig.oval.ry = std::abs(b.y - a.y) / 2.0;
-        const int row = roundDiv(r.from.row + r.to.row, 2), col = r.from.col;
-        fig.bars[0] = bar(pointAt(col - d, row, 6), pointAt(col - d + 1, row, 4));
-        fig.bars[1] = bar(pointAt(col + d, row, 4), pointAt(col + d - 1, row, 6));
     } else {
         fig.oval.rx = std::abs(b.x - a.x) / 2.0;
         fig.oval.ry = across;
-        const int col = roundDiv(r.from.col + r.to.col, 2), row = r.from.row;
-        fig.bars[0] = bar(pointAt(col, row - d, 8), pointAt(col, row - d + 1, 2));
-        fig.bars[1] = bar(pointAt(col, row + d, 2), pointAt(col, row + d - 1, 8));
     }
+    const auto bars = stitchPairTieBars(r, d);
+    for (std::size_t i = 0; i < bars.size(); ++i)
+        fig.bars[i] = SegmentF{pointPosition(f, bars[i][0]), pointPosition(f, bars[i][1])};
     return fig;
 }
 

@@ -26,16 +26,9 @@ std::string baseName(const std::string& fileName) { return fileName.substr(0, fi
 // Shows the names sorted in the catalogue box, with the screen under it kept;
 // the picked name, or empty.
 std::string pickFromCatalogue(Program& program, const std::vector<std::string>& names) {
-    gx::Kit& kit = program.kit;
-    const gx::Rect r = textCellRect(program, LIST_TOP, LIST_LEFT, LIST_BOTTOM, LIST_RIGHT);
-    kit.hideCursor();
-    const gx::SavedArea saved = kit.saveArea(r.x1, r.y1, r.x2, r.y2);
-    kit.showCursor();
     int selection = 0;
-    const DialogResult status = chooseFromList(program, LIST_TOP, LIST_LEFT + 1, selection, SORTED, names);
-    kit.hideCursor();
-    kit.restoreArea(saved, r.x1, r.y1);
-    kit.showCursor();
+    const DialogResult status =
+        chooseInBox(program, ListBox{LIST_TOP, LIST_LEFT, LIST_BOTTOM, LIST_RIGHT}, selection, SORTED, names);
     if (status != DialogResult::Done || selection < 1 || selection > static_cast<int>(names.size())) return {};
     return trimBlanks(names[static_cast<std::size_t>(selection - 1)]);
 }

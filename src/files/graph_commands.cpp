@@ -33,7 +33,7 @@ DialogResult saveGraphCommand(CommandContext& context, int) {
     if (inputField(program, 15, 2, prompt, name, NAME_MASK) != DialogResult::Done || name.empty())
         return DialogResult::Cancelled;
     const std::string base = longPath ? s.dataPath + "\\" + name : s.dataDrive + ":\\" + name;
-    if (board.lastLine < 0 && board.lastSpecial < 0) {
+    if (board.hasNoElements()) {
         showMessage(program, "There is no graph to save");
         return DialogResult::Cancelled;
     }

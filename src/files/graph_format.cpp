@@ -9,10 +9,6 @@ namespace zib {
 
 namespace {
 
-bool isStitchKind(int kind) {
-    return kind == KIND_STITCH_PAIR || kind == KIND_STITCH || kind == KIND_FRENCH_KNOT || kind == KIND_PICOT;
-}
-
 void putSpecial(std::vector<std::uint8_t>& out, const SpecialRecord& r, int dCol, int dRow) {
     putI16(out, r.kind);
     if (r.kind == KIND_SYMBOL) {
@@ -87,7 +83,7 @@ std::vector<std::uint8_t> writeGraphFile(const Blackboard& board, std::vector<in
     writeAreaSection(areas, dCol, dRow, out);
     for (int i = 0; i < specials; ++i) {
         const SpecialRecord& r = board.specials[static_cast<std::size_t>(i)];
-        if (invalidKinds && !isStitchKind(r.kind) && r.kind != KIND_SYMBOL && r.kind != KIND_DELETED_GRID)
+        if (invalidKinds && !isKnownKind(r.kind))
             invalidKinds->push_back(r.kind);
         putSpecial(out, r, dCol, dRow);
     }

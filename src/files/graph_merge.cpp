@@ -10,25 +10,10 @@ namespace zib {
 
 namespace {
 
-// Shifted coordinates stay within 16 bits whatever the file holds.
-std::int16_t shifted(int value, int by) {
-    return static_cast<std::int16_t>(std::clamp(value + by, -32768, 32767));
-}
-
-void shiftPoint(GridPoint& p, int col, int row) {
-    p.col = shifted(p.col, col);
-    p.row = shifted(p.row, row);
-}
-
 template <typename Record>
 void shiftPoints(Record& r, int col, int row) {
-    shiftPoint(r.from, col, row);
-    shiftPoint(r.to, col, row);
-}
-
-bool isKnownKind(int kind) {
-    return kind == KIND_STITCH_PAIR || kind == KIND_STITCH || kind == KIND_FRENCH_KNOT || kind == KIND_PICOT ||
-           kind == KIND_SYMBOL || kind == KIND_DELETED_GRID;
+    r.from = shiftedPoint(r.from, col, row);
+    r.to = shiftedPoint(r.to, col, row);
 }
 
 // The first stored deleted-grid-line run that the new run joins (overlaps or
@@ -92,8 +77,8 @@ void mergeColoursAndAreas(Blackboard& board, const GraphData& data, int col, int
     mergeColourSection(colours, data.colours);
     replaceColours(board, colours);
     for (Area a : data.areas) {
-        shiftPoint(a.first, col, row);
-        shiftPoint(a.second, col, row);
+        a.first = shiftedPoint(a.first, col, row);
+        a.second = shiftedPoint(a.second, col, row);
         a.second.col = std::min<std::int16_t>(a.second.col, BOARD_COLS);
         a.second.row = std::min<std::int16_t>(a.second.row, BOARD_ROWS);
         addArea(board, a);  // a full list takes no more
@@ -126,8 +111,7 @@ void mergeSpecials(Blackboard& board, const GraphData& data, int col, int row, M
             outcome.specialsDropped = true;
     };
     for (SpecialRecord r : data.specials) {
-        shiftPoint(r.from, col, row);
-        shiftPoint(r.to, col, row);
+        shiftPoints(r, col, row);
         if (isKnownKind(r.kind) && !liesOnBoard(r)) {
             ++outcome.offBoard;
             continue;
@@ -161,8 +145,7 @@ void mergeLines(Blackboard& board, const GraphData& data, int col, int row, Merg
     const bool merging = preference != MergePreference::None;
     const ResolveMode mode = preference == MergePreference::New ? ResolveMode::NewWins : ResolveMode::KeepOld;
     for (LineRecord l : data.lines) {
-        shiftPoint(l.from, col, row);
-        shiftPoint(l.to, col, row);
+        shiftPoints(l, col, row);
         if (!liesOnBoard(l)) {
             ++outcome.offBoard;
             continue;

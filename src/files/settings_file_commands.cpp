@@ -1,7 +1,4 @@
 // The save-settings and load-palette commands.
-#include <cerrno>
-#include <cstdio>
-
 #include "core/program_files.h"
 #include "files/catalogue.h"
 #include "files/commands.h"
@@ -11,23 +8,6 @@
 #include "screen/dialogs.h"
 
 namespace zib {
-
-namespace {
-
-// Reads a whole host file; a DOS error number.
-int readHostFile(const std::filesystem::path& path, std::vector<std::uint8_t>& out) {
-    out.clear();
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) return dos::errorFromErrno(errno);
-    std::uint8_t buf[4096];
-    std::size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) out.insert(out.end(), buf, buf + n);
-    const int err = std::ferror(f) ? dos::ERR_DEVICE_IO : dos::ERR_OK;
-    std::fclose(f);
-    return err;
-}
-
-}  // namespace
 
 DialogResult saveSettingsCommand(CommandContext& context, int) {
     Program& program = context.program;
@@ -65,7 +45,7 @@ DialogResult loadPaletteCommand(CommandContext& context, int) {
         return DialogResult::Cancelled;
     }
     std::vector<std::uint8_t> bytes;
-    if (const int err = readHostFile(path, bytes); err != dos::ERR_OK) {
+    if (const int err = dos::readHostFile(path, bytes); err != dos::ERR_OK) {
         reportDiskError(program, err);
         return DialogResult::Cancelled;
     }

@@ -58,6 +58,12 @@ bool sameGraphApartFromExtent(const Blackboard& board, const BoardState& state) 
            board.colours == state.colours && board.areas == state.areas;
 }
 
+bool sameGraph(const Blackboard& board, const BoardState& state) {
+    return board.extentTop == state.extentTop && board.extentLeft == state.extentLeft &&
+           board.extentBottom == state.extentBottom && board.extentRight == state.extentRight &&
+           sameGraphApartFromExtent(board, state);
+}
+
 bool isEmptyGraph(const BoardState& state) {
     return state.lines.empty() && state.specials.empty() && state.graphName.empty() && state.colours == ColourTable{} &&
            state.areas.count() == 0;
@@ -79,6 +85,11 @@ void restoreBoardState(Blackboard& board, const BoardState& state, bool changed)
     board.areas = state.areas;
     board.revision = state.revision;
     board.highestRevision = std::max(board.highestRevision, state.revision);
+    board.changed = changed;
+}
+
+void takeBackRevision(Blackboard& board, const BoardState& state, bool changed) {
+    board.revision = state.revision;
     board.changed = changed;
 }
 

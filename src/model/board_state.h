@@ -36,6 +36,9 @@ BoardState captureBoardState(const Blackboard& board);
 // changed nothing the user could take back.
 bool sameGraphApartFromExtent(const Blackboard& board, const BoardState& state);
 
+// True when the board holds the graph of `state` in everything, the extent too.
+bool sameGraph(const Blackboard& board, const BoardState& state);
+
 // True when the graph is the one clearGraph leaves: nothing to save.
 bool isEmptyGraph(const BoardState& state);
 bool isEmptyGraph(const Blackboard& board);
@@ -44,6 +47,11 @@ bool isEmptyGraph(const Blackboard& board);
 // changed flag to `changed`.  The state must come from this board: its records
 // fit the arrays (any beyond them are left out rather than written past the end).
 void restoreBoardState(Blackboard& board, const BoardState& state, bool changed);
+
+// Gives a board that holds the graph of a state taken from it the revision of
+// that state back, and the changed flag it had then: the operations that moved
+// the revision since have, together, changed nothing.
+void takeBackRevision(Blackboard& board, const BoardState& state, bool changed);
 
 // The memory a state holds, in bytes: the value itself and what it holds on the
 // heap (record arrays, names).

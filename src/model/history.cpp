@@ -47,13 +47,17 @@ void recordStep(BoardHistory& history, BoardState before) {
 
 PendingStep beginStep(BoardHistory& history, const Blackboard& board) {
     noteSavedState(history, board);
-    return PendingStep{captureBoardState(board), history.walks};
+    return PendingStep{captureBoardState(board), board.changed, history.walks};
 }
 
-void endStep(BoardHistory& history, const Blackboard& board, PendingStep pending) {
+void endStep(BoardHistory& history, Blackboard& board, PendingStep pending) {
     const bool walked = history.walks != pending.walks;
-    if (!walked && board.revision != pending.before.revision && !sameGraphApartFromExtent(board, pending.before))
-        recordStep(history, std::move(pending.before));
+    if (!walked && board.revision != pending.before.revision) {
+        if (!sameGraphApartFromExtent(board, pending.before))
+            recordStep(history, std::move(pending.before));
+        else if (sameGraph(board, pending.before))
+            takeBackRevision(board, pending.before, pending.changed);
+    }
     noteSavedState(history, board);
 }
 

@@ -47,6 +47,7 @@ void recordStep(BoardHistory& history, BoardState before);
 // What beginStep notes before a command runs, for endStep.
 struct PendingStep {
     BoardState before;
+    bool changed = false;  // the board's changed flag before the command
     std::uint64_t walks = 0;
 };
 
@@ -54,8 +55,11 @@ struct PendingStep {
 PendingStep beginStep(BoardHistory& history, const Blackboard& board);
 // After it: records the copy as a step when the command moved the board's
 // revision and left a graph that differs from the copy in more than its extent,
-// unless the command itself undid or redid; then notes the saved revision.
-void endStep(BoardHistory& history, const Blackboard& board, PendingStep pending);
+// unless the command itself undid or redid; then notes the saved revision.  A
+// command that moved the revision but left the graph as it found it, extent and
+// all (a style changed and changed back), changed nothing: the board takes back
+// its revision and changed flag, so that a saved graph is still known as saved.
+void endStep(BoardHistory& history, Blackboard& board, PendingStep pending);
 
 // Puts back the newest undo step (the board's present state becomes the newest
 // redo step), or the newest redo step the other way.  False, with nothing

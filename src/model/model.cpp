@@ -67,10 +67,13 @@ bool removeRecords(std::vector<Record>& records, std::int16_t& last, const std::
     return true;
 }
 
+// A record replaced by an equal one has not changed.
 template <typename Record>
 bool replaceRecord(std::vector<Record>& records, std::int16_t last, int index, const Record& record) {
     if (index < 0 || index > last) return false;
-    records[static_cast<std::size_t>(index)] = record;
+    Record& old = records[static_cast<std::size_t>(index)];
+    if (old == record) return false;
+    old = record;
     return true;
 }
 
@@ -109,11 +112,13 @@ void removeSpecials(Blackboard& board, const std::vector<int>& indices) {
 }
 
 void replaceColours(Blackboard& board, const ColourTable& colours) {
+    if (board.colours == colours) return;
     board.colours = colours;
     noteChange(board);
 }
 
 void replaceAreas(Blackboard& board, const AreaList& areas) {
+    if (board.areas == areas) return;
     board.areas = areas;
     noteChange(board);
 }
@@ -133,7 +138,9 @@ void removeArea(Blackboard& board, int index) {
 
 void replaceArea(Blackboard& board, int index, const Area& area) {
     if (index < 0 || index >= board.areas.count()) return;
-    board.areas.areas[static_cast<std::size_t>(index)] = area;
+    Area& old = board.areas.areas[static_cast<std::size_t>(index)];
+    if (old == area) return;
+    old = area;
     noteChange(board);
 }
 
@@ -266,9 +273,14 @@ bool extendByLine(Blackboard& board, const LineRecord& line) {
 TieMark tieMark(const SpecialRecord& s, int sqW, int sqH) {
     // Positions are board-wide: the grid origin and the view origin cancel out of
     // the square lookups, so the view does not change which squares are covered.
-    const PixelPos a = drawingOffset(s.from, sqW, sqH);
-    const PixelPos b = drawingOffset(s.to, sqW, sqH);
-    const int x0 = s.to.col * sqW, y0 = s.to.row * sqH;
+    return tieMarkBetween(drawingOffset(s.from, sqW, sqH), drawingOffset(s.to, sqW, sqH), s.to.col, s.to.row, sqW,
+                          sqH);
+}
+
+TieMark tieMarkBetween(PixelPos a, PixelPos b, int col, int row, int sqW, int sqH) {
+    // The square of the `to` point comes from its record: dividing a position
+    // would put points left of or above the grid's origin in the wrong square.
+    const int x0 = col * sqW, y0 = row * sqH;
     const int x1 = x0 + sqW, y1 = y0 + sqH;
     TieMark t;
     if (a.x == b.x) {
@@ -307,6 +319,19 @@ TieMark tieMark(const SpecialRecord& s, int sqW, int sqH) {
     t.t1 = PixelPos{roundHalfEven(b.x - sign * sqW * c / 3.0), roundHalfEven(b.y - sign * sqH * sn / 3.0)};
     t.t2 = PixelPos{roundHalfEven(b.x + sign * (delta + sqW / 3.0) * c), roundHalfEven(b.y + sign * (delta + sqH / 3.0) * sn)};
     return t;
+}
+
+std::array<std::array<GridPoint, 2>, 2> stitchPairTieBars(const SpecialRecord& r, int d) {
+    auto at = [](int col, int row, int position) {
+        return GridPoint{static_cast<std::int16_t>(col), static_cast<std::int16_t>(row),
+                         static_cast<std::uint8_t>(position)};
+    };
+    if (r.from.col == r.to.col) {
+        const int row = roundDiv(r.from.row + r.to.row, 2), col = r.from.col;
+        return {{{at(col - d, row, 6), at(col - d + 1, row, 4)}, {at(col + d, row, 4), at(col + d - 1, row, 6)}}};
+    }
+    const int col = roundDiv(r.from.col + r.to.col, 2), row = r.from.row;
+    return {{{at(col, row - d, 8), at(col, row - d + 1, 2)}, {at(col, row + d, 2), at(col, row + d - 1, 8)}}};
 }
 
 std::array<std::array<int, 2>, 2> tieMarkSquares(const SpecialRecord& stitch, int sqW, int sqH) {
@@ -389,13 +414,13 @@ void recomputeExtent(Blackboard& board, int sqW, int sqH) {
 }
 
 int extentRows(const Blackboard& board) {
-    if (board.lastLine < 0 && board.lastSpecial < 0) return 0;
+    if (board.hasNoElements()) return 0;
     if (board.extentTop < 0) return 0;
     return board.extentBottom - board.extentTop + 1;
 }
 
 int extentCols(const Blackboard& board) {
-    if (board.lastLine < 0 && board.lastSpecial < 0) return 0;
+    if (board.hasNoElements()) return 0;
     if (board.extentLeft < 0) return 0;
     return board.extentRight - board.extentLeft + 1;
 }

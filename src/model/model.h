@@ -62,8 +62,8 @@ struct Blackboard {
 // This sets the board up; it is no change of its graph.
 void allocateBoard(Blackboard& board);
 
-// Lines.  An append beyond the arrays, and an index that names no record, are
-// ignored (and change nothing).
+// Lines.  An append beyond the arrays, an index that names no record and a record
+// replaced by an equal one are ignored (and change nothing).
 void appendLine(Blackboard& board, const LineRecord& line);
 void removeLine(Blackboard& board, int index);
 void replaceLine(Blackboard& board, int index, const LineRecord& line);
@@ -83,7 +83,8 @@ int findSymbol(const Blackboard& board, int col, int row);
 int findEqualSpecial(const Blackboard& board, const SpecialRecord& special);
 
 // The colour table and the areas.  addArea refuses (false) when the board
-// already holds MAX_AREAS areas.
+// already holds MAX_AREAS areas; a table, list or area replaced by an equal one
+// changes nothing.
 void replaceColours(Blackboard& board, const ColourTable& colours);
 void replaceAreas(Blackboard& board, const AreaList& areas);
 bool addArea(Blackboard& board, const Area& area);
@@ -133,6 +134,15 @@ struct TieMark {
     PixelPos t1, t2;
 };
 TieMark tieMark(const SpecialRecord& stitch, int sqW, int sqH);
+// The same mark for a stitch whose ends lie at positions `from` and `to` of any
+// grid of sqW by sqH squares (the screen's drawing positions, a printer's dots),
+// `to` lying in square (col, row).
+TieMark tieMarkBetween(PixelPos from, PixelPos to, int col, int row, int sqW, int sqH);
+// The two tie bars of a stitch pair (kind 1), each from one grid point to
+// another, across the pair's sides at its middle square and `distance` squares
+// out from its points: left and right of a pair whose points share a column,
+// above and below any other.
+std::array<std::array<GridPoint, 2>, 2> stitchPairTieBars(const SpecialRecord& pair, int distance);
 // The two squares (col, row) under the ends of a stitch's tie mark.
 std::array<std::array<int, 2>, 2> tieMarkSquares(const SpecialRecord& stitch, int sqW, int sqH);
 // Sets the extent from every element of the board (the caller refreshes the

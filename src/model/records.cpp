@@ -1,7 +1,21 @@
 // The builders of special records in each of their forms.
 #include "model/records.h"
 
+#include <algorithm>
+
 namespace zib {
+
+namespace {
+
+std::int16_t clamp16(int v) { return static_cast<std::int16_t>(std::clamp(v, -32768, 32767)); }
+
+}  // namespace
+
+GridPoint shiftedPoint(GridPoint p, int dCol, int dRow) {
+    p.col = clamp16(p.col + dCol);
+    p.row = clamp16(p.row + dRow);
+    return p;
+}
 
 SpecialRecord makeSymbol(int col, int row, int symbolType) {
     SpecialRecord r;

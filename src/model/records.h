@@ -27,6 +27,14 @@ constexpr std::int16_t KIND_PICOT = 5;
 constexpr std::int16_t KIND_SYMBOL = 6;
 constexpr std::int16_t KIND_DELETED_GRID = 7;
 
+// The kinds kept in the stitch form (pair index, two points, style).
+constexpr bool isStitchKind(int kind) {
+    return kind == KIND_STITCH_PAIR || kind == KIND_STITCH || kind == KIND_FRENCH_KNOT || kind == KIND_PICOT;
+}
+// The kinds this program knows; a file may hold records of any other, which are
+// kept as they stand but never drawn.
+constexpr bool isKnownKind(int kind) { return isStitchKind(kind) || kind == KIND_SYMBOL || kind == KIND_DELETED_GRID; }
+
 // Glyph numbers held in the style byte of French knots and Picot stitches.
 constexpr std::uint8_t FRENCH_KNOT_GLYPH = 15;
 constexpr std::uint8_t PICOT_GLYPH = 27;
@@ -87,6 +95,10 @@ struct SpecialRecord {
     std::uint8_t symbol() const { return style; }
     bool operator==(const SpecialRecord&) const = default;
 };
+
+// The point moved by whole squares, its column and row kept within the 16 bits a
+// graph file holds them in, whatever the move.
+GridPoint shiftedPoint(GridPoint p, int dCol, int dRow);
 
 SpecialRecord makeSymbol(int col, int row, int symbolType);
 // A record in the stitch form (kinds 1, 3, 4, 5).

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "files/list_input.h"
 #include "platform/dos/dos.h"
 
 namespace zib {
@@ -65,7 +66,7 @@ bool GlyphFile::dotGlyph(int glyphKind, int set, DotGlyph& out) const {
 std::string glyphFileMissingMessage(const std::string& name) { return "Unable to find file " + name + "."; }
 
 std::string glyphFileErrorMessage(const std::string& name, int error) {
-    return "Error reading file " + name + " code=" + (error >= 0 ? " " : "") + std::to_string(error);
+    return "Error reading file " + name + " code=" + numberText(error);
 }
 
 int glyphSetOf(const SpecialRecord& record) { return record.style; }

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "files/list_input.h"
 #include "printing/printer_output.h"
 
 namespace zib {

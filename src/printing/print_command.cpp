@@ -92,7 +92,7 @@ DialogResult printChartCommand(CommandContext& context, int) {
     Program& program = context.program;
     Blackboard& board = program.board();
     const Settings& settings = program.settings;
-    if (board.lastLine < 0 && board.lastSpecial < 0) return DialogResult::Cancelled;
+    if (board.hasNoElements()) return DialogResult::Cancelled;
     recomputeExtent(board, program.layout.sqW, program.layout.sqH);
     drawSizeField(program);
 

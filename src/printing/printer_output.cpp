@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "files/list_input.h"
+
 namespace zib {
 
 namespace {
@@ -12,8 +14,6 @@ constexpr std::uint8_t ESC = 27;
 std::string esc(const std::string& rest) { return std::string(1, static_cast<char>(ESC)) + rest; }
 
 }  // namespace
-
-std::string numberText(int n) { return (n >= 0 ? " " : "") + std::to_string(n); }
 
 int ChannelWriter::flush() {
     if (buffer_.empty()) return dos::ERR_OK;

@@ -74,7 +74,4 @@ private:
     int finalFeed_ = 0;   // k of ESC "J" k after a band's last pass
 };
 
-// The number as DOS prints it: a blank before a number that is not negative.
-std::string numberText(int n);
-
 }  // namespace zib

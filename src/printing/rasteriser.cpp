@@ -7,26 +7,14 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "model/grid_coords.h"
+
 namespace zib {
 
 namespace {
 
 constexpr std::array<std::uint16_t, 9> PRINT_DASH_PATTERNS = {0xFFFF, 0xFFF0, 0xFF00, 0xF0F0, 0xCCCC,
                                                               0x8888, 0xAAAA, 0xE4E4, 0xF99F};
-
-// num / den rounded to the nearest integer, halves to the even one (den > 0).
-// Lines step in whole dots, so their positions are exact fractions: computing
-// them this way keeps the rounding rule exact where a floating slope could land
-// a hair off a half.
-long long roundRatio(long long num, long long den) {
-    long long q = num / den, r = num % den;
-    if (r < 0) {
-        q -= 1;
-        r += den;
-    }
-    if (2 * r > den || (2 * r == den && (q & 1) != 0)) ++q;
-    return q;
-}
 
 void setClipped(Band& band, const RasterParams& p, int x, int y) {
     if (x >= 0 && x <= p.xLimit && y >= 0 && y <= p.yLimit) band.setDot(x, y);
@@ -67,7 +55,9 @@ void drawStraight(Band& band, const RasterParams& p, DotPos a, DotPos b, const L
         for (int x = a.x; x < b.x;) {
             if (x > p.xLimit) break;
             if (x >= 0 && mask.bit()) {
-                const int y = static_cast<int>(a.y + roundRatio(dy * (x - a.x), dx));
+                // Lines step in whole dots, so their positions are exact fractions,
+                // rounded exactly where a floating slope could land a hair off a half.
+                const int y = a.y + roundDiv(static_cast<long>(dy * (x - a.x)), static_cast<long>(dx));
                 for (int t = pen.shallow.lo; t <= pen.shallow.hi; ++t) setClipped(band, p, x, y + t);
             }
             mask.step();
@@ -82,7 +72,7 @@ void drawStraight(Band& band, const RasterParams& p, DotPos a, DotPos b, const L
     for (int y = a.y; y < b.y;) {
         if (y > p.yLimit) break;
         if (y >= 0 && mask.bit()) {
-            const int x = sx == 0 ? a.x : static_cast<int>(a.x + roundRatio(sx * (y - a.y), sy));
+            const int x = sx == 0 ? a.x : a.x + roundDiv(static_cast<long>(sx * (y - a.y)), static_cast<long>(sy));
             for (int t = pen.steep.lo; t <= pen.steep.hi; ++t) setClipped(band, p, x + t, y);
         }
         mask.step();
@@ -146,21 +136,19 @@ std::uint16_t printDashPattern(int style) {
     return PRINT_DASH_PATTERNS[static_cast<std::size_t>(style / 3)];
 }
 
-int roundEven(double v) { return static_cast<int>(std::nearbyint(v)); }
-
 DotPos gridPointDots(const GridPoint& g, int sw, int sh) {
     const int position = g.position;
     const int h = (position - 1) % 3 + 1, v = (position - 1) / 3 + 1;
     DotPos d;
-    d.x = g.col * sw + roundEven(h * sw / 4.0);
-    d.y = g.row * sh + roundEven(v * sh / 4.0);
+    d.x = g.col * sw + roundHalfEven(h * sw / 4.0);
+    d.y = g.row * sh + roundHalfEven(v * sh / 4.0);
     if (position >= 1 && position <= 3) d.y -= 1;
     if (position >= 7 && position <= 9) d.y += 1;
     return d;
 }
 
 DotPos cornerDots(int col, int row, int sw, int sh) {
-    return {col * sw + roundEven(-sw / 4.0), row * sh + roundEven(-sh / 4.0)};
+    return {col * sw + roundHalfEven(-sw / 4.0), row * sh + roundHalfEven(-sh / 4.0)};
 }
 
 void drawLine(Band& band, const RasterParams& p, const LineRecord& line) {
@@ -214,7 +202,7 @@ void drawAxisOval(Band& band, const RasterParams& p, DotPos a, DotPos b, double 
         if (mask.bit()) {
             const double k = s - half;
             const double root = 1.0 - (k * k) / (half * half);
-            const int w = roundEven(semi * std::sqrt(std::max(0.0, root)));
+            const int w = roundHalfEven(semi * std::sqrt(std::max(0.0, root)));
             for (int d = w + t.lo; d <= w + t.hi; ++d) {
                 if (vertical) {
                     setClipped(band, p, a.x + d, a.y + s);
@@ -244,17 +232,17 @@ void drawTurnedOval(Band& band, const RasterParams& p, DotPos a, DotPos b, doubl
     const bool steep = std::abs(b.y - a.y) > std::abs(b.x - a.x);
     const Thickness t = steep ? pen.steep : pen.shallow;
     PatternMask mask(pen.pattern, steep ? pen.perBitSteep : pen.perBitShallow);
-    const int first = roundEven(-length / 2);
+    const int first = roundHalfEven(-length / 2);
     double w = 0;
     for (int s = first; s <= -first; ++s) {
         const double root = 1.0 - (static_cast<double>(s) * s) / (half * half);
         if (root >= 0) w = semi * std::sqrt(root);
         if (mask.bit()) {
-            for (int u = roundEven(w + t.lo); u <= roundEven(w + t.hi); ++u) {
+            for (int u = roundHalfEven(w + t.lo); u <= roundHalfEven(w + t.hi); ++u) {
                 for (int side : {1, -1}) {
                     const double x = cx + s * c + side * u * sn;
                     const double y = cy - s * sn + side * u * c;
-                    setClipped(band, p, roundEven(x), roundEven(y / scale));
+                    setClipped(band, p, roundHalfEven(x), roundHalfEven(y / scale));
                 }
             }
         }
@@ -286,11 +274,11 @@ std::array<LineRecord, 2> stitchPairTieLines(const SpecialRecord& r) {
     };
     std::array<LineRecord, 2> ties{};
     if (r.from.row == r.to.row) {
-        const int c = roundEven((r.from.col + r.to.col) / 2.0), y = r.from.row;
+        const int c = roundHalfEven((r.from.col + r.to.col) / 2.0), y = r.from.row;
         ties[0] = LineRecord{point(c, y - h, 8), point(c, y - h + 1, 2), r.style};
         ties[1] = LineRecord{point(c, y + h, 2), point(c, y + h - 1, 8), r.style};
     } else {
-        const int row = roundEven((r.from.row + r.to.row) / 2.0), x = r.from.col;
+        const int row = roundHalfEven((r.from.row + r.to.row) / 2.0), x = r.from.col;
         ties[0] = LineRecord{point(x - h, row, 6), point(x - h + 1, row, 4), r.style};
         ties[1] = LineRecord{point(x + h, row, 4), point(x + h - 1, row, 6), r.style};
     }
@@ -298,42 +286,10 @@ std::array<LineRecord, 2> stitchPairTieLines(const SpecialRecord& r) {
 }
 
 DotLine stitchTieMark(const SpecialRecord& r, int sw, int sh) {
+    // The screen's tie mark, worked out on the dots of the printer's squares.
     const DotPos a = gridPointDots(r.from, sw, sh), b = gridPointDots(r.to, sw, sh);
-    // The square of the `to` point, from the record itself: dividing the dot
-    // position would put points left of or above the band in the wrong square.
-    const int x0 = r.to.col * sw, y0 = r.to.row * sh, x1 = x0 + sw, y1 = y0 + sh;
-    DotLine mark;
-    mark.style = r.style;
-    if (a.x == b.x) {
-        mark.from.x = mark.to.x = b.x;
-        if (b.y > a.y) {
-            mark.from.y = roundEven(b.y - sh / 3.0);
-            mark.to.y = roundEven(y1 + sh / 3.0);
-        } else {
-            mark.from.y = roundEven(y0 - sh / 3.0);
-            mark.to.y = roundEven(b.y + sh / 3.0);
-        }
-        return mark;
-    }
-    const double m = static_cast<double>(b.y - a.y) / (b.x - a.x);
-    const double theta = std::atan(m), c = std::cos(theta), sn = std::sin(theta);
-    const bool right = b.x > a.x;
-    const double scale = static_cast<double>(sw) * sw / (static_cast<double>(sh) * sh);
-    // Where the stitch's line leaves the square on the side away from `from`: the
-    // far vertical edge, and the far horizontal edge unless the stitch is level.
-    const double ex = right ? x1 : x0;
-    const double py = b.y + m * (ex - b.x);
-    double best = (ex - b.x) * (ex - b.x) + (py - b.y) * (py - b.y) * scale;
-    if (m != 0) {
-        const double ey = (right == (m > 0)) ? y1 : y0;
-        const double px = b.x + (ey - b.y) / m;
-        best = std::min(best, (px - b.x) * (px - b.x) + (ey - b.y) * (ey - b.y) * scale);
-    }
-    const int d = roundEven(std::sqrt(best));
-    const double sign = right ? 1.0 : -1.0;
-    mark.from = {roundEven(b.x - sign * sw * c / 3.0), roundEven(b.y - sign * sh * sn / 3.0)};
-    mark.to = {roundEven(b.x + sign * (d + sw / 3.0) * c), roundEven(b.y + sign * (d + sh / 3.0) * sn)};
-    return mark;
+    const TieMark t = tieMarkBetween(PixelPos{a.x, a.y}, PixelPos{b.x, b.y}, r.to.col, r.to.row, sw, sh);
+    return DotLine{{t.t1.x, t.t1.y}, {t.t2.x, t.t2.y}, r.style};
 }
 
 void drawStitchFigure(Band& band, const RasterParams& p, const SpecialRecord& r) {

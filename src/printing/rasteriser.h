@@ -43,8 +43,6 @@ struct DotPos {
     int x = 0, y = 0;
     bool operator==(const DotPos&) const = default;
 };
-// Round to the nearest integer, halves to the even one.
-int roundEven(double v);
 // The dots of a grid point: its position's quarter-square offsets inside its square.
 DotPos gridPointDots(const GridPoint& p, int sw, int sh);
 // A quarter square above and left of the square's top-left corner.

@@ -8,6 +8,7 @@
 #include <system_error>
 #include <utility>
 
+#include "files/list_input.h"
 #include "model/history.h"
 #include "platform/dos/dos.h"
 #include "screen/dialogs.h"
@@ -47,8 +48,7 @@ int failureCode(const std::exception& failure) {
 std::string failureMessage(int code) {
     if (code == ERROR_OUT_OF_MEMORY || code == ERROR_OUT_OF_STRING_SPACE)
         return "There is not enough memory available to run the command";
-    // Number-to-text form: a leading blank for a non-negative number.
-    return "The request could not be performed. Code=" + std::string(code >= 0 ? " " : "") + std::to_string(code);
+    return "The request could not be performed. Code=" + numberText(code);
 }
 
 DialogResult runCommand(CommandContext& context, CommandFn command, int arg) {

@@ -84,7 +84,7 @@ void restoreCells(Program& p, const SavedCells& s) {
 }
 
 TextColours normalColours(const Program& program) {
-    const ScreenColours& c = program.boards[static_cast<std::size_t>(program.activeBoard)].screenColours;
+    const ScreenColours& c = program.board().screenColours;
     return TextColours{c.menuFore, c.menuBack};
 }
 
@@ -422,6 +422,14 @@ DialogResult chooseFromList(Program& program, int row, int col, int& selection, 
     selection = runChooser(program, c);
     showPrompt(program, "");
     return selection > 0 ? DialogResult::Done : DialogResult::Cancelled;
+}
+
+DialogResult chooseInBox(Program& program, const ListBox& box, int& selection, int sortFlag,
+                         const std::vector<std::string>& items) {
+    const SavedCells saved = saveCells(program, box.top, box.left, box.bottom, box.right);
+    const DialogResult status = chooseFromList(program, box.top, box.left + 1, selection, sortFlag, items);
+    restoreCells(program, saved);
+    return status;
 }
 
 namespace {

@@ -86,9 +86,19 @@ DialogResult askYesNo(Program& program, int row, int col, const std::string& que
 // A scrolling list of items (item k is items[k - 1]; the list ends at the first
 // empty string) with its top-left border corner at text cell (row, col - 1).
 // `selection` is an item number (1-based; 0 = none) in and out; sortFlag 0 shows the
-// items sorted.  The screen under the list is not saved: callers save and restore it.
+// items sorted.  The screen under the list is not saved: callers save and restore it
+// (chooseInBox below does).
 DialogResult chooseFromList(Program& program, int row, int col, int& selection, int sortFlag,
                    const std::vector<std::string>& items);
+
+// A box of text cells (rows and columns from 1) that a chooser list is shown in.
+struct ListBox {
+    int top = 0, left = 0, bottom = 0, right = 0;
+};
+// chooseFromList with the list's top-left border corner at the box's top-left
+// cell, the screen under the whole box kept before and put back after.
+DialogResult chooseInBox(Program& program, const ListBox& box, int& selection, int sortFlag,
+                         const std::vector<std::string>& items);
 
 // Lets the user mark a rectangle on the grid with a rubber band; the corners come
 // back as absolute grid points, first the top-left, second the bottom-right.

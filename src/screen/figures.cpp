@@ -58,11 +58,6 @@ void lineBetween(Program& program, const GridPoint& a, const GridPoint& b) {
     program.kit.line(pa.x, pa.y, pb.x, pb.y);
 }
 
-GridPoint at(int col, int row, int position) {
-    return GridPoint{static_cast<std::int16_t>(col), static_cast<std::int16_t>(row),
-                     static_cast<std::uint8_t>(position)};
-}
-
 void drawPairFigure(Program& program, SpecialRecord r) {
     gx::Kit& kit = program.kit;
     const ScreenLayout& l = program.layout;
@@ -75,16 +70,11 @@ void drawPairFigure(Program& program, SpecialRecord r) {
         const int shift = l.display == DisplayKind::MCGA ? 2 : 0;
         kit.ellipseArc(a.x - l.sqW / 2 - (d - 1) * l.sqW + 1 + shift, a.y,
                        a.x + l.sqW / 2 + (d - 1) * l.sqW - 1 + shift, b.y, 0, 360);
-        const int row = roundDiv(r.from.row + r.to.row, 2), col = r.from.col;
-        lineBetween(program, at(col - d, row, 6), at(col - d + 1, row, 4));
-        lineBetween(program, at(col + d, row, 4), at(col + d - 1, row, 6));
     } else {
         kit.ellipseArc(a.x, a.y - l.sqH / 2 - (d - 1) * l.sqH + 1, b.x, a.y + l.sqH / 2 + (d - 1) * l.sqH - 1, 0,
                        360);
-        const int col = roundDiv(r.from.col + r.to.col, 2), row = r.from.row;
-        lineBetween(program, at(col, row - d, 8), at(col, row - d + 1, 2));
-        lineBetween(program, at(col, row + d, 2), at(col, row + d - 1, 8));
     }
+    for (const auto& bar : stitchPairTieBars(r, d)) lineBetween(program, bar[0], bar[1]);
 }
 
 void drawStitchFigure(Program& program, const SpecialRecord& r) {

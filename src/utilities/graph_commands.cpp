@@ -71,7 +71,7 @@ DialogResult transferGraphCommand(CommandContext& context, int) {
     askYesNo(program, 15, 2, "Are you sure?", answer);
     if (answer != "Y") return DialogResult::Cancelled;
     const Blackboard& active = program.board();
-    Blackboard& other = program.boards[static_cast<std::size_t>(1 - program.activeBoard)];
+    Blackboard& other = program.otherBoard();
     switch (checkTransferCapacity(active, other)) {
         case TransferCapacity::TooManyLines: showMessage(program, TOO_MANY_LINES_TO_TRANSFER); return DialogResult::Cancelled;
         case TransferCapacity::TooManySpecials:

@@ -103,8 +103,6 @@ MovedGraph moveRecords(const Blackboard& board, const ScreenLayout& l, const Map
     return out;
 }
 
-bool isEmpty(const Blackboard& board) { return board.lastLine < 0 && board.lastSpecial < 0; }
-
 // The columns and rows an element's points take: squares for the points of
 // lines and stitches, crossings for symbols and deleted grid lines.  A square lies
 // on the board from 0 to BOARD - 1, a crossing from 0 to BOARD.
@@ -224,7 +222,7 @@ void normaliseGridRun(SpecialRecord& run) {
 }
 
 bool mirrorGraph(const Blackboard& board, MirrorAxis axis, const ScreenLayout& layout, MovedGraph& out) {
-    if (isEmpty(board) || board.extentTop < 0 || board.extentLeft < 0) return false;
+    if (board.hasNoElements() || board.extentTop < 0 || board.extentLeft < 0) return false;
     if (axis == MirrorAxis::LeftRight) {
         const long a = floorDiv((static_cast<long>(board.extentLeft) + board.extentRight + 1) * layout.sqW, 2);
         out = moveRecords(board, layout, [a](PixelPos p) { return PixelPos{static_cast<int>(2 * a - p.x), p.y}; });
@@ -293,7 +291,7 @@ RotationBox rotationBox(int left, int top, int right, int bottom, const ScreenLa
 
 RotateOutcome rotateGraph(const Blackboard& board, const std::vector<Area>& areas, const ScreenLayout& layout) {
     RotateOutcome outcome;
-    if (isEmpty(board) || board.extentTop < 0 || board.extentLeft < 0) return outcome;
+    if (board.hasNoElements() || board.extentTop < 0 || board.extentLeft < 0) return outcome;
     const int w = board.extentRight - board.extentLeft + 1, h = board.extentBottom - board.extentTop + 1;
     if (h > BOARD_ROWS) {
         outcome.status = RotateStatus::TooTall;
@@ -345,8 +343,7 @@ RotateOutcome rotateGraph(const Blackboard& board, const std::vector<Area>& area
             shiftPoint(l.to, dc, dr);
         }
         for (SpecialRecord& r : moved.specials) {
-            if (r.kind == KIND_STITCH_PAIR || r.kind == KIND_STITCH || r.kind == KIND_FRENCH_KNOT ||
-                r.kind == KIND_PICOT || r.kind == KIND_DELETED_GRID) {
+            if (isStitchKind(r.kind) || r.kind == KIND_DELETED_GRID) {
                 shiftPoint(r.from, dc, dr);
                 shiftPoint(r.to, dc, dr);
             } else if (r.kind == KIND_SYMBOL) {

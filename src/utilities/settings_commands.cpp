@@ -24,17 +24,9 @@ constexpr int NOT_SORTED = 1;
 
 // A chooser list in a box whose screen is kept and put back; the item number
 // picked, 0 when none.
-int chooseInBox(Program& program, int top, int left, int bottom, int right, int& selection,
-                const std::vector<std::string>& items) {
-    gx::Kit& kit = program.kit;
-    const gx::Rect r = textCellRect(program, top, left, bottom, right);
-    kit.hideCursor();
-    const gx::SavedArea saved = kit.saveArea(r.x1, r.y1, r.x2, r.y2);
-    kit.showCursor();
-    const DialogResult status = chooseFromList(program, top, left + 1, selection, NOT_SORTED, items);
-    kit.hideCursor();
-    kit.restoreArea(saved, r.x1, r.y1);
-    kit.showCursor();
+int itemChosenInBox(Program& program, int top, int left, int bottom, int right, int& selection,
+                    const std::vector<std::string>& items) {
+    const DialogResult status = chooseInBox(program, ListBox{top, left, bottom, right}, selection, NOT_SORTED, items);
     return status == DialogResult::Done ? selection : 0;
 }
 
@@ -125,7 +117,7 @@ DialogResult printerTypeCommand(CommandContext& context, int) {
     Settings& s = program.settings;
     int selection = s.printerDriver;
     const int picked =
-        chooseInBox(program, 5, 9, 9, 28, selection, {"9 pin dot matrix ", "24 pin dot matrix", "LaserJet II      "});
+        itemChosenInBox(program, 5, 9, 9, 28, selection, {"9 pin dot matrix ", "24 pin dot matrix", "LaserJet II      "});
     if (picked == 1 || picked == 2) {
         std::string answer;
         if (askYesNo(program, 15, 2, "Do you have a wide carriage printer?", answer) != DialogResult::Done) return DialogResult::Cancelled;
@@ -148,7 +140,7 @@ DialogResult viewStartCommand(CommandContext& context, int) {
         std::vector<std::string> items;
         for (std::size_t i = 0; i < 4; ++i) items.push_back(viewStartEntry(labels[i], *values[i]));
         int selection = 0;
-        const int picked = chooseInBox(program, 5, 29, 10, 57, selection, items);
+        const int picked = itemChosenInBox(program, 5, 29, 10, 57, selection, items);
         // Leaving the list ends the command with every value as edited.
         if (picked < 1 || picked > 4) return DialogResult::Done;
         std::string typed;
@@ -201,7 +193,7 @@ DialogResult displayModeCommand(CommandContext& context, int) {
     Settings& s = program.settings;
     const std::vector<std::string> items = {"EGA ", "VGA ", "MCGA"};
     int selection = s.displayType == "VGA" ? 2 : (s.displayType == "MCGA" ? 3 : 0);
-    const int picked = chooseInBox(program, 5, 30, 9, 35, selection, items);
+    const int picked = itemChosenInBox(program, 5, 30, 9, 35, selection, items);
     if (picked < 1 || picked > 3) return DialogResult::Cancelled;
     const std::string type = trimRight(items[static_cast<std::size_t>(picked - 1)]);
     if (!verifyDisplayType(program, type)) {

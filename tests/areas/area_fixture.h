@@ -14,41 +14,12 @@
 #include "screen/dialogs.h"
 #include "screen/display.h"
 #include "screen/view.h"
+#include "support/frame_host.h"
 #include "support/program_fixture.h"
 
 namespace areastest {
 
-// A scripted host that keeps the first frame presented after each beep (a
-// message is on the screen by then) and the frame presented before each key it
-// hands out.
-class ShowingHost : public zibtest::TestHost {
-public:
-    void beep() override {
-        TestHost::beep();
-        beeped_ = true;
-    }
-    void present(const gx::Screen& screen, bool) override {
-        last_ = screen.pixels();
-        if (beeped_) {
-            messageFrames.push_back(last_);
-            beeped_ = false;
-        }
-    }
-    int pollKey() override {
-        const int key = TestHost::pollKey();
-        if (key != gx::KEY_NONE) keyFrames.push_back(last_);
-        return key;
-    }
-
-    std::vector<std::vector<std::uint8_t>> messageFrames;
-    std::vector<std::vector<std::uint8_t>> keyFrames;
-
-private:
-    std::vector<std::uint8_t> last_;
-    bool beeped_ = false;
-};
-
-class AreaFixture : public zibtest::ProgramFixture<ShowingHost> {
+class AreaFixture : public zibtest::ProgramFixture<zibtest::FrameHost> {
 public:
     static constexpr int VIEW = 10;  // view origin of both boards, both ways
 

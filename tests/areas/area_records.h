@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "editing/board_records.h"
 #include "model/layout.h"
 #include "model/model.h"
 
@@ -47,12 +48,8 @@ inline Blackboard boardWith(const std::vector<LineRecord>& lines, const std::vec
     return b;
 }
 
-inline std::vector<LineRecord> linesOf(const Blackboard& b) {
-    return {b.lines.begin(), b.lines.begin() + b.lastLine + 1};
-}
-inline std::vector<SpecialRecord> specialsOf(const Blackboard& b) {
-    return {b.specials.begin(), b.specials.begin() + b.lastSpecial + 1};
-}
+using editingtest::linesOf;
+using editingtest::specialsOf;
 
 inline ScreenLayout vgaLayout() { return computeLayout(DisplayKind::VGA, 8, 14, 640, 480, 100, false); }
 inline ScreenLayout egaLayout() { return computeLayout(DisplayKind::EGA, 8, 10, 640, 350, 137, false); }

@@ -25,11 +25,6 @@ std::string itemBeforeKeys(int k, int e) {
 std::string firstListedArea() { return e2e::click(19 * 8 + 4, 8 * 14 + 7); }
 std::string closeMenu() { return "key Escape\nwait 10\n"; }
 
-std::string saveAs(const std::string& name) {
-    std::string clear;
-    for (int i = 0; i < 8; ++i) clear += "key Delete\n";
-    return openMenu(1) + itemBeforeKeys(1, 1) + clear + "type " + name + "\nkey Enter\nkey Y\nwait 10\n" + closeMenu();
-}
 std::string switchBoards() { return openMenu(1) + item(1, 4) + closeMenu(); }
 
 struct GraphArea {

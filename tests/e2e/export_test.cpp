@@ -12,12 +12,6 @@ using namespace e2e::vga;
 
 const std::string START = "wait 3000\n";
 
-std::string saveAs(const std::string& name) {
-    std::string clear;
-    for (int i = 0; i < 8; ++i) clear += "key Delete\n";
-    return click(12, 7) + click(20, 21) + clear + "type " + name + "\nkey Enter\nkey Y\nwait 10\nkey Escape\nwait 10\n";
-}
-
 const e2e::Rgb STITCH{0xFF, 0xFF, 0x55};
 const e2e::Rgb GRID{0xAA, 0xAA, 0xAA};
 const e2e::Rgb BLACK{0, 0, 0};

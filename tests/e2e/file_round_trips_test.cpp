@@ -18,12 +18,6 @@ std::string fileCommand(int item) { return e2e::openMenu(1) + e2e::chooseItem(1,
 const std::string CLOSE_MENU = "key Escape\nwait 10\n";
 const std::string START = "wait 3000\n";
 
-// The name field starts with the board's graph name: it is cleared first.
-std::string saveAs(const std::string& name) {
-    std::string clear;
-    for (int i = 0; i < 8; ++i) clear += "key Delete\n";
-    return fileCommand(1) + clear + "type " + name + "\nkey Enter\nkey Y\nwait 10\n" + CLOSE_MENU;
-}
 std::string switchBoard() { return fileCommand(4) + CLOSE_MENU; }
 // Recall by typed name at a square of the view, with the answer to the N/O
 // question when the board already holds a graph.

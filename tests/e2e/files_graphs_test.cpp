@@ -16,13 +16,6 @@ std::string openFileMenu() { return click(12, 7); }
 std::string fileItem(int e) { return click(20, e * 14 + 7); }
 const std::string START = "wait 3000\n";
 
-// The name field starts with the board's graph name: it is cleared first.
-std::string saveAs(const std::string& name) {
-    std::string clear;
-    for (int i = 0; i < 8; ++i) clear += "key Delete\n";
-    return openFileMenu() + fileItem(1) + clear + "type " + name + "\nkey Enter\nkey Y\nwait 10\nkey Escape\nwait 10\n";
-}
-
 TEST(E2eFiles, SavingTwiceKeepsTheBackupAndRecallPlacesAtTheClickedSquare) {
     std::string script = START;
     script += line(2, 3, 4, 3);

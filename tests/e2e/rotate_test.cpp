@@ -13,12 +13,6 @@ using namespace e2e::vga;
 
 const std::string START = "wait 3000\n";
 
-std::string saveAs(const std::string& name) {
-    std::string clear;
-    for (int i = 0; i < 8; ++i) clear += "key Delete\n";
-    return e2e::openMenu(1) + e2e::chooseItem(1, 1) + clear + "type " + name + "\nkey Enter\nkey Y\nwait 10\nkey Escape\nwait 10\n";
-}
-
 // A click inside square (col, row) at the sub-position's third: pixels 2, 9 and
 // 15 into the square lie in its first, middle and last third.
 std::string clickAt(int col, int row, int position) {

@@ -2,7 +2,8 @@
 // lines are drawn, a graph is recalled over them, the recall and a line are
 // undone and then redone with saves in between, and each saved file holds
 // exactly what the board held; the screen after an undo is the screen before
-// the command.
+// the command.  An area recalled from the other blackboard and a quarter turn are
+// undone and the recall made again, through the menus.
 #include <string>
 #include <vector>
 
@@ -69,6 +70,51 @@ TEST(E2eUndo, DrawMergeUndoRedoSave) {
     EXPECT_TRUE(e2e::sameRegion(e2e::shot(run, "drawn.png"), e2e::shot(run, "undone.png"), whole));
     EXPECT_TRUE(e2e::sameRegion(e2e::shot(run, "merged.png"), e2e::shot(run, "redone.png"), whole));
     EXPECT_FALSE(e2e::sameRegion(e2e::shot(run, "drawn.png"), e2e::shot(run, "merged.png"), whole));
+}
+
+// Menu k's title and item e of its pull-down; the item click with nothing after
+// the release, for a dialog that reads keys next.
+std::string itemBeforeKeys(int k, int e) {
+    return e2e::click(e2e::MENU_COLUMN[static_cast<std::size_t>(k)] * 8 + 4, e * 14 + 7);
+}
+const std::string CLOSE_MENU = "key Escape\nwait 10\n";
+
+TEST(E2eUndo, AnAreaRecallAndAQuarterTurnUndoneAndTheRecallRedone) {
+    // Blackboard 1: two lines and the area ROSE from square (1, 2) to (8, 9).
+    std::string setUp = START + line(2, 3, 6, 3) + line(2, 5, 4, 8);
+    setUp += e2e::openMenu(7) + itemBeforeKeys(7, 1) + "type rose\nkey Enter\n" + clickSquare(1, 2) + clickSquare(8, 9);
+    setUp += CLOSE_MENU;
+    // Blackboard 2: a line of its own, then ROSE recalled with its first square on
+    // square (10, 12).
+    setUp += e2e::openMenu(1) + e2e::chooseItem(1, 4) + CLOSE_MENU + line(2, 20, 5, 20);
+    setUp += e2e::snap("own.png");
+    const std::string recall = e2e::openMenu(7) + e2e::chooseItem(7, 7) + e2e::click(19 * 8 + 4, 8 * 14 + 7) +
+                               "wait 10\n" + clickSquare(10, 12) + CLOSE_MENU;
+    std::string script = setUp + recall + e2e::snap("recalled.png");
+    script += e2e::openMenu(3) + e2e::chooseItem(3, 3) + CLOSE_MENU + e2e::snap("turned.png");
+    script += UNDO + e2e::snap("turn_undone.png");
+    script += UNDO + e2e::snap("recall_undone.png");
+    script += REDO + e2e::snap("recall_redone.png");
+    script += saveAs("UNDONE");
+    const e2e::ZibRun run = e2e::runZib(script);
+    ASSERT_EQ(run.status, 0) << run.err;
+
+    // The same graph made without the turn and the undos.
+    const e2e::ZibRun direct = e2e::runZib(setUp + recall + saveAs("DIRECT"));
+    ASSERT_EQ(direct.status, 0) << direct.err;
+
+    // The board's own line (2, 20)-(5, 20), then ROSE's lines moved by (9, 10):
+    // (11, 13)-(15, 13) and (11, 15)-(13, 18); the file counts from (2, 13).
+    const std::vector<std::uint8_t> expected = graphFile({{0, 7, 3, 7}, {9, 0, 13, 0}, {9, 2, 11, 5}});
+    EXPECT_EQ(bytesOf(run.workDir / "UNDONE.SPL"), expected);
+    EXPECT_EQ(bytesOf(direct.workDir / "DIRECT.SPL"), expected);
+
+    const e2e::Region whole{0, 0, 639, 479};
+    EXPECT_FALSE(e2e::sameRegion(e2e::shot(run, "recalled.png"), e2e::shot(run, "turned.png"), whole))
+        << "the turn moved the graph";
+    EXPECT_TRUE(e2e::sameRegion(e2e::shot(run, "recalled.png"), e2e::shot(run, "turn_undone.png"), whole));
+    EXPECT_TRUE(e2e::sameRegion(e2e::shot(run, "own.png"), e2e::shot(run, "recall_undone.png"), whole));
+    EXPECT_TRUE(e2e::sameRegion(e2e::shot(run, "recalled.png"), e2e::shot(run, "recall_redone.png"), whole));
 }
 
 }  // namespace

@@ -22,6 +22,16 @@ inline std::string clickSquare(int col, int row) {
 }
 inline std::string line(int c1, int r1, int c2, int r2) { return clickSquare(c1, r1) + clickSquare(c2, r2); }
 
+// Saves the active board as `name` with the File menu's first item: the name
+// field starts with the board's graph name, so it is cleared first; the question
+// that follows is answered Y and the pull-down closed.
+inline std::string saveAs(const std::string& name) {
+    std::string clear;
+    for (int i = 0; i < 8; ++i) clear += "key Delete\n";
+    return e2e::openMenu(1) + e2e::chooseItem(1, 1) + clear + "type " + name +
+           "\nkey Enter\nkey Y\nwait 10\nkey Escape\nwait 10\n";
+}
+
 inline void put16(std::vector<std::uint8_t>& b, int v) {
     b.push_back(static_cast<std::uint8_t>(v & 0xFF));
     b.push_back(static_cast<std::uint8_t>((v >> 8) & 0xFF));

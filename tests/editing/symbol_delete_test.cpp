@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "editing/tool_support.h"
+#include "files/list_input.h"
 #include "editing/tools.h"
 #include "editing_fixture.h"
 
@@ -203,7 +204,7 @@ TEST_F(SymbolDeleteTest, PickTolerancesAtTheirEdges) {
 }
 
 TEST(DisplayTypeTexts, NumbersWithTheirLeadingBlank) {
-    EXPECT_EQ(zib::numberWithSign(-3), "-3");
+    EXPECT_EQ(zib::numberText(-3), "-3");
     EXPECT_EQ(zib::lineTypeText(LineRecord{{}, {}, 4}), "Selected line has type 5");
     SpecialRecord knot;
     knot.kind = zib::KIND_FRENCH_KNOT;

@@ -4,110 +4,18 @@
 // command, and the view and status row show it again; a redo gives back the
 // state after it.  Also the changed mark around a save, redo dropped by a new
 // command, and the beep when there is nothing to take.
-#include <functional>
-#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
-#include "editing/tools.h"
-#include "editing/undo_commands.h"
-#include "editing_fixture.h"
 #include "files/board_commands.h"
 #include "files/commands.h"
-#include "files/graph_format.h"
-#include "support/test_files.h"
+#include "undo_fixture.h"
 
 namespace editingtest {
 namespace {
 
 using zib::LineRecord;
-
-zibtest::ProgramSetup undoSetup() {
-    zibtest::ProgramSetup s = EditingFixture::editingSetup();
-    s.configure = [](zib::Program& p) { zibtest::startOnDriveC(p); };
-    return s;
-}
-
-// What an undo must put back: the graph as a save would write it, and what the
-// file does not hold.
-struct Observed {
-    std::vector<std::uint8_t> bytes;
-    std::string name;
-    bool changed = false;
-    std::uint64_t revision = 0;
-    bool operator==(const Observed&) const = default;
-};
-
-class UndoFixture : public EditingFixture {
-public:
-    UndoFixture() : EditingFixture(undoSetup()) {}
-
-    Observed observe() { return Observed{zib::writeGraphFile(board()), board().graphName, board().changed, board().revision}; }
-
-    // The grid and the status row, as an undo must draw them again.
-    std::vector<std::uint8_t> viewAndStatus() const {
-        std::vector<std::uint8_t> out;
-        const zib::ScreenLayout& l = layout();
-        for (int y = l.gridTop; y <= l.gridBottom; ++y)
-            for (int x = l.gridLeft; x <= l.gridRight; ++x) out.push_back(at(x, y));
-        for (int y = (l.statusRow - 1) * l.ch; y < l.statusRow * l.ch; ++y)
-            for (int x = 0; x < l.screenWidth; ++x) out.push_back(at(x, y));
-        return out;
-    }
-
-    zib::DialogResult run(zib::CommandFn command, int arg = 0, gx::Point press = {}) {
-        zib::CommandContext context(prog());
-        context.press = press;
-        return zib::runCommand(context, command, arg);
-    }
-    zib::DialogResult undo() { return run(zib::undoCommand); }
-    zib::DialogResult redo() { return run(zib::redoCommand); }
-
-    // A left press at `from` read by the main loop, the release, and the click that
-    // ends a line at `to`.
-    void lineScript(gx::Point from, gx::Point to) {
-        pressAt(from);
-        host.release(1);
-        click(to);
-    }
-    void typeLine(const std::string& text) { host.type(text).key(gx::KEY_ENTER); }
-
-    // FLOWER.SPL: a style-4 line, a symbol, two named colours and an area.
-    void writeFlower() {
-        zib::Blackboard b;
-        b.lineLimit = 10;
-        b.specialLimit = 10;
-        zib::allocateBoard(b);
-        zib::appendLine(b, LineRecord{abs(0, 0, 1), abs(2, 0, 3), 4});
-        zib::appendSpecial(b, zib::makeSymbol(1 + VIEW, 1 + VIEW, 3));
-        zib::ColourTable colours;
-        colours.lastColour = 1;
-        colours.colourName[0] = "ROSE RED";
-        colours.colourName[1] = "LEAF GREEN";
-        colours.screenColour[0] = 4;
-        colours.screenColour[1] = 2;
-        colours.styleColour[4] = 0;
-        colours.symbolColour[3] = 1;
-        zib::replaceColours(b, colours);
-        zib::addArea(b, zib::Area{"BUD", abs(0, 0, 1), abs(2, 1, 9)});
-        zib::recomputeExtent(b, layout().sqW, layout().sqH);
-        zibtest::writeBytes(dir / "FLOWER.SPL", zib::writeGraphFile(b));
-    }
-};
-
-// One command: what the board holds first, the input it is given, and how it runs.
-struct UndoRow {
-    const char* name;
-    std::function<void(UndoFixture&)> prepare;
-    std::function<void(UndoFixture&)> script;
-    zib::CommandFn command;
-    int arg = 0;
-    std::function<gx::Point(UndoFixture&)> press = nullptr;  // grid tools only
-};
-
-// Parameterised cases print their names.
-void PrintTo(const UndoRow& row, std::ostream* out) { *out << row.name; }
 
 using Fx = UndoFixture;
 
@@ -264,23 +172,37 @@ std::vector<UndoRow> undoRows() {
     };
 }
 
-class UndoEveryCommand : public UndoFixture, public ::testing::WithParamInterface<UndoRow> {};
-
 TEST_P(UndoEveryCommand, UndoGivesTheBoardBeforeAndRedoTheBoardAfter) {
     const UndoRow& row = GetParam();
     if (row.prepare) row.prepare(*this);
+    // The board that takes the step, as the user sees it: a transfer's receiving
+    // board is looked at after a switch of boards, as the user would.
+    const int stepBoard = row.stepOnOtherBoard ? 1 - prog().activeBoard : prog().activeBoard;
+    const Observed otherBefore = observe(boardAt(1 - stepBoard));
+    auto showStepBoard = [&] {
+        if (prog().activeBoard != stepBoard) run(zib::switchBlackboardCommand);
+    };
+    auto showCommandBoard = [&] {
+        if (row.stepOnOtherBoard && prog().activeBoard == stepBoard) run(zib::switchBlackboardCommand);
+    };
+    showStepBoard();
     zib::redrawView(prog());
     zib::drawStatusRow(prog());
     const Observed before = observe();
     const auto screenBefore = viewAndStatus();
+    showCommandBoard();
     const gx::Point press = row.press ? row.press(*this) : gx::Point{};
-    row.script(*this);
+    if (row.script) row.script(*this);
     run(row.command, row.arg, press);
     ASSERT_TRUE(host.scriptDone()) << host.pending() << " script events left";
+    showStepBoard();
     const Observed after = observe();
     const auto screenAfter = viewAndStatus();
     ASSERT_NE(after, before) << "the command changed nothing";
+    // One step, on the board that changed, whatever the command did on the way.
     ASSERT_EQ(prog().history().undoSteps.size(), 1u);
+    EXPECT_TRUE(historyOf(1 - stepBoard).undoSteps.empty()) << "a step on the board the command did not change";
+    EXPECT_EQ(observe(boardAt(1 - stepBoard)), otherBefore);
 
     EXPECT_EQ(undo(), zib::DialogResult::Done);
     EXPECT_EQ(observe(), before);
@@ -301,10 +223,6 @@ INSTANTIATE_TEST_SUITE_P(Commands, UndoEveryCommand, ::testing::ValuesIn(undoRow
 
 class UndoTest : public UndoFixture {
 protected:
-    void drawLine(int c1, int r1, int c2, int r2) {
-        lineScript(on(c1, r1), on(c2, r2));
-        run(zib::gridPressTool, 0, on(c1, r1));
-    }
     void save(const std::string& name) {
         typeLine(name);
         host.key('Y');

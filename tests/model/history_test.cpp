@@ -150,6 +150,30 @@ TEST(History, ACommandIsAStepOnlyWhenItChangedMoreThanTheExtent) {
     }
 }
 
+// Changes that cancel out within one command have changed nothing: the board
+// keeps its revision and changed flag, so the saved graph is still known as
+// saved when an undo comes back to it.
+TEST(History, ChangesThatCancelOutKeepTheRevisionAndTheChangedFlag) {
+    auto addAndRemove = [](Blackboard& x) {
+        appendLine(x, line(9, 9, 9, 12));
+        removeLine(x, x.lastLine);
+    };
+    Blackboard b = smallBoard();
+    markSaved(b);
+    BoardHistory h;
+    const std::uint64_t saved = b.revision;
+    command(h, b, addAndRemove);
+    EXPECT_EQ(b.revision, saved);
+    EXPECT_FALSE(b.changed);
+    command(h, b, [](Blackboard& x) { appendLine(x, line(9, 9, 9, 12)); });
+    command(h, b, addAndRemove);
+    EXPECT_TRUE(b.changed);
+    EXPECT_EQ(h.undoSteps.size(), 1u);
+    undoStep(h, b);
+    EXPECT_EQ(b.revision, saved);
+    EXPECT_FALSE(b.changed);
+}
+
 TEST(History, AnUndoOrRedoIsNoNewStep) {
     Blackboard b = smallBoard();
     BoardHistory h;

@@ -10,6 +10,7 @@
 #include "screen/colour_picker.h"
 #include "screen/overview.h"
 #include "screen_fixture.h"
+#include "support/frame_host.h"
 
 namespace {
 
@@ -18,27 +19,6 @@ using namespace zib;
 GridPoint pt(int col, int row, int position = 5) {
     return GridPoint{static_cast<std::int16_t>(col), static_cast<std::int16_t>(row), static_cast<std::uint8_t>(position)};
 }
-
-// Keeps the frame shown when each key was taken: what the user saw before pressing it.
-class KeyFrameHost : public zibtest::TestHost {
-public:
-    void present(const gx::Screen& screen, bool) override {
-        last = screen.pixels();
-        lastSize = {screen.width(), screen.height()};
-    }
-    int pollKey() override {
-        const int key = TestHost::pollKey();
-        if (key >= 0) {
-            frames.push_back(last);
-            sizes.push_back(lastSize);
-        }
-        return key;
-    }
-    std::vector<std::uint8_t> last;
-    gx::Point lastSize{};
-    std::vector<std::vector<std::uint8_t>> frames;
-    std::vector<gx::Point> sizes;
-};
 
 struct DisplayCase {
     DisplayKind kind;
@@ -55,7 +35,7 @@ const DisplayCase DISPLAYS[] = {
     {DisplayKind::MCGA, gx::DisplayType::Cga640x200x2, true, 5, 1},
 };
 
-class OverviewOn : public zibtest::ProgramFixture<KeyFrameHost>, public ::testing::WithParamInterface<DisplayCase> {
+class OverviewOn : public zibtest::ProgramFixture<zibtest::FrameHost>, public ::testing::WithParamInterface<DisplayCase> {
 protected:
     OverviewOn() : ProgramFixture("zib_overview", screentest::screenSetup(GetParam().kind)) {
         const gx::Rect g{layout().gridLeft + 1, layout().gridTop + 1, layout().gridRight, layout().gridBottom};
@@ -106,15 +86,15 @@ TEST_P(OverviewOn, MovesByKeyAndLeavesOnAClick) {
     clickAt(100, 100);
     zibtest::runDirect(prog(), overviewCommand);
 
-    ASSERT_EQ(host.frames.size(), 4u);
+    ASSERT_EQ(host.keyFrames.size(), 4u);
     const int w = d.fullColour ? 320 : 640, h = d.fullColour ? 200 : 350;
-    for (const gx::Point& s : host.sizes) EXPECT_EQ(s, (gx::Point{w, h}));
+    for (const gx::Point& s : host.keyFrameSizes) EXPECT_EQ(s, (gx::Point{w, h}));
     // Each frame is the overview from the origin the keys before it made.
     const OverviewOrigin origins[] = {{0, 0}, {0, 10}, {40, 10}, {40, 10}};
     if (d.fullColour) selectFullColourMode(prog());
     for (std::size_t i = 0; i < 4; ++i) {
         drawOverview(prog(), origins[i], 2, d.cellHeight);
-        EXPECT_EQ(host.frames[i], pixels()) << "frame " << i;
+        EXPECT_EQ(host.keyFrames[i], pixels()) << "frame " << i;
     }
     // The red line in its colour, the other in the highlight colour.
     drawOverview(prog(), {}, 2, d.cellHeight);

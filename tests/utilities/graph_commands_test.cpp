@@ -12,6 +12,7 @@
 #include "files/graph_format.h"
 #include "model/grid_coords.h"
 #include "screen/dialogs.h"
+#include "support/frame_host.h"
 #include "screen/view.h"
 #include "utilities/graph_commands.h"
 #include "utilities/graph_transfer.h"
@@ -22,23 +23,6 @@ namespace {
 using namespace zib;
 using editingtest::linesOf;
 using editingtest::specialsOf;
-
-// A host that keeps the first frame presented after each beep: a message is on
-// the screen then, waiting for its key.
-class MessageHost : public zibtest::TestHost {
-public:
-    void beep() override {
-        TestHost::beep();
-        capture = true;
-    }
-    void present(const gx::Screen& screen, bool) override {
-        if (!capture) return;
-        frames.push_back(screen.pixels());
-        capture = false;
-    }
-    bool capture = false;
-    std::vector<std::vector<std::uint8_t>> frames;
-};
 
 zibtest::ProgramSetup setupFor(DisplayKind kind) {
     zibtest::ProgramSetup s = zibtest::commandSetup();
@@ -52,7 +36,7 @@ GridPoint pt(int col, int row, int position = 5) {
 }
 LineRecord line(GridPoint a, GridPoint b, int style = 0) { return LineRecord{a, b, static_cast<std::uint8_t>(style)}; }
 
-class GraphCommands : public zibtest::ProgramFixture<MessageHost> {
+class GraphCommands : public zibtest::ProgramFixture<zibtest::FrameHost> {
 protected:
     explicit GraphCommands(DisplayKind kind = DisplayKind::VGA) : ProgramFixture("zib_graph_cmds", setupFor(kind)) {}
 
@@ -81,14 +65,14 @@ protected:
     }
     // The one message the command showed was `text`.
     void expectOneMessage(const std::string& text) {
-        ASSERT_EQ(host.frames.size(), 1u) << text;
-        const std::vector<std::uint8_t> shown = host.frames[0];
-        host.frames.clear();
+        ASSERT_EQ(host.messageFrames.size(), 1u) << text;
+        const std::vector<std::uint8_t> shown = host.messageFrames[0];
+        host.messageFrames.clear();
         host.key(' ');
         run([&] { showMessage(prog(), text); });
-        ASSERT_EQ(host.frames.size(), 1u);
-        EXPECT_EQ(messageCells(shown, text), messageCells(host.frames[0], text)) << text;
-        host.frames.clear();
+        ASSERT_EQ(host.messageFrames.size(), 1u);
+        EXPECT_EQ(messageCells(shown, text), messageCells(host.messageFrames[0], text)) << text;
+        host.messageFrames.clear();
     }
     Blackboard& other() { return program->boards[static_cast<std::size_t>(1 - program->activeBoard)]; }
     void fill(const std::vector<LineRecord>& lines, const std::vector<SpecialRecord>& specials = {}) {
