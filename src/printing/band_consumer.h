@@ -80,6 +80,7 @@ struct BandInfo {
     // holds the page's bottom grid line, and only its first 3 raster rows are sent.
     bool bottomLineOnly = false;
     int rasterRowsToSend = 0;  // laser: raster rows of the band to send (200, or 3)
+    bool last = false;         // the last band of the page (laser) or strip (dot matrix)
 };
 
 class BandConsumer {

@@ -70,7 +70,7 @@ int PageImageConsumer::beginPage(const PageInfo& page) {
 }
 
 int PageImageConsumer::band(const Band& band, const BandInfo& info, StopCheck& stop) {
-    return laser_ ? laserBand(band, info, stop) : dotMatrixBand(band, stop);
+    return laser_ ? laserBand(band, info, stop) : dotMatrixBand(band, info, stop);
 }
 
 int PageImageConsumer::laserBand(const Band& band, const BandInfo& info, StopCheck& stop) {
@@ -88,12 +88,13 @@ int PageImageConsumer::laserBand(const Band& band, const BandInfo& info, StopChe
     return CONSUMER_OK;
 }
 
-int PageImageConsumer::dotMatrixBand(const Band& band, StopCheck& stop) {
+int PageImageConsumer::dotMatrixBand(const Band& band, const BandInfo& info, StopCheck& stop) {
     // The passes and feeds of the dot-matrix encoder: a pass of one byte row (9
     // pins) or three (24 pins) prints at the head's row and moves the paper one
     // line (24/216 or 24/180 inch: 8 or 24 dot rows), the band's last pass moves
-    // it what is left of the band's 5 x sh rows, and a band ends with no further
-    // pass or feed where nothing more is set in it.
+    // it what is left of the band's 5 x sh rows.  Where nothing more is set in a
+    // band no further pass is printed; the paper still moves what is left of the
+    // band, except after the strip's last band.
     const int rows = band.rows();
     const int step = pins_ == 9 ? 1 : 3;
     const int passRows = 8 * step;
@@ -106,7 +107,10 @@ int PageImageConsumer::dotMatrixBand(const Band& band, StopCheck& stop) {
     int fed = 0;
     for (int j = 0; j < rows; j += step) {
         if (stop.stopRequested()) return CONSUMER_STOPPED;
-        if (blankFrom(j, rows - 1)) break;
+        if (blankFrom(j, rows - 1)) {
+            if (!info.last) paperRow_ += BAND_SQUARES * job_.sh - fed;
+            break;
+        }
         const bool lastPass = j + step > rows - 1;
         if (!blankFrom(j, j + step - 1)) {
             page_.growTo(paperRow_ + passRows);

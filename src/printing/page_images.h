@@ -66,7 +66,7 @@ public:
 
 private:
     int laserBand(const Band& band, const BandInfo& info, StopCheck& stop);
-    int dotMatrixBand(const Band& band, StopCheck& stop);
+    int dotMatrixBand(const Band& band, const BandInfo& info, StopCheck& stop);
     void dotMatrixText(const std::string& text);
 
     PageSink& sink_;

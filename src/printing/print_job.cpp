@@ -234,6 +234,7 @@ JobResult runPrintJob(const Blackboard& board, const PrinterSetup& printer, int 
                 b.rowsBelowTop = page.rows - BAND_SQUARES * k;
                 b.bottomLineOnly = g.laser && b.rowsBelowTop == 0;
                 b.rasterRowsToSend = b.bottomLineOnly ? 3 : band.dotRows();
+                b.last = k == page.bands - 1;
                 const int e = consumer.band(band, b, stop);
                 if (e == CONSUMER_STOPPED) {
                     stopped = true;

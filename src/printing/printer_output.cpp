@@ -97,7 +97,7 @@ int DotMatrixEncoder::beginStrip(const StripInfo& strip) {
     return out_.flush();
 }
 
-int DotMatrixEncoder::band(const Band& band, const BandInfo&, StopCheck& stop) {
+int DotMatrixEncoder::band(const Band& band, const BandInfo& info, StopCheck& stop) {
     const DotMatrixDensity& d = dotMatrixDensity(job_.printer.kind, job_.printer.plotter);
     const int rows = band.rows();
     const int step = pins_ == 9 ? 1 : 3;
@@ -112,8 +112,14 @@ int DotMatrixEncoder::band(const Band& band, const BandInfo&, StopCheck& stop) {
             const int e = out_.flush();
             return e != dos::ERR_OK ? e : CONSUMER_STOPPED;
         }
-        // Nothing more in the band: it ends here, with no further pass or feed.
-        if (blankFrom(j, rows - 1)) break;
+        // Nothing more in the band: no further pass is sent.  The strip's last
+        // band ends here, so that the title follows its last dots; any other band
+        // still moves the paper by the rows it leaves out (8 a byte row sent or
+        // fed so far), so that the band below prints in its place.
+        if (blankFrom(j, rows - 1)) {
+            if (!info.last) feedDotRows(BAND_SQUARES * d.sh - 8 * j);
+            break;
+        }
         const bool lastPass = j + step > rows - 1;
         // An empty pass with dots below it only feeds the paper, so that the rest
         // of the band still prints in its place.
@@ -142,6 +148,19 @@ int DotMatrixEncoder::band(const Band& band, const BandInfo&, StopCheck& stop) {
         }
     }
     return out_.flush();
+}
+
+void DotMatrixEncoder::feedDotRows(int dotRows) {
+    // ESC "J" n feeds n/216 inch on nine pins (3 units a dot row of 1/72 inch)
+    // and n/180 inch on 24 pins (1 unit a dot row); n is one byte.
+    int units = pins_ == 9 ? 3 * dotRows : dotRows;
+    while (units > 0) {
+        const int n = std::min(units, 255);
+        out_.add(ESC);
+        out_.add(static_cast<std::uint8_t>('J'));
+        out_.add(static_cast<std::uint8_t>(n));
+        units -= n;
+    }
 }
 
 int DotMatrixEncoder::endStrip(const StripInfo&, const std::string& title) {

@@ -64,6 +64,9 @@ public:
     std::uint64_t bytesWritten() const { return out_.bytesWritten(); }
 
 private:
+    // Moves the paper down by dot rows of the band with ESC "J".
+    void feedDotRows(int dotRows);
+
     ChannelWriter out_;
     JobInfo job_;
     int pins_ = 9;

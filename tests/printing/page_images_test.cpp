@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <tuple>
 
 #include "printing/page_picture_support.h"
 #include "printing/png_pages.h"
@@ -67,6 +68,7 @@ struct Case {
     Chart chart;
 };
 
+void PrintTo(const Printer& p, std::ostream* os) { *os << p.name; }
 void PrintTo(const Case& c, std::ostream* os) { *os << c.chart.name << " on " << c.printer.name; }
 
 std::vector<Case> allCases() {
@@ -80,10 +82,7 @@ class PagePicture : public ::testing::TestWithParam<Case> {};
 
 // Every dot the stream carries is in the picture at the printer's place, and the
 // part of the picture the stream covers holds no other dot.
-TEST_P(PagePicture, ShowsExactlyWhatThePrinterIsSent) {
-    const PrinterSetup& s = GetParam().printer.setup;
-    const Blackboard board = GetParam().chart.make();
-    const int border = GetParam().chart.doubledBorder;
+void expectShowsWhatThePrinterIsSent(const Blackboard& board, const PrinterSetup& s, int border) {
     const std::vector<PageImage> pictures = printtest::pagePictures(board, s, border);
     const std::vector<std::uint8_t> bytes = printtest::printBytes(board, s, border);
     const JobGeometry g = jobGeometry(board, s, border);
@@ -131,6 +130,10 @@ TEST_P(PagePicture, ShowsExactlyWhatThePrinterIsSent) {
     }
 }
 
+TEST_P(PagePicture, ShowsExactlyWhatThePrinterIsSent) {
+    expectShowsWhatThePrinterIsSent(GetParam().chart.make(), GetParam().printer.setup, GetParam().chart.doubledBorder);
+}
+
 // The header at the top of every page or strip, the title only below the first
 // strip's last page, and no other ink outside the chart.
 TEST_P(PagePicture, CarriesThePrintersTextAboveAndBelowTheChart) {
@@ -171,6 +174,37 @@ TEST_P(PagePicture, CarriesThePrintersTextAboveAndBelowTheChart) {
 INSTANTIATE_TEST_SUITE_P(Jobs, PagePicture, ::testing::ValuesIn(allCases()),
                          [](const ::testing::TestParamInfo<Case>& info) {
                              return std::string(info.param.chart.name) + "_" + info.param.printer.name;
+                         });
+
+// A middle band left empty, or with only its top grid line, by deleted grid
+// lines: the picture feeds the paper as the stream does, so the band below and
+// the strip's bottom line stand where the chart puts them.
+class PagePictureOfBlankBand : public ::testing::TestWithParam<std::tuple<Printer, bool>> {};
+
+TEST_P(PagePictureOfBlankBand, FeedsThePaperAsThePrinterDoes) {
+    const PrinterSetup& s = std::get<0>(GetParam()).setup;
+    const Blackboard board = printtest::blankBandChart(std::get<1>(GetParam()));
+    expectShowsWhatThePrinterIsSent(board, s, 0);
+    const DotMatrixDensity& d = dotMatrixDensity(s.kind, s.plotter);
+    const int firstPass = 2 * printerFont(s).lineHeight;
+    const std::vector<PageImage> strips = printtest::pagePictures(board, s, 0);
+    ASSERT_EQ(static_cast<int>(strips.size()), jobGeometry(board, s, 0).stripCount());
+    for (std::size_t i = 0; i < strips.size(); ++i) {
+        // The line along the last row, and the bottom grid line, dotted on 9 pins.
+        const int x = d.sw + d.sw / 2;
+        const int line = firstPass + gridPointDots(gp(1, 14, 5), d.sw, d.sh).y;
+        EXPECT_TRUE(strips[i].at(x, line)) << "strip " << i + 1;
+        EXPECT_GT(printtest::inkIn(strips[i], x - 2, firstPass + 15 * d.sh, x + 1, firstPass + 15 * d.sh), 0)
+            << "strip " << i + 1;
+        EXPECT_EQ(printtest::inkIn(strips[i], x - 2, line + 1, x + 1, firstPass + 15 * d.sh - 1), 0) << "strip " << i + 1;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(DotMatrix, PagePictureOfBlankBand,
+                         ::testing::Combine(::testing::Values(PRINTERS[1], PRINTERS[3], PRINTERS[5], PRINTERS[7]),
+                                            ::testing::Bool()),
+                         [](const ::testing::TestParamInfo<std::tuple<Printer, bool>>& info) {
+                             return std::string(std::get<0>(info.param).name) + (std::get<1>(info.param) ? "_TopLineKept" : "_Empty");
                          });
 
 TEST(PagePictures, LaserPagesHaveOneSizeAndCoverWhatTheRasterCanHold) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 
 #include "printing/print_support.h"
 #include "printing/printer_decoder.h"
@@ -238,7 +239,7 @@ TEST(DotMatrixOutput, EveryBandMovesThePaperByFiveSquares) {
 TEST(DotMatrixOutput, AnEmptyPassAboveDotsOnlyFeedsThePaper) {
     // A band whose only dots lie in its last byte rows (grid lines deleted all
     // over): the empty passes above them still move the paper, so the dots print in
-    // their place; a band with nothing left below ends at once.
+    // their place; a band with nothing left below sends no further pass.
     for (const PrinterSetup& setup :
          {printtest::dotSetup(PrinterKind::NinePin, false), printtest::dotSetup(PrinterKind::TwentyFourPin, true)}) {
         const DotMatrixDensity& d = dotMatrixDensity(setup.kind, setup.plotter);
@@ -270,6 +271,103 @@ TEST(DotMatrixOutput, AnEmptyPassAboveDotsOnlyFeedsThePaper) {
         EXPECT_TRUE(doc.strips[0].image.at(7, y - firstPassRow)) << d.pins;
         EXPECT_TRUE(doc.strips[0].image.at(3, 5 * d.sh - firstPassRow)) << d.pins;
         EXPECT_EQ(doc.strips[0].passes, 2);
+    }
+}
+
+TEST(DotMatrixOutput, ABandEndingInBlankRowsSendsOnlyTheFeedForThem) {
+    // The bytes of one band: where nothing more is set, no pass follows; a band
+    // that is not the strip's last then feeds the rest of its 5 x sh dot rows with
+    // ESC "J" (216ths of an inch on nine pins, 180ths on 24), the strip's last
+    // band nothing.
+    struct Case {
+        PrinterSetup setup;
+        bool topLine;  // a dot in the band's first dot row, or an empty band
+        bool last;
+        std::string after;  // the bytes after the first pass, or all of them
+    };
+    const std::string j = "\x1bJ";
+    const Case cases[] = {
+        {printtest::dotSetup(PrinterKind::NinePin, false), false, false, j + static_cast<char>(180)},
+        {printtest::dotSetup(PrinterKind::NinePin, true), false, false, j + static_cast<char>(180)},
+        {printtest::dotSetup(PrinterKind::NinePin, false), true, false, "\r\n" + j + static_cast<char>(156)},
+        {printtest::dotSetup(PrinterKind::NinePin, false), false, true, ""},
+        {printtest::dotSetup(PrinterKind::NinePin, false), true, true, "\r\n"},
+        {printtest::dotSetup(PrinterKind::TwentyFourPin, false), false, false, j + static_cast<char>(110)},
+        {printtest::dotSetup(PrinterKind::TwentyFourPin, true), true, false, "\r\n" + j + static_cast<char>(86)},
+        {printtest::dotSetup(PrinterKind::TwentyFourPin, true), false, true, ""},
+        {printtest::dotSetup(PrinterKind::TwentyFourPin, false), true, true, "\r\n"},
+    };
+    for (const Case& c : cases) {
+        const DotMatrixDensity& d = dotMatrixDensity(c.setup.kind, c.setup.plotter);
+        Band band = printtest::bandFor(c.setup, 10);
+        if (c.topLine) band.setDot(5, 0);
+        printtest::MemoryChannel channel;
+        DotMatrixEncoder encoder(channel);
+        JobInfo job;
+        job.printer = c.setup;
+        job.stripWidth = 10;
+        job.sw = d.sw;
+        job.sh = d.sh;
+        NeverStop never;
+        encoder.beginJob(job);
+        BandInfo info;
+        info.last = c.last;
+        ASSERT_EQ(encoder.band(band, info, never), CONSUMER_OK);
+        const std::size_t pass = c.topLine ? 1 + d.modeLength + 2 + (d.pins == 9 ? 1u : 3u) * 10 * d.sw : 0;
+        const std::string s = text(channel.bytes);
+        ASSERT_GE(s.size(), pass) << d.pins << " " << c.topLine << " " << c.last;
+        EXPECT_EQ(s.substr(pass), c.after) << d.pins << " " << c.topLine << " " << c.last;
+    }
+}
+
+TEST(DotMatrixOutput, AnEmptyOrNearlyEmptyBandStillMovesThePaperItsFullHeight) {
+    // A middle band with every grid line deleted, or all but its top line: the
+    // band below must still print 5 x sh dot rows below the band above it.  In
+    // every strip, the dot rows that hold ink in a column through square 1 are
+    // exactly the grid lines and the two lines where the chart puts them.
+    struct Density {
+        PrinterSetup setup;
+        int blankStrips;  // strips lying within the deleted columns
+    };
+    const Density densities[] = {
+        {printtest::dotSetup(PrinterKind::NinePin, false), 2},
+        {printtest::dotSetup(PrinterKind::NinePin, true), 2},
+        {printtest::dotSetup(PrinterKind::TwentyFourPin, false), 1},
+        {printtest::dotSetup(PrinterKind::TwentyFourPin, true), 1},
+    };
+    for (const Density& density : densities) {
+        for (bool keepTopLine : {false, true}) {
+            const PrinterSetup& setup = density.setup;
+            const DotMatrixDensity& d = dotMatrixDensity(setup.kind, setup.plotter);
+            const std::string what = std::to_string(d.pins) + (setup.plotter ? " plotter" : "") +
+                                     (keepTopLine ? ", top line kept" : ", empty band");
+            const Blackboard b = printtest::blankBandChart(keepTopLine);
+            const JobGeometry g = jobGeometry(b, setup, 0);
+            ASSERT_EQ(g.printedHeight, 15);
+            const printtest::EscPDocument doc = printtest::decodeEscP(printtest::printBytes(b, setup, 0), d.pins);
+            ASSERT_EQ(doc.error, "") << what;
+            ASSERT_EQ(static_cast<int>(doc.strips.size()), g.stripCount()) << what;
+            int blank = 0;
+            for (int s = 0; s < g.stripCount(); ++s) {
+                const int probeCol = s * g.stripWidth + 1;  // printed column of the probe
+                const bool deleted = probeCol >= printtest::BLANK_BAND_LEFT && probeCol < printtest::BLANK_BAND_RIGHT;
+                blank += deleted ? 1 : 0;
+                std::set<int> expected;
+                for (int row = 0; row <= 15; ++row) {
+                    if (deleted && row >= (keepTopLine ? 6 : 5) && row <= 9) continue;
+                    expected.insert(row * d.sh);
+                    if (row % 10 == 0 && row < 15) expected.insert(row * d.sh + 1);  // thick: drawn twice
+                }
+                expected.insert(gridPointDots(gp(1, 0, 5), d.sw, d.sh).y);
+                expected.insert(gridPointDots(gp(1, 14, 5), d.sw, d.sh).y);
+                // A thin 9-pin grid line is dotted: four dot columns always catch it.
+                std::set<int> inked;
+                for (const auto& [x, y] : doc.strips[static_cast<std::size_t>(s)].image.dots)
+                    if (x >= d.sw + d.sw / 2 - 2 && x <= d.sw + d.sw / 2 + 1) inked.insert(y);
+                EXPECT_EQ(inked, expected) << what << ", strip " << s + 1;
+            }
+            EXPECT_EQ(blank, density.blankStrips) << what;
+        }
     }
 }
 

@@ -36,6 +36,20 @@ Blackboard testChart() {
     return b;
 }
 
+Blackboard blankBandChart(bool keepTopLine) {
+    Blackboard b = emptyBoard(keepTopLine ? "TOPLINE" : "BLANK");
+    // Board square (10, 10) is printed square (0, 0).
+    const int c = 10, r = 10, width = 130, height = 15;
+    appendLine(b, LineRecord{gp(c, r, 5), gp(c + width - 1, r, 5), 0});
+    appendLine(b, LineRecord{gp(c, r + height - 1, 5), gp(c + width - 1, r + height - 1, 5), 0});
+    for (int row = keepTopLine ? 6 : 5; row <= 9; ++row)
+        appendSpecial(b, makeDeletedGridLine(gp(c + BLANK_BAND_LEFT, r + row, 9), gp(c + BLANK_BAND_RIGHT, r + row, 9)));
+    for (int col = BLANK_BAND_LEFT; col <= BLANK_BAND_RIGHT; ++col)
+        appendSpecial(b, makeDeletedGridLine(gp(c + col, r + 5, 9), gp(c + col, r + 10, 9)));
+    recomputeExtent(b, 18, 18);
+    return b;
+}
+
 GlyphFile runtimeGlyphs(bool laser) {
     GlyphFile f;
     const std::filesystem::path dir(ZIB_RUNTIME_DIR);

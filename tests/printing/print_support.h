@@ -81,6 +81,16 @@ inline zib::Blackboard emptyBoard(const std::string& name = "TEST") {
 // deleted grid run.  Its extent is that of the VGA screen's square size.
 zib::Blackboard testChart();
 
+// A chart of 130 x 15 squares (three bands) with a solid line along the middle of
+// its first row and one along its last row, in which every grid line of the middle
+// band between printed columns 40 and 120 is deleted: the horizontal lines of
+// printed rows 5 to 9 (rows 6 to 9 when `keepTopLine`) and the vertical lines from
+// row 5 to row 10.  Printed without a border, a dot-matrix strip that lies within
+// those columns (9 pins: strips 2 and 3; 24 pins, normal carriage: strip 2) then
+// has a middle band that is empty, or holds only its top grid line.
+constexpr int BLANK_BAND_LEFT = 40, BLANK_BAND_RIGHT = 120;
+zib::Blackboard blankBandChart(bool keepTopLine);
+
 // The printer glyph files as the build made them.
 zib::GlyphFile runtimeGlyphs(bool laser);
 
