@@ -297,6 +297,48 @@ TEST_F(SdlHostTest, TheTitleFollowsItsSource) {
     EXPECT_EQ(host->title(), "ZIB - LEAVES *");
 }
 
+// Clicks that arrive faster than the program reads them (a script firing a whole
+// session at once, or clicks made while a long command runs) are taken in the order
+// they were made, from the first; what does not fit is dropped from the end, a
+// press together with its release, so no button is left down.
+TEST_F(SdlHostTest, AFloodOfClicksKeepsTheFirstClicksAndNoButtonStaysDown) {
+    settle();
+    constexpr int CLICKS = 400;
+    for (int i = 0; i < CLICKS; ++i) {
+        const int x = 160 + i % 600, y = 120 + i % 400;
+        motion(x, y);
+        button(true, SDL_BUTTON_LEFT, x, y);
+        button(false, SDL_BUTTON_LEFT, x, y);
+    }
+    motion(170, 130);
+    settle();
+    int seen = 0;
+    for (int i = 0; i < CLICKS; ++i) {
+        const gx::Point at = host->pointer();
+        if (host->buttons() != 1) break;
+        // Each click is seen where it was made, in the order made.
+        ASSERT_EQ(at, (gx::Point{i % 600, i % 400})) << "click " << i;
+        ASSERT_EQ(host->buttons(), 0) << "click " << i;
+        ++seen;
+    }
+    EXPECT_GE(seen, 60);
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(host->buttons(), 0);
+    EXPECT_EQ(host->pointer(), (gx::Point{10, 10}));
+
+    // A press that was kept keeps its release, however many clicks follow it.
+    button(true, SDL_BUTTON_RIGHT, 170, 130);
+    for (int i = 0; i < CLICKS; ++i) {
+        button(true, SDL_BUTTON_LEFT, 170, 130);
+        button(false, SDL_BUTTON_LEFT, 170, 130);
+    }
+    button(false, SDL_BUTTON_RIGHT, 170, 130);
+    settle();
+    EXPECT_EQ(host->buttons(), 2);
+    int reads = 0;
+    while (host->buttons() != 0 && reads < 2 * CLICKS + 10) ++reads;
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(host->buttons(), 0);
+}
+
 TEST_F(SdlHostTest, ABurstOfThousandsOfEventsEndsWhereThePointerStopped) {
     settle();
     for (int i = 0; i < 5000; ++i) motion(160 + i % 640, 120 + i % 480);

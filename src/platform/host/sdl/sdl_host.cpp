@@ -31,7 +31,9 @@ constexpr int LONG_IDLE_POLLS = 100;
 constexpr std::uint32_t LONG_IDLE_WAIT_MS = 40;
 constexpr std::uint32_t TITLE_CHECK_MS = 250;
 constexpr std::size_t KEY_BUFFER = 15;  // the PC's type-ahead buffer
-constexpr std::size_t MOUSE_QUEUE = 64;
+// Mouse events waiting for the program's reads.  A click is three events (a motion,
+// the press, the release); beyond this the newest clicks are dropped.
+constexpr std::size_t MOUSE_QUEUE = 256;
 constexpr int CONSOLE_ROWS = 25;
 constexpr int CONSOLE_COLUMNS = 80;
 constexpr int BASE_WIDTH = 640, BASE_HEIGHT = 480;
@@ -220,7 +222,7 @@ void SdlHost::handle(const SDL_Event& e) {
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
             const int bit = e.button.button == SDL_BUTTON_LEFT ? 1 : e.button.button == SDL_BUTTON_RIGHT ? 2 : 0;
-            if (bit != 0) mouseEvents_.push_back({true, e.button.x, e.button.y, bit, e.type == SDL_MOUSEBUTTONDOWN});
+            if (bit != 0) queueButton({true, e.button.x, e.button.y, bit, e.type == SDL_MOUSEBUTTONDOWN});
             break;
         }
         case SDL_TEXTINPUT:
@@ -240,7 +242,25 @@ void SdlHost::handle(const SDL_Event& e) {
         }
         default: break;
     }
-    while (mouseEvents_.size() > MOUSE_QUEUE) mouseEvents_.pop_front();
+}
+
+// A full queue takes no more presses, like the keyboard's type-ahead buffer: the
+// clicks made first are the ones the program acts on, in their order, and a later
+// click cannot land in a place the earlier ones were meant to lead to.  A dropped
+// press drops its release with it; the release of a press that was kept is always
+// taken, so no button is left down.  Motions in between merge into one, so the
+// queue stays within a few events of its bound.
+void SdlHost::queueButton(const MouseEvent& m) {
+    if (m.down) {
+        if (mouseEvents_.size() >= MOUSE_QUEUE) {
+            droppedPresses_ |= m.bit;
+            return;
+        }
+    } else if ((droppedPresses_ & m.bit) != 0) {
+        droppedPresses_ &= ~m.bit;
+        return;
+    }
+    mouseEvents_.push_back(m);
 }
 
 // Applies queued motions and, for a button read, one button change: a press and

@@ -114,6 +114,7 @@ private:
     void handle(const SDL_Event& e);
     void handleWindowEvent(const SDL_Event& e);
     void applyMouseEvents(bool buttonRead);
+    void queueButton(const MouseEvent& m);
     // Acts on signals noted since the last read: Ctrl+C as a close request,
     // SIGTERM and SIGHUP by throwing Terminated.
     void checkSignals();
@@ -177,6 +178,8 @@ private:
     gx::Font consoleFont_;
 
     std::deque<MouseEvent> mouseEvents_;
+    // Buttons whose press found the queue full: their release is dropped too.
+    int droppedPresses_ = 0;
     std::deque<int> keys_;
     int buttons_ = 0;
     gx::Point pointer_{};
