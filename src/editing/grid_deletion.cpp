@@ -59,10 +59,7 @@ void deleteRectangleAction(Program& program) {
 bool waitForGridClick(Program& program, gx::Point& at) {
     for (;;) {
         const ClickResult click = waitForClick(program);
-        if (click.outcome == ClickOutcome::Cancelled) {
-            waitForButtonsUp(program.kit, gx::Point{});
-            return false;
-        }
+        if (click.outcome == ClickOutcome::Cancelled) return false;
         if (click.region != REGION_GRID) continue;
         at = gx::Point{click.x, click.y};
         return true;

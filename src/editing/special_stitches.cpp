@@ -59,7 +59,9 @@ bool markStitchEnd(Program& program, int mode, const PointAndPixel& s, GridPoint
         if (key == gx::KEY_ESCAPE || ((buttons & RIGHT_BUTTON) && !onGrid)) {
             band();
             kit.showCursor();
-            waitForButtonsUp(program.kit, at);
+            // Escape leaves the buttons as they are: a press that follows at once
+            // is not this tool's.
+            waitForButtonsUp(program.kit, MouseRead{at, buttons});
             return false;
         }
         if (buttons == 0 || !onGrid) continue;
@@ -104,10 +106,7 @@ DialogResult specialStitchCommand(CommandContext& context, int kind) {
             break;
         }
         const ClickResult click = waitForClick(program);
-        if (click.outcome == ClickOutcome::Cancelled) {
-            waitForButtonsUp(program.kit, gx::Point{});
-            break;
-        }
+        if (click.outcome == ClickOutcome::Cancelled) break;
         if (click.region != REGION_GRID) continue;
         GridPoint p = pixelToPoint(click.x, click.y, program.layout).point;
         if (kind == KIND_FRENCH_KNOT) p.position = 5;
@@ -135,10 +134,7 @@ DialogResult specialStitchCommand(CommandContext& context, int kind) {
 int chooseStyleFromPanel(Program& program) {
     for (;;) {
         const ClickResult click = waitForClick(program);
-        if (click.outcome == ClickOutcome::Cancelled) {
-            waitForButtonsUp(program.kit, gx::Point{});
-            return -1;
-        }
+        if (click.outcome == ClickOutcome::Cancelled) return -1;
         if (click.region >= 0 && click.region <= DELETE_ENTRY) {
             togglePanelHighlight(program, click.region);
             togglePanelHighlight(program, click.region);
@@ -207,10 +203,7 @@ StitchStep markOneStitch(Program& program, int mode, int n) {
     kit.setLineStyle(0xFFFF, 1);
     showPrompt(program, "Mark the start of the stitch with the left mouse button.");
     const ClickResult click = waitForClick(program);
-    if (click.outcome == ClickOutcome::Cancelled || click.region != REGION_GRID) {
-        waitForButtonsUp(program.kit, gx::Point{});
-        return StitchStep::End;
-    }
+    if (click.outcome == ClickOutcome::Cancelled || click.region != REGION_GRID) return StitchStep::End;
     showPrompt(program, "Position the end point and click the left button.");
     const PointAndPixel s = pixelToPoint(click.x, click.y, l);
     kit.setWriteOp(gx::WRITE_XOR);

@@ -55,7 +55,9 @@ BandResult runRubberBand(Program& program, PixelPos fixed, GridPoint startPoint,
         band();
     }
     if (buttons & RIGHT_BUTTON) r.cancelled = true;
-    r.release = waitForButtonsUp(program.kit, lastAt);
+    // Escape ends the band with the buttons up: nothing is left to wait for, and a
+    // click made at once belongs to the main loop.
+    r.release = waitForButtonsUp(program.kit, MouseRead{lastAt, buttons});
     program.kit.showCursor();
     return r;
 }

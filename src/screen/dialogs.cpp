@@ -398,10 +398,7 @@ int runChooser(Program& program, Chooser& c) {
             waitRelease(program);
             return 0;
         }
-        if (key == gx::KEY_ESCAPE) {
-            waitRelease(program);
-            return 0;
-        }
+        if (key == gx::KEY_ESCAPE) return 0;  // the buttons are up: both were read above
         if (h.part == ListPart::Item) c.highlight(h.position);
     }
 }
@@ -476,7 +473,7 @@ bool waitForGridPress(Program& program, gx::Point& press) {
         const int b = kit.buttons();
         const int key = kit.pollKey();
         if ((b & RIGHT_BUTTON) || key == gx::KEY_ESCAPE) {
-            waitRelease(program);
+            if (b != 0) waitRelease(program);
             return false;
         }
         if (b & LEFT_BUTTON) {
@@ -519,8 +516,9 @@ void autoScroll(Program& program, Band& band, int dc, int dr) {
 }
 
 // Follows the pointer with the band until a button is pressed or Escape; false
-// when cancelled.  The band is on the screen when it returns.
-bool followBand(Program& program, Band& band) {
+// when cancelled.  The band is on the screen when it returns; `buttons` is the
+// last read of the buttons.
+bool followBand(Program& program, Band& band, int& buttons) {
     gx::Kit& kit = program.kit;
     const ScreenLayout& l = program.layout;
     for (;;) {
@@ -540,6 +538,7 @@ bool followBand(Program& program, Band& band) {
             if (scrollDue) autoScroll(program, band, dc, dr);
             else drawRubberBand(program, band.fixed, band.moving.pixel);
         }
+        buttons = b;
         if ((b & RIGHT_BUTTON) || key == gx::KEY_ESCAPE) return false;
         if (b & LEFT_BUTTON) return true;
     }
@@ -566,9 +565,11 @@ DialogResult markRectangle(Program& program, const std::string& prefix, GridPoin
     const bool wasClipping = kit.setGraphicsClipping(true);
     Band band{start.pixel, pixelToPoint(up.x, up.y, l)};
     drawRubberBand(program, band.fixed, band.moving.pixel);
-    const bool marked = followBand(program, band);
+    int buttons = 0;
+    const bool marked = followBand(program, band, buttons);
     drawRubberBand(program, band.fixed, band.moving.pixel);
-    waitRelease(program);
+    // After Escape the buttons are up, and a press that follows is not the band's.
+    if (buttons != 0) waitRelease(program);
     if (marked) {
         GridPoint a = firstPoint;
         GridPoint z = toBoard(program, band.moving.point);

@@ -2,6 +2,7 @@
 // special stitch, and a deleted rectangle, checked on the screenshots and on the
 // counts field of the status row.
 #include <string>
+#include <vector>
 
 #include "e2e/e2e_support.h"
 
@@ -168,6 +169,47 @@ TEST(EditingE2e, DeletedRectangleBecomesOneCellAndUndeleteBringsItBack) {
     EXPECT_FALSE(sameRegion(start, del, COUNTS_FIELD));
     EXPECT_TRUE(sameRegion(start, back, GRID_AREA));
     EXPECT_TRUE(sameRegion(start, back, COUNTS_FIELD));
+}
+
+// A click made at once after Escape (or the right button) has cancelled a step,
+// where the pointer already is, is the user's next action: it acts exactly as the
+// same click made after a pause and a move would.  Each case is run both ways.
+TEST(EditingE2e, AClickAtOnceAfterACancelIsTheNextAction) {
+    const std::string atOnce = "press left\nrelease left\n";
+    auto sameSpot = [](int x, int y) { return click(x, y); };
+    struct C {
+        const char* name;
+        std::string quick;   // the cancel and the click with no move between
+        std::string paused;  // the same click made as a separate move and click
+    };
+    const int bx = centreX(6), by = centreY(3);
+    const std::string band = "move " + std::to_string(bx) + " " + std::to_string(by) + "\nkey Escape\n";
+    const std::string rectangle = STITCHES_MENU + stitchesItem(1) + click(188, 91) + clickSquare(2, 2) + band;
+    const std::vector<C> cases = {
+        {"LineBand", clickSquare(2, 3) + band + atOnce + clickSquare(9, 3), clickSquare(6, 3) + clickSquare(9, 3)},
+        {"StitchBand",
+         STITCHES_MENU + stitchesItem(2) + clickSquare(3, 3) + band + atOnce + clickSquare(6, 6) + clickEntry(5) +
+             "key Escape\n" + CLOSE_MENU,
+         STITCHES_MENU + stitchesItem(2) + clickSquare(6, 3) + clickSquare(6, 6) + clickEntry(5) + "key Escape\n" +
+             CLOSE_MENU},
+        {"FrenchKnots",
+         STITCHES_MENU + stitchesItem(4) + clickSquare(6, 3) + "key Escape\n" + atOnce + clickSquare(2, 8) +
+             clickSquare(7, 8),
+         STITCHES_MENU + stitchesItem(4) + clickSquare(6, 3) + "key Escape\n" + sameSpot(bx, by) +
+             clickSquare(2, 8) + clickSquare(7, 8)},
+        {"RectangleBand", rectangle + atOnce + clickSquare(2, 8) + clickSquare(7, 8),
+         rectangle + sameSpot(bx, by) + clickSquare(2, 8) + clickSquare(7, 8)},
+    };
+    for (const C& c : cases) {
+        SCOPED_TRACE(c.name);
+        const e2e::ZibRun quick = e2e::runZib(START + c.quick + "wait 50\nshot quick.png\n");
+        const e2e::ZibRun paused = e2e::runZib(START + c.paused + "wait 50\nshot paused.png\n");
+        ASSERT_EQ(quick.status, 0) << quick.err;
+        ASSERT_EQ(paused.status, 0) << paused.err;
+        const e2e::PngImage q = shot(quick, "quick.png"), p = shot(paused, "paused.png");
+        EXPECT_TRUE(sameRegion(q, p, GRID_AREA));
+        EXPECT_TRUE(sameRegion(q, p, COUNTS_FIELD));
+    }
 }
 
 }  // namespace

@@ -224,5 +224,44 @@ TEST_F(SpecialStitchTest, DeleteLinesOnFullRecordsSaysSo) {
     EXPECT_TRUE(host.scriptDone());
 }
 
+// A tool cancelled with Escape or the right button leaves the buttons up; a click
+// that follows at once, without a move, is for whatever comes next and must still
+// be there when the tool has ended.
+TEST_F(SpecialStitchTest, ACancelLeavesTheNextClickForTheNextReader) {
+    using Run = void (*)(SpecialStitchTest&);
+    struct C {
+        const char* name;
+        Run script;  // up to and including the cancel
+        Run run;
+    };
+    const Run knots = [](SpecialStitchTest& t) { zibtest::runDirect(t.prog(), zib::specialStitchCommand, zib::KIND_FRENCH_KNOT); };
+    const Run stitch = [](SpecialStitchTest& t) { zibtest::runDirect(t.prog(), zib::stitchCommand, zib::KIND_STITCH); };
+    const Run gridLines = [](SpecialStitchTest& t) { zibtest::runDirect(t.prog(), zib::gridDeletionCommand); };
+    const Run line = [](SpecialStitchTest& t) { zibtest::runTool(t.prog(), zib::drawLineTool, t.on(2, 3)); };
+    const std::vector<C> cases = {
+        {"EscapeWhilePlacingKnots", [](SpecialStitchTest& t) { t.host.key(gx::KEY_ESCAPE); }, knots},
+        {"RightClickWhilePlacingKnots", [](SpecialStitchTest& t) { t.host.rclick(t.on(3, 3).x, t.on(3, 3).y); }, knots},
+        {"EscapeAtTheStitchStart", [](SpecialStitchTest& t) { t.host.key(gx::KEY_ESCAPE); }, stitch},
+        {"EscapeWhileMarkingGridLines", [](SpecialStitchTest& t) { t.click(t.cell(6, 24)).key(gx::KEY_ESCAPE); }, gridLines},
+        {"EscapeAtTheFirstCorner", [](SpecialStitchTest& t) { t.click(t.cell(7, 24)).key(gx::KEY_ESCAPE); }, gridLines},
+        {"EscapeDuringTheRectangleBand", [](SpecialStitchTest& t) { t.click(t.cell(7, 24)); t.click(t.on(2, 2)).move(t.on(5, 5).x, t.on(5, 5).y).key(gx::KEY_ESCAPE); }, gridLines},
+        {"EscapeDuringTheLineBand", [](SpecialStitchTest& t) { t.pressAt(t.on(2, 3)); t.host.release(1).move(t.on(6, 3).x, t.on(6, 3).y).key(gx::KEY_ESCAPE); }, line},
+    };
+    for (const C& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.script(*this);
+        host.press(1).release(1);
+        try {
+            c.run(*this);
+        } catch (const zibtest::ScriptExhausted&) {
+            ADD_FAILURE() << "the tool took the click as its own";
+        }
+        EXPECT_EQ(host.pending(), 2u);
+        EXPECT_EQ(board().lastSpecial, -1);
+        EXPECT_EQ(board().lastLine, -1);
+        while (!host.scriptDone()) prog().kit.buttons();
+    }
+}
+
 }  // namespace
 }  // namespace editingtest

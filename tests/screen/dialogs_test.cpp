@@ -351,6 +351,14 @@ TEST_F(ChooserTest, SortsWhenTheFlagIsZeroAndStopsAtAnEmptyItem) {
     EXPECT_EQ(selection, 0);
 }
 
+TEST_F(ChooserTest, EscapeLeavesAClickThatFollowsAtOnce) {
+    const auto items = numbered(5);
+    host.key(gx::KEY_ESCAPE).press(1).release(1);
+    int selection = 1;
+    EXPECT_EQ(chooseFromList(prog(), 3, 10, selection, 1, items), DialogResult::Cancelled);
+    EXPECT_EQ(host.pending(), 2u);
+}
+
 TEST_F(ChooserTest, HighlightFollowsThePointer) {
     const auto items = numbered(5);
     for (int i = 0; i < 4; ++i) host.move(cellX(12), cellY(rowOf(3, 1)));
