@@ -55,8 +55,6 @@ void refuse(Program& program, const char* text) {
     showMessage(program, text);
 }
 
-bool quitRequested(Program& program) { return program.quitRequested && program.quitRequested(); }
-
 // A grid press runs its tool (the Delete box, a line or a symbol) as a command.
 void runGridTool(Program& program, gx::Point press) {
     CommandContext context(program);
@@ -97,7 +95,7 @@ void runMainLoop(Program& program) {
     for (;;) {
         // Closing the window is the Exit command without the menu.  Keys typed
         // while the loop ran are still pending and must not answer its question.
-        if (quitRequested(program)) {
+        if (program.kit.closeRequested()) {
             discardKeys(program);
             if (confirmExit(program)) return;
         }

@@ -19,6 +19,9 @@ namespace zib {
 
 namespace {
 
+// The banner stays up this long unless a key is pressed.
+constexpr std::uint32_t BANNER_MS = 2000;
+
 
 // Keys typed before a message appears must not answer it: type-ahead is thrown
 // away before every wait.
@@ -118,8 +121,8 @@ int runProgram(Program& p) {
     writeTextAt(p, TEXT_FONT, c.menuFore, c.menuBack, 1, 1, std::string(80, ' '));
     writeTextAt(p, TEXT_FONT, c.menuFore, c.menuBack, 1, 1, std::string(6, ' ') + PROGRAM_NAME + ", version " + PROGRAM_VERSION);
     p.kit.discardKeys();
-    p.kit.startTimer();
-    while (p.kit.timerMillis() < 2000) {
+    p.kit.startTimer(BANNER_MS);
+    while (p.kit.timerMillis() < BANNER_MS) {
         if (p.kit.pollKey() != gx::KEY_NONE) break;
     }
     drawMenuBar(p);

@@ -443,9 +443,10 @@ void drawRubberBand(Program& p, PixelPos a, PixelPos b) {
 // Waits until the clock, rounded to whole seconds, shows another second.  Only the
 // clock is read, so no mouse or key event is taken meanwhile.
 void waitForNextSecond(Program& p) {
-    gx::Host& host = p.kit.host();
-    const long start = roundDiv(static_cast<long>(host.millis()), 1000);
-    while (roundDiv(static_cast<long>(host.millis()), 1000) == start) host.present(p.kit.screen(), p.kit.cursorVisible());
+    const long start = roundDiv(static_cast<long>(p.kit.clock()), 1000);
+    // The rounded second changes at the next half second, or a millisecond after
+    // it when halves round down to an even second.
+    p.kit.waitForClock(static_cast<std::uint32_t>(start * 1000 + 500 + (start % 2 == 0 ? 1 : 0)));
 }
 
 // Swaps the horizontal part (the column and the third within the square) or the

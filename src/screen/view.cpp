@@ -325,11 +325,14 @@ void scrollView(Program& program, int buttons, int regionCode) {
     repeatWait(program);
 }
 
+// The longest a held arrow waits before the next step.
+constexpr std::uint32_t REPEAT_WAIT_MS = 1000;
+
 void repeatWait(Program& program) {
     gx::Kit& kit = program.kit;
-    kit.startTimer();
+    kit.startTimer(REPEAT_WAIT_MS);
     while (kit.buttons() != 0) {
-        if (kit.timerMillis() >= 1000) break;
+        if (kit.timerMillis() >= REPEAT_WAIT_MS) break;
     }
 }
 

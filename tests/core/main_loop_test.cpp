@@ -167,14 +167,11 @@ TEST_F(MainLoopTest, TheRightButtonOnAnArrowMovesAWholeView) {
 }
 
 TEST_F(MainLoopTest, ClosingTheWindowAsksFirst) {
-    bool closed = true;
-    prog().quitRequested = [&closed] { return std::exchange(closed, false); };
-    host.key('N');
+    host.close().key('N');
     runUntilScriptEnds();  // answered no: the loop goes on until the script ends
-    EXPECT_FALSE(closed);
-    closed = true;
+    EXPECT_TRUE(host.scriptDone());
     host = TestHost();
-    host.key('Y');
+    host.close().key('Y');
     host.idleReadsAllowed = 200;
     EXPECT_NO_THROW(zib::runMainLoop(prog()));
 }

@@ -188,9 +188,10 @@ TEST_F(GxSaveArea, FarAwayBoxesAndMalformedAreasDoNotReachOutsideTheBuffer) {
 TEST(GxTimer, CountsHostMillisecondsSinceTheStart) {
     RecordingHost host;
     Kit kit(host);
-    host.wait(1000);
+    host.wait(1000).key('x').wait(250).key('y');
+    kit.waitKey();  // the first wait passes
     kit.startTimer();
-    host.wait(250);
+    kit.waitKey();  // and the second
     const std::uint32_t t = kit.timerMillis();
     EXPECT_GE(t, 250U);
     EXPECT_LT(t, 260U);
@@ -233,7 +234,7 @@ TEST(GxMouse, ReadsPresentTheScreenFirst) {
     EXPECT_FALSE(host.lastCursorVisible);
     EXPECT_EQ(kit.pollKey(), 'q');
     EXPECT_EQ(kit.pollKey(), gx::KEY_NONE);
-    EXPECT_EQ(host.log, "PMPBPKPK");
+    EXPECT_EQ(host.log, "PRPRPRPR");
 }
 
 TEST(GxMouse, ThePointerStaysOnTheScreen) {

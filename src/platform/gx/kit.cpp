@@ -258,9 +258,22 @@ void Kit::restoreArea(const SavedArea& area, int x, int y) {
 // ---------------------------------------------------------------------------
 // Timer
 
-void Kit::startTimer() { timerStart_ = host_->millis(); }
+void Kit::startTimer(std::uint32_t limitMs) {
+    timerStart_ = host_->millis();
+    timerLimit_ = limitMs;
+    timerLimited_ = limitMs > 0;
+}
 
 std::uint32_t Kit::timerMillis() { return host_->millis() - timerStart_; }
+
+void Kit::waitForClock(std::uint32_t when) {
+    for (;;) {
+        const std::uint32_t now = host_->millis();
+        if (static_cast<std::int32_t>(now - when) >= 0) return;
+        host_->present(screen_, cursorVisible());
+        host_->waitForInput(input_, true, when);
+    }
+}
 
 // ---------------------------------------------------------------------------
 // Drawing and clipping state
@@ -339,14 +352,34 @@ void Kit::showCursor() {
 
 void Kit::hideCursor() { ++cursorHidden_; }
 
-int Kit::buttons() {
+// Reads that found nothing new before the host may sleep: a loop that reads the
+// keys, the pointer and the buttons in turn has then been round once.
+constexpr int IDLE_READS_BEFORE_SLEEP = 3;
+
+void Kit::readHost() {
     host_->present(screen_, cursorVisible());
-    return host_->buttons();
+    host_->pump(input_);
+    const bool idle = input_.pushed() == seenPushed_ && input_.taken() == seenTaken_ && screen_.revision() == seenRevision_;
+    seenPushed_ = input_.pushed();
+    seenTaken_ = input_.taken();
+    seenRevision_ = screen_.revision();
+    idleReads_ = idle ? idleReads_ + 1 : 0;
+    if (idleReads_ >= IDLE_READS_BEFORE_SLEEP) host_->waitForInput(input_, timerLimited_, timerStart_ + timerLimit_);
+}
+
+int Kit::buttons() {
+    readHost();
+    return input_.takeButtons();
+}
+
+bool Kit::closeRequested() {
+    readHost();
+    return input_.takeCloseRequest();
 }
 
 Point Kit::pointer() {
-    host_->present(screen_, cursorVisible());
-    Point p = host_->pointer();
+    readHost();
+    Point p = input_.takePointer();
     // Like a mouse driver, the kit keeps the pointer on the screen, whatever
     // position the host reports.
     if (screen_.width() > 0 && screen_.height() > 0) {
@@ -357,8 +390,8 @@ Point Kit::pointer() {
 }
 
 int Kit::pollKey() {
-    host_->present(screen_, cursorVisible());
-    return host_->pollKey();
+    readHost();
+    return input_.takeKey();
 }
 
 int Kit::waitKey() {
@@ -368,7 +401,10 @@ int Kit::waitKey() {
     }
 }
 
-void Kit::discardKeys() { host_->discardKeys(); }
+void Kit::discardKeys() {
+    host_->catchUp(input_);
+    input_.discardTypedKeys();
+}
 
 void Kit::beep() { host_->beep(); }
 

@@ -11,6 +11,7 @@
 
 #include "platform/gx/font.h"
 #include "platform/gx/host.h"
+#include "platform/gx/input_queue.h"
 
 namespace gx {
 
@@ -150,9 +151,15 @@ public:
     SavedArea saveArea(int x1, int y1, int x2, int y2) const;
     void restoreArea(const SavedArea& area, int x, int y);
 
-    // Timer.
-    void startTimer();
+    // Timer.  A timer started with a limit is a wait of at most that many
+    // milliseconds: while the program reads input meanwhile and finds nothing
+    // new, the host sleeps no longer than until the limit.
+    void startTimer(std::uint32_t limitMs = 0);
     std::uint32_t timerMillis();  // since startTimer
+    // Shows the screen and lets the time pass until the host's clock reaches
+    // `when`, reading no input.
+    void waitForClock(std::uint32_t when);
+    std::uint32_t clock() { return host_->millis(); }
 
     // Drawing state.
     void setColour(int c) { colour_ = c; }
@@ -193,6 +200,10 @@ public:
     bool cursorVisible() const { return cursorHidden_ == 0 && mouseOn_; }
     int buttons();
     Point pointer();  // always on the screen once a display type is selected
+    // True once for each time the person asked to close the window.
+    bool closeRequested();
+    // The queue the host pushes into (for tests and measurements).
+    const InputQueue& input() const { return input_; }
 
     // Keyboard and sound.
     int pollKey();  // -1 when no key is waiting
@@ -238,6 +249,9 @@ public:
                    int insertCursor = 179, int overwriteCursor = '_', FieldCursor* cursor = nullptr);
 
 private:
+    // One input read's first part: the screen shown, what reached the host taken
+    // into the queue, and a sleep when the reads have found nothing new.
+    void readHost();
     // The next key for the input field, reading the mouse meanwhile.
     int waitForFieldKey();
     bool insideClip(int x, int y) const;
@@ -268,6 +282,12 @@ private:
     bool mouseOn_ = false;
     int cursorHidden_ = 1;
     std::uint32_t timerStart_ = 0;
+    std::uint32_t timerLimit_ = 0;
+    bool timerLimited_ = false;
+    InputQueue input_;
+    // Reads in a row that found nothing new: nothing pushed, taken or drawn.
+    int idleReads_ = 0;
+    std::uint64_t seenPushed_ = 0, seenTaken_ = 0, seenRevision_ = 0;
     const Font* font_ = nullptr;
     int textFg_ = 15, textBg_ = 0, alignH_ = ALIGN_LEFT, alignV_ = ALIGN_TOP, textOp_ = WRITE_REPLACE;
     int textFace_ = FACE_NORMAL;
