@@ -97,6 +97,10 @@ bool isFullScreenKey(int sdlKey, int sdlMod) {
 // driver that shows nothing and run on with no window anyone can see.
 void SdlHost::openVideo() {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // ours note them (signals.h)
+    // The window's close button is taken as a close request from its own window
+    // event, whatever else SDL makes of it; it must not also come as a quit,
+    // which would ask twice.
+    SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
 
     if (SDL_Init(SDL_INIT_EVENTS) != 0)
         throw std::runtime_error(std::string("the window cannot be opened: ") + SDL_GetError());
@@ -191,6 +195,7 @@ void SdlHost::requestClose() {
 
 void SdlHost::handleWindowEvent(const SDL_Event& e) {
     switch (e.window.event) {
+        case SDL_WINDOWEVENT_CLOSE: requestClose(); break;
         case SDL_WINDOWEVENT_MINIMIZED: minimised_ = true; break;
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED:
@@ -273,9 +278,12 @@ void SdlHost::waitForInput(gx::InputQueue& input, bool timed, std::uint32_t dead
     checkSignals();
     const int frameDue = renderIfDue();
     const std::uint32_t now = SDL_GetTicks();
-    // The title may have changed with what the program did last.
-    lastTitleCheck_ = now - TITLE_CHECK_MS;
-    updateTitle(now);
+    // Going to sleep with nothing to draw: the title may have changed with what
+    // the program did last, and no read may come to look for a long time.
+    if (frameDue < 0) {
+        lastTitleCheck_ = now - TITLE_CHECK_MS;
+        updateTitle(now);
+    }
     std::uint32_t sleep = SIGNAL_CHECK_MS;
     if (frameDue >= 0) sleep = std::min(sleep, static_cast<std::uint32_t>(frameDue));
     const auto untilDeadline = static_cast<std::int32_t>(deadline - now);
