@@ -343,9 +343,8 @@ DialogResult transferAreaCommand(CommandContext& context, int) {
         return DialogResult::Cancelled;
     }
     const Area area = program.board().areas.areas[static_cast<std::size_t>(index)];
-    std::string answer;
-    askYesNo(program, 11, 20, TRANSFER_QUESTION + withoutTrailingBlanks(area.name), answer);
-    if (answer != "Y") return DialogResult::Cancelled;
+    if (askYesNo(program, 11, 20, TRANSFER_QUESTION + withoutTrailingBlanks(area.name)) != Answer::Yes)
+        return DialogResult::Cancelled;
     const TransferOutcome out = transferArea(program.board(), program.otherBoard(), area, program.layout);
     if (out.linesLeftOut) showMessage(program, TRANSFER_LINES_LEFT_OUT);
     if (out.specialsLeftOut) showMessage(program, TRANSFER_SPECIALS_LEFT_OUT);

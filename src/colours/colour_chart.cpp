@@ -103,10 +103,9 @@ DialogResult printColourChartCommand(Program& program) {
     printer.wideCarriage = s.printWidth == 13;
     const bool laser = printer.kind == PrinterKind::Laser;
     if (!laser) {
-        std::string answer = "N";
-        if (askYesNo(program, 15, 10, "Do you want to print using plotter density?:", answer) != DialogResult::Done)
-            return DialogResult::Cancelled;
-        printer.plotter = answer == "Y";
+        const Answer answer = askYesNo(program, 15, 10, "Do you want to print using plotter density?:");
+        if (answer == Answer::Cancelled) return DialogResult::Cancelled;
+        printer.plotter = answer == Answer::Yes;
     }
     GlyphFile glyphs;
     if (!loadGlyphs(program, laser, glyphs)) return DialogResult::Cancelled;
@@ -118,9 +117,9 @@ DialogResult printColourChartCommand(Program& program) {
 
 DialogResult colourChartCommand(CommandContext& context, int) {
     Program& program = context.program;
-    std::string answer;
-    if (askYesNo(program, 15, 10, "Print to printer?", answer) != DialogResult::Done) return DialogResult::Cancelled;
-    if (answer == "Y") return printColourChartCommand(program);
+    const Answer answer = askYesNo(program, 15, 10, "Print to printer?");
+    if (answer == Answer::Cancelled) return DialogResult::Cancelled;
+    if (answer == Answer::Yes) return printColourChartCommand(program);
     showColourChart(program);
     return DialogResult::Done;
 }

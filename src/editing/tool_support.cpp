@@ -89,7 +89,9 @@ OverlapAsker dialogAsker(Program& program) {
         std::string value;
         DialogResult status;
         if (q == OverlapQuestion::Covers) {
-            status = askYesNo(program, COVERS_ROW, COVERS_COL, COVERS_QUESTION, value);
+            const Answer answer = askYesNo(program, COVERS_ROW, COVERS_COL, COVERS_QUESTION);
+            status = answer == Answer::Cancelled ? DialogResult::Cancelled : DialogResult::Done;
+            value = answer == Answer::Yes ? "Y" : answer == Answer::No ? "N" : "";
         } else {
             status = inputField(program, SHORTEN_ROW, SHORTEN_COL, SHORTEN_PROMPT, value, SHORTEN_MASK);
         }

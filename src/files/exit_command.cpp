@@ -6,9 +6,7 @@
 namespace zib {
 
 bool confirmExit(Program& program) {
-    std::string answer;
-    askYesNo(program, 9, 20, "Are you sure?", answer);
-    if (answer != "Y") return false;
+    if (askYesNo(program, 9, 20, "Are you sure?") != Answer::Yes) return false;
     // Leave the drive and directory as they were when the program started.
     std::string drive = program.settings.startDrive;
     if (!drive.empty()) program.dos.changeDrive(drive);

@@ -37,8 +37,7 @@ DialogResult saveGraphCommand(CommandContext& context, int) {
         showMessage(program, "There is no graph to save");
         return DialogResult::Cancelled;
     }
-    std::string answer;
-    if (askYesNo(program, 14, 2, "Are you sure?", answer) != DialogResult::Done || answer != "Y")
+    if (askYesNo(program, 14, 2, "Are you sure?") != Answer::Yes)
         return DialogResult::Cancelled;
     recomputeExtent(board, program.layout.sqW, program.layout.sqH);
     drawSizeField(program);

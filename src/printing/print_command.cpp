@@ -49,10 +49,10 @@ void endJobScreen(Program& program) {
 // The strip (and on the laser page) to print; false when the command is to end.
 bool chooseSelection(Program& program, bool laser, const JobGeometry& g, PrintSelection& selection) {
     const int row = laser ? 11 : 15, col = laser ? 20 : 10;
-    std::string answer = "N";
     const std::string question = laser ? "Do you want to print a selected page?" : "Do you want to print a selected strip?:";
-    if (askYesNo(program, row, col, question, answer) != DialogResult::Done) return false;
-    if (answer != "Y") return true;
+    const Answer answer = askYesNo(program, row, col, question);
+    if (answer == Answer::Cancelled) return false;
+    if (answer != Answer::Yes) return true;
     std::string strip;
     if (inputField(program, row, col, "Please enter the Strip number:", strip, "9") != DialogResult::Done) return false;
     const int s = typedNumber(strip);
@@ -122,10 +122,9 @@ DialogResult printChartCommand(CommandContext& context, int) {
     }
 
     if (!laser) {
-        std::string answer = "N";
-        if (askYesNo(program, 15, 10, "Do you want to print using plotter density?:", answer) != DialogResult::Done)
-            return DialogResult::Cancelled;
-        printer.plotter = answer == "Y";
+        const Answer answer = askYesNo(program, 15, 10, "Do you want to print using plotter density?:");
+        if (answer == Answer::Cancelled) return DialogResult::Cancelled;
+        printer.plotter = answer == Answer::Yes;
     }
     const JobGeometry g = jobGeometry(board, printer, doubledBorder);
     const PrinterGeometry pg = printerGeometry(printer, g.printedWidth);

@@ -208,7 +208,7 @@ DialogResult inputField(Program& program, int row, int col, const std::string& p
     return result;
 }
 
-DialogResult askYesNo(Program& program, int row, int col, const std::string& question, std::string& answer) {
+Answer askYesNo(Program& program, int row, int col, const std::string& question) {
     gx::Kit& kit = program.kit;
     const int lq = static_cast<int>(question.size());
     const SavedCells saved = saveCells(program, row, col, row + 2, col + lq + 10);
@@ -220,36 +220,31 @@ DialogResult askYesNo(Program& program, int row, int col, const std::string& que
     const gx::Rect box = textCellRect(program, row, col, row + 2, col + lq + 10);
     const int cw = program.layout.cw, ch = program.layout.ch;
     const int X = box.x2, Y = box.y1;
-    DialogResult result = DialogResult::Cancelled;
-    answer.clear();
+    Answer result = Answer::Cancelled;
     for (;;) {
         const gx::Point at = kit.pointer();
         const int b = kit.buttons();
         int key = kit.pollKey();
         if (key >= 0 && key < 256) key = std::toupper(key);
         if (key == 'Y' || key == 'N') {
-            answer = key == 'Y' ? "Y" : "N";
-            result = DialogResult::Done;
+            result = key == 'Y' ? Answer::Yes : Answer::No;
             break;
         }
         if (key == gx::KEY_ENTER || key == gx::KEY_ESCAPE || (b & RIGHT_BUTTON)) {
             // The right button is let go first so it does not reach the next dialog.
             if (b & RIGHT_BUTTON) waitRelease(program);
-            answer.clear();
-            result = DialogResult::Cancelled;
+            result = Answer::Cancelled;
             break;
         }
         if (b & LEFT_BUTTON) {
             const gx::Point release = waitForButtonsUp(kit, at);
             const int y1 = Y + ch, y2 = Y + 2 * ch;
             if (inside(at, X - 4 * cw, X - 2 * cw, y1, y2) && inside(release, X - 4 * cw, X - 2 * cw, y1, y2)) {
-                answer = "N";
-                result = DialogResult::Done;
+                result = Answer::No;
                 break;
             }
             if (inside(at, X - 9 * cw, X - 6 * cw, y1, y2) && inside(release, X - 9 * cw, X - 6 * cw, y1, y2)) {
-                answer = "Y";
-                result = DialogResult::Done;
+                result = Answer::Yes;
                 break;
             }
         }

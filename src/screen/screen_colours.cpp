@@ -68,9 +68,7 @@ DialogResult screenColoursCommand(CommandContext& context, int) {
         if (n >= 0 && n <= 15) fore = n;
         if (n >= 16 && n <= 31) back = n - 16;
     }
-    std::string answer;
-    askYesNo(program, 23, 1, "Confirm colors?", answer);
-    if (answer != "Y") return DialogResult::Cancelled;
+    if (askYesNo(program, 23, 1, "Confirm colors?") != Answer::Yes) return DialogResult::Cancelled;
     colours.menuFore = static_cast<std::int16_t>(fore);
     colours.menuBack = static_cast<std::int16_t>(back);
     return DialogResult::Done;

@@ -66,9 +66,9 @@ DialogResult designAreaCommand(CommandContext& context, int) {
     drawSizeField(program);
     const int width = board.extentRight - board.extentLeft + 1;
     const int height = board.extentBottom - board.extentTop + 1;
-    std::string answer;
-    if (askYesNo(program, 15, 10, "Print to printer?", answer) != DialogResult::Done) return DialogResult::Cancelled;
-    if (answer == "Y") printReport(program, width, height);
+    const Answer answer = askYesNo(program, 15, 10, "Print to printer?");
+    if (answer == Answer::Cancelled) return DialogResult::Cancelled;
+    if (answer == Answer::Yes) printReport(program, width, height);
     else showReport(context, width, height);
     return DialogResult::Done;
 }

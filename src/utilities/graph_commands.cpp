@@ -67,9 +67,7 @@ DialogResult rotateCommand(CommandContext& context, int) {
 
 DialogResult transferGraphCommand(CommandContext& context, int) {
     Program& program = context.program;
-    std::string answer;
-    askYesNo(program, 15, 2, "Are you sure?", answer);
-    if (answer != "Y") return DialogResult::Cancelled;
+    if (askYesNo(program, 15, 2, "Are you sure?") != Answer::Yes) return DialogResult::Cancelled;
     const Blackboard& active = program.board();
     Blackboard& other = program.otherBoard();
     switch (checkTransferCapacity(active, other)) {

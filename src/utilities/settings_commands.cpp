@@ -119,9 +119,9 @@ DialogResult printerTypeCommand(CommandContext& context, int) {
     const int picked =
         itemChosenInBox(program, 5, 9, 9, 28, selection, {"9 pin dot matrix ", "24 pin dot matrix", "LaserJet II      "});
     if (picked == 1 || picked == 2) {
-        std::string answer;
-        if (askYesNo(program, 15, 2, "Do you have a wide carriage printer?", answer) != DialogResult::Done) return DialogResult::Cancelled;
-        s.printWidth = answer == "Y" ? 13 : 8;
+        const Answer answer = askYesNo(program, 15, 2, "Do you have a wide carriage printer?");
+        if (answer == Answer::Cancelled) return DialogResult::Cancelled;
+        s.printWidth = answer == Answer::Yes ? 13 : 8;
         s.printerDriver = picked;
     } else if (picked == 3) {
         s.printerDriver = 3;
@@ -155,9 +155,9 @@ DialogResult viewStartCommand(CommandContext& context, int) {
 DialogResult printerPortCommand(CommandContext& context, int) {
     Program& program = context.program;
     Settings& s = program.settings;
-    std::string answer;
-    if (askYesNo(program, 11, 19, "Print to disk?", answer) != DialogResult::Done) return DialogResult::Cancelled;
-    if (answer != "Y") {
+    const Answer answer = askYesNo(program, 11, 19, "Print to disk?");
+    if (answer == Answer::Cancelled) return DialogResult::Cancelled;
+    if (answer != Answer::Yes) {
         std::string port = s.printerPort;
         if (inputField(program, 11, 9, "Enter new port:", port, "!!!!") != DialogResult::Done || port.empty()) return DialogResult::Cancelled;
         if (!port.empty() && port.back() == ':') port.pop_back();
