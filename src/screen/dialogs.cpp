@@ -422,11 +422,11 @@ namespace {
 
 void drawRubberBand(Program& p, PixelPos a, PixelPos b) {
     gx::Kit& kit = p.kit;
+    const gx::DrawStateGuard guard(kit);
     kit.setWriteOp(gx::WRITE_XOR);
     kit.setColour(p.layout.highlightColour);
     setLineStyle(p, RUBBER_BAND_STYLE);
     kit.rectangle(std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y), gx::RECT_OUTLINE);
-    kit.setLineStyle(0xFFFF, 1);
 }
 
 // Waits until the clock, rounded to whole seconds, shows another second.  Only the
@@ -552,12 +552,17 @@ DialogResult markRectangle(Program& program, const std::string& prefix, GridPoin
     const PointAndPixel start = pixelToPoint(press.x, press.y, l);
     const GridPoint firstPoint = toBoard(program, start.point);
 
-    const bool wasClipping = kit.setGraphicsClipping(true);
     Band band{start.pixel, pixelToPoint(up.x, up.y, l)};
-    drawRubberBand(program, band.fixed, band.moving.pixel);
     int buttons = 0;
-    const bool marked = followBand(program, band, buttons);
-    drawRubberBand(program, band.fixed, band.moving.pixel);
+    bool marked = false;
+    {
+        // The band is clipped to the grid; clipping is as it was afterwards.
+        const gx::DrawStateGuard guard(kit);
+        kit.setGraphicsClipping(true);
+        drawRubberBand(program, band.fixed, band.moving.pixel);
+        marked = followBand(program, band, buttons);
+        drawRubberBand(program, band.fixed, band.moving.pixel);
+    }
     // After Escape the buttons are up, and a press that follows is not the band's.
     if (buttons != 0) waitRelease(program);
     if (marked) {
@@ -567,9 +572,6 @@ DialogResult markRectangle(Program& program, const std::string& prefix, GridPoin
         if (band.fixed.y > band.moving.pixel.y) swapPart(a, z, false);
         first = a;
         second = z;
-        kit.setGraphicsClipping(false);
-    } else {
-        kit.setGraphicsClipping(wasClipping);
     }
     kit.showCursor();
     showPrompt(program, "");

@@ -39,16 +39,14 @@ void writeSymbolChar(Program& program, int x, int y, int code, int fg, int bg, i
     gx::Kit& kit = program.kit;
     selectFont(program, SYMBOL_FONT);
     kit.setTextColour(fg, bg);
-    const int oldH = kit.textAlignH(), oldV = kit.textAlignV(), oldOp = kit.textWriteOp();
-    kit.setTextAlign(alignH, alignV);
-    kit.setTextWriteOp(gx::WRITE_XOR);
-    const bool clip = kit.setTextClipping(true);
-    kit.hideCursor();
-    kit.outChar(x, y, code);
-    kit.showCursor();
-    kit.setTextClipping(clip);
-    kit.setTextAlign(oldH, oldV);
-    kit.setTextWriteOp(oldOp);
+    {
+        gx::DrawStateGuard guard(kit);
+        kit.setTextAlign(alignH, alignV);
+        kit.setTextWriteOp(gx::WRITE_XOR);
+        kit.setTextClipping(true);
+        const gx::CursorHidden hidden(kit);
+        kit.outChar(x, y, code);
+    }
     selectFont(program, TEXT_FONT);
 }
 

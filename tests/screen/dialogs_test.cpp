@@ -459,6 +459,7 @@ TEST_F(DialogTest, EveryPrimitiveLeavesTheCursorShownAndClippingOff) {
         EXPECT_TRUE(prog().kit.cursorVisible()) << c.what;
         EXPECT_FALSE(prog().kit.graphicsClipping()) << c.what;
         EXPECT_FALSE(prog().kit.textClipping()) << c.what;
+        EXPECT_EQ(prog().kit.writeOp(), gx::WRITE_REPLACE) << c.what;  // no exclusive-or left on
         // The cursor nests: one hide must hide it again.
         prog().kit.hideCursor();
         EXPECT_FALSE(prog().kit.cursorVisible()) << c.what;

@@ -418,16 +418,35 @@ DrawStateGuard::DrawStateGuard(Kit& kit)
       op_(kit.writeOp()),
       pattern_(kit.linePattern()),
       thickness_(kit.lineThickness()),
+      fillPattern_(kit.fillPattern()),
+      fillColour_(kit.fillColour()),
       gclip_(kit.graphicsClipping()),
-      tclip_(kit.textClipping()) {}
+      tclip_(kit.textClipping()),
+      gregion_(kit.clipRegion()),
+      tregion_(kit.textClipRegion()),
+      font_(kit.font()),
+      textFg_(kit.textForeground()),
+      textBg_(kit.textBackground()),
+      alignH_(kit.textAlignH()),
+      alignV_(kit.textAlignV()),
+      textOp_(kit.textWriteOp()),
+      textFace_(kit.textFace()) {}
 
 DrawStateGuard::~DrawStateGuard() {
     kit_.setColour(colour_);
     kit_.setBackground(background_);
     kit_.setWriteOp(op_);
     kit_.setLineStyle(pattern_, thickness_);
+    kit_.setFillStyle(fillPattern_, fillColour_);
+    kit_.setClipRegion(gregion_.x1, gregion_.y1, gregion_.x2, gregion_.y2);
+    kit_.setTextClipRegion(tregion_.x1, tregion_.y1, tregion_.x2, tregion_.y2);
     kit_.setGraphicsClipping(gclip_);
     kit_.setTextClipping(tclip_);
+    kit_.selectFont(font_);
+    kit_.setTextColour(textFg_, textBg_);
+    kit_.setTextAlign(alignH_, alignV_);
+    kit_.setTextWriteOp(textOp_);
+    kit_.setTextFace(textFace_);
 }
 
 }  // namespace gx

@@ -172,6 +172,8 @@ public:
     std::uint16_t linePattern() const { return pattern_; }
     int lineThickness() const { return thickness_; }
     void setFillStyle(int pattern, int colour);
+    int fillPattern() const { return fillPattern_; }
+    int fillColour() const { return fillColour_; }
 
     // Drawing; honours colour, line style, write operation and clipping.
     void line(int x1, int y1, int x2, int y2);
@@ -293,8 +295,10 @@ private:
     int textFace_ = FACE_NORMAL;
 };
 
-// Restores the kit's drawing state (colour, background, write operation, line
-// style, clipping) when it goes out of scope, so a routine cannot leak its changes.
+// Restores the kit's whole drawing state when it goes out of scope, so a routine
+// cannot leak its changes: colour, background, write operation, line and fill
+// style, graphics and text clipping with their regions, and the text state (font,
+// colours, alignment, write operation and face).
 class DrawStateGuard {
 public:
     explicit DrawStateGuard(Kit& kit);
@@ -307,7 +311,24 @@ private:
     int colour_, background_, op_;
     std::uint16_t pattern_;
     int thickness_;
+    int fillPattern_, fillColour_;
     bool gclip_, tclip_;
+    Rect gregion_, tregion_;
+    const Font* font_;
+    int textFg_, textBg_, alignH_, alignV_, textOp_, textFace_;
+};
+
+// Hides the mouse cursor while it lives: drawing under the pointer leaves no trace
+// of it, and the cursor is shown again however the scope is left.
+class CursorHidden {
+public:
+    explicit CursorHidden(Kit& kit) : kit_(kit) { kit_.hideCursor(); }
+    ~CursorHidden() { kit_.showCursor(); }
+    CursorHidden(const CursorHidden&) = delete;
+    CursorHidden& operator=(const CursorHidden&) = delete;
+
+private:
+    Kit& kit_;
 };
 
 }  // namespace gx
