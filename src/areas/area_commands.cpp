@@ -54,11 +54,10 @@ void writeNormal(Program& program, int row, int col, const std::string& text) {
 
 // Grid, contents and status row, as the area commands end after a change.
 void redrawAfterChange(Program& program) {
-    program.kit.hideCursor();
+    const gx::CursorHidden hidden(program.kit);
     drawGrid(program);
     drawBoardContents(program);
     drawStatusRow(program);
-    program.kit.showCursor();
 }
 
 int textRowsOf(const Program& program) {
@@ -183,32 +182,33 @@ DialogResult listAreasCommand(CommandContext& context, int) {
         write(3, 1, "             ROW     COL      ROW     COL       ROW    COL");
     };
 
-    kit.hideCursor();
-    newPage();
-    const int count = board.areas.count();
-    int row = LIST_FIRST_ROW;
-    for (int k = 0; k < count; ++k) {
-        const AreaListLine line = areaListLine(board.areas.areas[static_cast<std::size_t>(k)]);
-        write(row, 1, line.left);
-        write(row, LIST_RIGHT_COL, line.right);
-        ++row;
-        const bool pageFull = row - LIST_FIRST_ROW == pageSize;
-        if (pageFull || k == count - 1) {
-            write(promptRow, 1, "Hit any key to return");
-            waitForKeyOrClick(program);
-            if (k < count - 1) {
-                newPage();
-                row = LIST_FIRST_ROW;
+    {
+        const gx::CursorHidden hidden(kit);
+        newPage();
+        const int count = board.areas.count();
+        int row = LIST_FIRST_ROW;
+        for (int k = 0; k < count; ++k) {
+            const AreaListLine line = areaListLine(board.areas.areas[static_cast<std::size_t>(k)]);
+            write(row, 1, line.left);
+            write(row, LIST_RIGHT_COL, line.right);
+            ++row;
+            const bool pageFull = row - LIST_FIRST_ROW == pageSize;
+            if (pageFull || k == count - 1) {
+                write(promptRow, 1, "Hit any key to return");
+                waitForKeyOrClick(program);
+                if (k < count - 1) {
+                    newPage();
+                    row = LIST_FIRST_ROW;
+                }
             }
         }
+        if (count == 0) {
+            write(promptRow, 1, "Hit any key to return");
+            waitForKeyOrClick(program);
+        }
+        // The whole screen is drawn again once the command has ended, and the cursor
+        // shown.
     }
-    if (count == 0) {
-        write(promptRow, 1, "Hit any key to return");
-        waitForKeyOrClick(program);
-    }
-    // The whole screen is drawn again once the command has ended, and the cursor
-    // shown.
-    kit.showCursor();
     context.requestRedraw();
     return DialogResult::Done;
 }

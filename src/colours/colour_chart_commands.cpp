@@ -44,10 +44,9 @@ void showList(Program& program, const std::string& heading, const std::array<std
 }
 
 void showColourChart(Program& program) {
-    program.kit.hideCursor();
+    const gx::CursorHidden hidden(program.kit);
     showList(program, "Line No      Color", program.colourTable().styleColour);
     showList(program, "Symbol       Color", program.colourTable().symbolColour);
-    program.kit.showCursor();
 }
 
 // The printer's glyph file, read whole; false (its message shown) when it is

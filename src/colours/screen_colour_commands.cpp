@@ -34,9 +34,10 @@ DialogResult screenColoursCommand(CommandContext& context, int) {
     ScreenColours& colours = program.screenColours();
     int fore = colours.menuFore;
     int back = colours.menuBack;
-    kit.hideCursor();
-    kit.clearDisplay(0);
-    kit.showCursor();
+    {
+        const gx::CursorHidden hidden(kit);
+        kit.clearDisplay(0);
+    }
 
     const char* intro[] = {
         "Use this screen to modify the colors used by the program for its display. The",

@@ -61,9 +61,10 @@ SavedCells saveCells(Program& p, int topRow, int leftCol, int bottomRow, int rig
     r.x2 = std::min(r.x2, p.kit.width() - 1);
     r.y2 = std::min(r.y2, p.kit.height() - 1);
     if (r.x2 < r.x1 || r.y2 < r.y1) return s;
-    p.kit.hideCursor();
-    s.area = p.kit.saveArea(r.x1, r.y1, r.x2, r.y2);
-    p.kit.showCursor();
+    {
+        const gx::CursorHidden hidden(p.kit);
+        s.area = p.kit.saveArea(r.x1, r.y1, r.x2, r.y2);
+    }
     s.x = r.x1;
     s.y = r.y1;
     s.valid = true;
@@ -72,9 +73,8 @@ SavedCells saveCells(Program& p, int topRow, int leftCol, int bottomRow, int rig
 
 void restoreCells(Program& p, const SavedCells& s) {
     if (!s.valid) return;
-    p.kit.hideCursor();
+    const gx::CursorHidden hidden(p.kit);
     p.kit.restoreArea(s.area, s.x, s.y);
-    p.kit.showCursor();
 }
 
 TextColours normalColours(const Program& program) {
@@ -176,28 +176,29 @@ DialogResult inputField(Program& program, int row, int col, const std::string& p
     kit.setTextColour(rev.fg, rev.bg);
     kit.setTextWriteOp(gx::WRITE_REPLACE);
     const bool clip = kit.setTextClipping(false);
-    kit.hideCursor();
     DialogResult result = DialogResult::Done;
-    // After a beep the editing goes on at the same place and in the same mode.
-    gx::Kit::FieldCursor cursor;
-    for (;;) {
-        const int key = kit.inputField(value, mask, cell.x1, cell.y1, 179, '_', &cursor);
-        if (key == gx::KEY_ESCAPE) {
-            value.clear();
-            result = DialogResult::Cancelled;
+    {
+        const gx::CursorHidden hidden(kit);
+        // After a beep the editing goes on at the same place and in the same mode.
+        gx::Kit::FieldCursor cursor;
+        for (;;) {
+            const int key = kit.inputField(value, mask, cell.x1, cell.y1, 179, '_', &cursor);
+            if (key == gx::KEY_ESCAPE) {
+                value.clear();
+                result = DialogResult::Cancelled;
+                break;
+            }
+            if (isEditKeyToIgnore(key)) {
+                kit.beep();
+                continue;
+            }
+            // Enter, or an error from the kit: the value stands as edited.
+            result = DialogResult::Done;
             break;
         }
-        if (isEditKeyToIgnore(key)) {
-            kit.beep();
-            continue;
-        }
-        // Enter, or an error from the kit: the value stands as edited.
-        result = DialogResult::Done;
-        break;
+        kit.setTextClipping(clip);
+        restoreCells(program, saved);
     }
-    kit.setTextClipping(clip);
-    restoreCells(program, saved);
-    kit.showCursor();
     value = trimSpaces(value);
     return result;
 }
@@ -274,9 +275,8 @@ struct Chooser {
     int bottomRow() const { return row + (last - first) + 2; }
 
     void drawItem(int pos, TextColours c) {
-        p.kit.hideCursor();
+        const gx::CursorHidden hidden(p.kit);
         writeText(p, c, itemRow(pos), col, itemAt(pos));
-        p.kit.showCursor();
     }
     void drawAll() {
         const TextColours rev = reverseColours(p);
@@ -494,13 +494,14 @@ void autoScroll(Program& program, Band& band, int dc, int dr) {
     setView(program, oldTop + dr, oldLeft + dc);
     band.fixed.x -= (board.viewLeft - oldLeft) * l.sqW;
     band.fixed.y -= (board.viewTop - oldTop) * l.sqH;
-    kit.hideCursor();
-    drawGrid(program);
-    kit.setGraphicsClipping(true);
-    drawRubberBand(program, band.fixed, band.moving.pixel);
-    drawBoardContents(program);
-    kit.setGraphicsClipping(true);
-    kit.showCursor();
+    {
+        const gx::CursorHidden hidden(kit);
+        drawGrid(program);
+        kit.setGraphicsClipping(true);
+        drawRubberBand(program, band.fixed, band.moving.pixel);
+        drawBoardContents(program);
+        kit.setGraphicsClipping(true);
+    }
     drawViewField(program);
     waitForNextSecond(program);
 }
@@ -547,33 +548,34 @@ DialogResult markRectangle(Program& program, const std::string& prefix, GridPoin
     }
     const gx::Point up = waitForButtonsUp(kit, press);
     showPrompt(program, prefix + "mark the second corner by clicking the left mouse button");
-    kit.hideCursor();
-
-    const PointAndPixel start = pixelToPoint(press.x, press.y, l);
-    const GridPoint firstPoint = toBoard(program, start.point);
-
-    Band band{start.pixel, pixelToPoint(up.x, up.y, l)};
-    int buttons = 0;
     bool marked = false;
     {
-        // The band is clipped to the grid; clipping is as it was afterwards.
-        const gx::DrawStateGuard guard(kit);
-        kit.setGraphicsClipping(true);
-        drawRubberBand(program, band.fixed, band.moving.pixel);
-        marked = followBand(program, band, buttons);
-        drawRubberBand(program, band.fixed, band.moving.pixel);
+        const gx::CursorHidden hidden(kit);
+
+        const PointAndPixel start = pixelToPoint(press.x, press.y, l);
+        const GridPoint firstPoint = toBoard(program, start.point);
+
+        Band band{start.pixel, pixelToPoint(up.x, up.y, l)};
+        int buttons = 0;
+        {
+            // The band is clipped to the grid; clipping is as it was afterwards.
+            const gx::DrawStateGuard guard(kit);
+            kit.setGraphicsClipping(true);
+            drawRubberBand(program, band.fixed, band.moving.pixel);
+            marked = followBand(program, band, buttons);
+            drawRubberBand(program, band.fixed, band.moving.pixel);
+        }
+        // After Escape the buttons are up, and a press that follows is not the band's.
+        if (buttons != 0) waitRelease(program);
+        if (marked) {
+            GridPoint a = firstPoint;
+            GridPoint z = toBoard(program, band.moving.point);
+            if (band.fixed.x > band.moving.pixel.x) swapPart(a, z, true);
+            if (band.fixed.y > band.moving.pixel.y) swapPart(a, z, false);
+            first = a;
+            second = z;
+        }
     }
-    // After Escape the buttons are up, and a press that follows is not the band's.
-    if (buttons != 0) waitRelease(program);
-    if (marked) {
-        GridPoint a = firstPoint;
-        GridPoint z = toBoard(program, band.moving.point);
-        if (band.fixed.x > band.moving.pixel.x) swapPart(a, z, true);
-        if (band.fixed.y > band.moving.pixel.y) swapPart(a, z, false);
-        first = a;
-        second = z;
-    }
-    kit.showCursor();
     showPrompt(program, "");
     return marked ? DialogResult::Done : DialogResult::Cancelled;
 }

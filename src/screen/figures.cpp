@@ -110,10 +110,11 @@ void drawFigure(Program& program, const SpecialRecord& record) {
     const int op = kit.writeOp();
     kit.setWriteOp(gx::WRITE_XOR);
     const bool clip = kit.setGraphicsClipping(true);
-    kit.hideCursor();
-    if (record.kind == KIND_STITCH_PAIR) drawPairFigure(program, record);
-    else if (record.kind == KIND_STITCH) drawStitchFigure(program, record);
-    kit.showCursor();
+    {
+        const gx::CursorHidden hidden(kit);
+        if (record.kind == KIND_STITCH_PAIR) drawPairFigure(program, record);
+        else if (record.kind == KIND_STITCH) drawStitchFigure(program, record);
+    }
     kit.setGraphicsClipping(clip);
     kit.setWriteOp(op);
     kit.setLineStyle(pattern, thickness);

@@ -18,13 +18,12 @@ constexpr int REPORT_FG = 7, REPORT_BG = 0;
 void showReport(CommandContext& context, int width, int height) {
     Program& program = context.program;
     gx::Kit& kit = program.kit;
-    kit.hideCursor();
+    const gx::CursorHidden hidden(kit);
     kit.clearDisplay(REPORT_BG);
     for (const PlacedText& t : screenReport(program.board().graphName, width, height))
         writeTextAt(program, TEXT_FONT, REPORT_FG, REPORT_BG, t.row, t.col, t.text);
     waitForKeyOrClick(program);
     context.requestRedraw();
-    kit.showCursor();
 }
 
 void printReport(Program& program, int width, int height) {

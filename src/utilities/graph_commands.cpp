@@ -24,9 +24,8 @@ void storeMoved(Blackboard& board, const MovedGraph& moved) {
 void redrawBoard(Program& program, bool statusRow) {
     redrawView(program);
     if (!statusRow) return;
-    program.kit.hideCursor();
+    const gx::CursorHidden hidden(program.kit);
     drawStatusRow(program);
-    program.kit.showCursor();
 }
 
 }  // namespace

@@ -128,28 +128,30 @@ DialogResult overviewCommand(CommandContext& context, int) {
     const int fabric = pickScreenColour(program, true);
     if (fabric < 0) return DialogResult::Cancelled;
 
-    kit.hideCursor();
-    if (usesFullColourMode(program)) selectFullColourMode(program);
-    clipToWholeScreen(program);
-    kit.setGraphicsClipping(true);
-    kit.setTextClipping(true);
-    const int a = overviewCellHeight(kit.aspect());
-    kit.showCursor();
+    int a = 0;
+    {
+        const gx::CursorHidden hidden(kit);
+        if (usesFullColourMode(program)) selectFullColourMode(program);
+        clipToWholeScreen(program);
+        kit.setGraphicsClipping(true);
+        kit.setTextClipping(true);
+        a = overviewCellHeight(kit.aspect());
+    }
 
     OverviewOrigin origin;
     for (;;) {
-        kit.hideCursor();
-        drawOverview(program, origin, fabric, a);
-        kit.showCursor();
+        {
+            const gx::CursorHidden hidden(kit);
+            drawOverview(program, origin, fabric, a);
+        }
         const int key = waitForKeyOrClick(program);
         if (key == gx::KEY_NONE || key == gx::KEY_ESCAPE) break;
         OverviewMove move{};
         if (overviewMoveForKey(key, move)) origin = movedOverview(origin, move);
     }
 
-    kit.hideCursor();
+    const gx::CursorHidden hidden(kit);
     selectDisplayMode(program, program.layout.display);
-    kit.showCursor();
     return DialogResult::Done;
 }
 
