@@ -93,8 +93,8 @@ TEST_F(DispatchTest, AFailureWithTheCursorHiddenLeavesTheCursorShown) {
     host.key(gx::KEY_ESCAPE);
     zib::CommandContext context(prog(), &pd);
     zib::runCommand(context, [](zib::CommandContext& c, int) -> zib::DialogResult {
-        c.program.kit.hideCursor();
-        c.program.kit.hideCursor();
+        const gx::CursorHidden hidden(c.program.kit);
+        const gx::CursorHidden again(c.program.kit);
         throw std::runtime_error("while drawing");
     }, 0);
     EXPECT_TRUE(prog().kit.cursorVisible());
