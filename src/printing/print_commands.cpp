@@ -24,6 +24,11 @@ namespace zib {
 namespace {
 
 constexpr long long STOP_READ_INTERVAL_MS = 50;
+// Strip and page numbers take two digits: a chart as wide as the board has ten
+// strips on a nine-pin printer.  The border takes three characters, so that a
+// half square such as "2.5" can be typed.
+constexpr const char* NUMBER_MASK = "99";
+constexpr const char* BORDER_MASK = "999";
 
 long long nowMs() {
     return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
@@ -54,7 +59,8 @@ bool chooseSelection(Program& program, bool laser, const JobGeometry& g, PrintSe
     if (askYesNo(program, row, col, question, answer) != DialogResult::Done) return false;
     if (answer != "Y") return true;
     std::string strip;
-    if (inputField(program, row, col, "Please enter the Strip number:", strip, "9") != DialogResult::Done) return false;
+    if (inputField(program, row, col, "Please enter the Strip number:", strip, NUMBER_MASK) != DialogResult::Done)
+        return false;
     const int s = typedNumber(strip);
     if (s <= 0) return false;
     if (s > g.stripCount()) {
@@ -64,7 +70,7 @@ bool chooseSelection(Program& program, bool laser, const JobGeometry& g, PrintSe
     selection.strip = s;
     if (!laser) return true;
     std::string page;
-    if (inputField(program, 11, 20, "Please enter the Page number:", page, "9") != DialogResult::Done || page.empty())
+    if (inputField(program, 11, 20, "Please enter the Page number:", page, NUMBER_MASK) != DialogResult::Done || page.empty())
         return false;
     const int p = typedNumber(page);
     if (p > g.pageCount()) {
@@ -100,7 +106,7 @@ DialogResult printChartCommand(CommandContext& context, int) {
         showMessage(program, "Warning - printing to disk file " + settings.printDestination);
 
     std::string border;
-    if (inputField(program, 15, 10, "Enter the number of squares for the border.:", border, "99") != DialogResult::Done)
+    if (inputField(program, 15, 10, "Enter the number of squares for the border.:", border, BORDER_MASK) != DialogResult::Done)
         return DialogResult::Cancelled;
     const int doubledBorder = doubledBorderFromText(border);
 

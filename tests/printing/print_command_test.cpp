@@ -119,8 +119,10 @@ TEST_F(PrintCommand, ChoosingAStripAndAPage) {
     };
     const Case cases[] = {
         {{"y", "3"}, 1, -1},       // "This exceeds the number of strips in the graph"
+        {{"y", "10"}, 1, -1},      // two digits are read whole
         {{"y", "0"}, 0, -1},       // strip 0 ends silently
         {{"y", "2", "2"}, 1, -1},  // "This exceeds the number of pages long in the graph"
+        {{"y", "2", "10"}, 1, -1},
         {{"y", "2", "0"}, 0, 1},   // page 0: every page of strip 2
         {{"y", "1", "1"}, 0, 1},
         {{"n"}, 0, 2},             // any answer but Y prints everything
@@ -145,6 +147,44 @@ TEST_F(PrintCommand, ChoosingAStripAndAPage) {
         const auto doc = printtest::decodePcl(zibtest::readBytes(dir / "LPT1.OUT"));
         EXPECT_EQ(doc.error, "");
         EXPECT_EQ(static_cast<int>(doc.pages.size()), c.pages);
+    }
+}
+
+TEST_F(PrintCommand, TheStripNumberTakesTwoDigitsAndTheBorderAHalfSquare) {
+    // A chart as wide as the board: ten strips on a nine-pin printer with the
+    // normal carriage.
+    Blackboard wide = printtest::emptyBoard();
+    appendLine(wide, LineRecord{printtest::gp(0, 50, 5), printtest::gp(BOARD_COLS - 1, 50, 5), 0});
+    recomputeExtent(wide, prog().layout.sqW, prog().layout.sqH);
+    const PrinterSetup nine = printtest::dotSetup(PrinterKind::NinePin, false);
+    struct Case {
+        const char* what;
+        int driver;
+        Blackboard board;
+        std::vector<std::string> answers;  // border, then the printer's questions
+        PrinterSetup setup;
+        int doubledBorder;
+        PrintSelection selection;
+    };
+    const Case cases[] = {
+        {"strip 10", 1, wide, {"0", "n", "y", "10"}, nine, 0, {10, 0}},
+        {"border 2.5", 3, printtest::testChart(), {"2.5"}, printtest::laserSetup(), 5, {}},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(c.doubledBorder > 0 || jobGeometry(c.board, c.setup, 0).stripCount() == 10) << c.what;
+        fs::remove(dir / "LPT1.OUT");
+        prog().board() = c.board;
+        prog().settings.printerDriver = c.driver;
+        for (const std::string& a : c.answers) {
+            if (a == "y" || a == "n")
+                host.type(a);
+            else
+                typeLine(a);
+        }
+        EXPECT_EQ(print(), DialogResult::Done) << c.what;
+        EXPECT_EQ(zibtest::readBytes(dir / "LPT1.OUT"),
+                  printtest::printBytes(c.board, c.setup, c.doubledBorder, c.selection))
+            << c.what;
     }
 }
 
