@@ -26,7 +26,7 @@ std::string twoChars(int n) {
 DialogResult screenColoursCommand(CommandContext& context, int) {
     Program& program = context.program;
     context.requestRedraw();
-    if (program.settings.displayType == "MCGA") {
+    if (displayTraits(program.settings.displayType).fixedColours) {
         showMessage(program, "screen colors cannot be changed for the MCGA display type");
         return DialogResult::Cancelled;
     }

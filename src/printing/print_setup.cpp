@@ -7,8 +7,8 @@ namespace zib {
 
 PrintSetup printSetupFromSettings(const Settings& settings) {
     PrintSetup setup;
-    setup.printer.kind = printerKindFromDriver(settings.printerDriver);
-    setup.printer.wideCarriage = settings.printWidth == 13;
+    setup.printer.kind = settings.printerDriver;
+    setup.printer.wideCarriage = settings.printWidth == Carriage::Wide;
     setup.destination = settings.printDestination;
     setup.toDiskFile = settings.printDestination != settings.printerPort;
     if (setup.toDiskFile && namesPdfFile(setup.destination))

@@ -41,7 +41,7 @@ void printReport(Program& program, int width, int height) {
         err = pdf.page(printedTextPage(printedReportLines(name, width, height), setup.printer), PageLabel{});
         if (err == dos::ERR_OK) err = pdf.finish();
     } else {
-        err = out->write(printedReport(name, width, height, program.settings.printerDriver));
+        err = out->write(printedReport(name, width, height, setup.printer.kind));
     }
     closePrintOutput(program, std::move(out), err);
 }

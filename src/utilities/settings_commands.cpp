@@ -115,16 +115,17 @@ DialogResult dataPathCommand(CommandContext& context, int) {
 DialogResult printerTypeCommand(CommandContext& context, int) {
     Program& program = context.program;
     Settings& s = program.settings;
-    int selection = s.printerDriver;
+    // The list is in the order of the printer types' numbers.
+    int selection = printerDriverNumber(s.printerDriver);
     const int picked =
         itemChosenInBox(program, 5, 9, 9, 28, selection, {"9 pin dot matrix ", "24 pin dot matrix", "LaserJet II      "});
     if (picked == 1 || picked == 2) {
         std::string answer;
         if (askYesNo(program, 15, 2, "Do you have a wide carriage printer?", answer) != DialogResult::Done) return DialogResult::Cancelled;
-        s.printWidth = answer == "Y" ? 13 : 8;
-        s.printerDriver = picked;
+        s.printWidth = answer == "Y" ? Carriage::Wide : Carriage::Normal;
+        s.printerDriver = printerKindFromDriver(picked);
     } else if (picked == 3) {
-        s.printerDriver = 3;
+        s.printerDriver = PrinterKind::Laser;
     }
     return DialogResult::Done;
 }
@@ -191,31 +192,40 @@ DialogResult printerPortCommand(CommandContext& context, int) {
 DialogResult displayModeCommand(CommandContext& context, int) {
     Program& program = context.program;
     Settings& s = program.settings;
-    const std::vector<std::string> items = {"EGA ", "VGA ", "MCGA"};
-    int selection = s.displayType == "VGA" ? 2 : (s.displayType == "MCGA" ? 3 : 0);
-    const int picked = itemChosenInBox(program, 5, 30, 9, 35, selection, items);
-    if (picked < 1 || picked > 3) return DialogResult::Cancelled;
-    const std::string type = trimRight(items[static_cast<std::size_t>(picked - 1)]);
+    // One item a row of the display table, its names padded to the longest.
+    std::vector<std::string> items;
+    std::size_t nameLength = 0;
+    for (const DisplayTraits& t : displayTable()) nameLength = std::max(nameLength, std::string(t.name).size());
+    for (const DisplayTraits& t : displayTable()) {
+        std::string name = t.name;
+        name.resize(nameLength, ' ');
+        items.push_back(name);
+    }
+    // The current type is marked, except EGA, for which no entry is.
+    int selection = s.displayType == DisplayKind::EGA ? 0 : static_cast<int>(s.displayType) + 1;
+    const int count = static_cast<int>(items.size());
+    const int picked = itemChosenInBox(program, 5, 30, 6 + count, 31 + static_cast<int>(nameLength), selection, items);
+    if (picked < 1 || picked > count) return DialogResult::Cancelled;
+    const DisplayTraits& chosen = displayTable()[static_cast<std::size_t>(picked - 1)];
+    const DisplayKind type = chosen.kind;
     if (!verifyDisplayType(program, type)) {
         showMessage(program, "This display mode is not available on your computer");
         return DialogResult::Cancelled;
     }
-    std::vector<std::string> fonts;
-    if (type == "VGA") fonts = {"trm014S.FON", "zibvga.FON"};
-    if (type == "EGA") fonts = {"trm010S.FON", "zibega.FON"};
-    if (type == "MCGA") fonts = {"zibega.FON"};
-    for (const std::string& font : fonts) {
+    for (const char* font : {chosen.textFontFile, chosen.symbolFontFile}) {
+        if (font[0] == '\0') continue;  // the built-in 8x8 set
         if (findProgramFile(program.dos, program.location, font).empty()) {
-            showMessage(program, "Font file " + font + " cannot be found.");
+            showMessage(program, "Font file " + std::string(font) + " cannot be found.");
             return DialogResult::Cancelled;
         }
     }
-    const std::string oldType = s.displayType;
+    const DisplayKind oldType = s.displayType;
+    const bool wasFixed = displayTraits(oldType).fixedColours;
     const std::array<ScreenColours, 2> oldColours{program.boards[0].screenColours, program.boards[1].screenColours};
-    if (oldType != "MCGA" && type == "MCGA") s.coloursOutsideMcga = oldColours;
+    if (!wasFixed && chosen.fixedColours) s.coloursOutsideMcga = oldColours;
     // The colours MCGA forced (black on dark blue) are hard to read on a 16-colour
     // screen: leaving MCGA gives the boards back the colours they had before.
-    if (oldType == "MCGA" && type != "MCGA")
+    if (wasFixed && !chosen.fixedColours)
         for (std::size_t n = 0; n < 2; ++n) program.boards[n].screenColours = s.coloursOutsideMcga[n];
     s.displayType = type;
     program.kit.hideCursor();

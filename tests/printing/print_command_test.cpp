@@ -30,7 +30,7 @@ protected:
     ~PrintCommand() override { ::unsetenv("ZIB_LPT1"); }
 
     void useLaserToDisk(const std::string& file) {
-        prog().settings.printerDriver = 3;
+        prog().settings.printerDriver = PrinterKind::Laser;
         prog().settings.printDestination = file;
     }
     DialogResult print() {
@@ -57,7 +57,7 @@ TEST_F(PrintCommand, DotMatrixToThePortAsksForPlotterDensity) {
         const char* file;
     };
     for (const Case& c : {Case{1, "n", "9PIN.PRN"}, Case{1, "y", "9PIN_P.PRN"}, Case{2, "Y", "24PIN_P.PRN"}}) {
-        prog().settings.printerDriver = c.driver;
+        prog().settings.printerDriver = printerKindFromDriver(c.driver);
         typeLine("2");
         host.type(c.plotter);
         EXPECT_EQ(print(), DialogResult::Done) << c.file;
@@ -85,7 +85,7 @@ TEST_F(PrintCommand, AMissingOrShortGlyphFileEndsTheCommandBeforeAnyOutput) {
             fs::remove(dir / LASER_GLYPH_FILE);
         else
             zibtest::writeBytes(dir / LASER_GLYPH_FILE, std::vector<std::uint8_t>(400, 0xFF));
-        prog().settings.printerDriver = 3;
+        prog().settings.printerDriver = PrinterKind::Laser;
         host.beeps = 0;
         typeLine("0");
         dismiss();  // "Unable to find file ZIBFONT.DAT." / "Error reading file ZIBFONT.DAT code= 62"
@@ -98,7 +98,7 @@ TEST_F(PrintCommand, AMissingOrShortGlyphFileEndsTheCommandBeforeAnyOutput) {
 }
 
 TEST_F(PrintCommand, NotEnoughMemoryForTheBandBuffer) {
-    prog().settings.printerDriver = 3;
+    prog().settings.printerDriver = PrinterKind::Laser;
     prog().memoryPool = 78574 + 60000;  // the fixed reserve and not quite the arrays and the buffer
     typeLine("0");
     dismiss();  // "Not enough memory to print in this configuration."
@@ -111,7 +111,7 @@ TEST_F(PrintCommand, ChoosingAStripAndAPage) {
     // Board width 60 with no border: two laser strips, pages of one.
     Blackboard& b = prog().board();
     appendLine(b, LineRecord{printtest::gp(100, 50, 5), printtest::gp(159, 50, 5), 0});
-    prog().settings.printerDriver = 3;
+    prog().settings.printerDriver = PrinterKind::Laser;
     struct Case {
         std::vector<std::string> answers;  // after the border
         int beeps;
@@ -174,7 +174,7 @@ TEST_F(PrintCommand, TheStripNumberTakesTwoDigitsAndTheBorderAHalfSquare) {
         ASSERT_TRUE(c.doubledBorder > 0 || jobGeometry(c.board, c.setup, 0).stripCount() == 10) << c.what;
         fs::remove(dir / "LPT1.OUT");
         prog().board() = c.board;
-        prog().settings.printerDriver = c.driver;
+        prog().settings.printerDriver = printerKindFromDriver(c.driver);
         for (const std::string& a : c.answers) {
             if (a == "y" || a == "n")
                 host.type(a);
@@ -189,7 +189,7 @@ TEST_F(PrintCommand, TheStripNumberTakesTwoDigitsAndTheBorderAHalfSquare) {
 }
 
 TEST_F(PrintCommand, AnUnconnectedPortGivesThePrinterMessage) {
-    prog().settings.printerDriver = 3;
+    prog().settings.printerDriver = PrinterKind::Laser;
     prog().settings.printerPort = prog().settings.printDestination = "LPT2";
     typeLine("0");
     dismiss();  // "Printer not connected properly to the computer."
@@ -198,7 +198,7 @@ TEST_F(PrintCommand, AnUnconnectedPortGivesThePrinterMessage) {
 }
 
 TEST_F(PrintCommand, QStopsTheJobAndTheResetIsStillSent) {
-    prog().settings.printerDriver = 3;
+    prog().settings.printerDriver = PrinterKind::Laser;
     typeLine("0");
     host.type("q");  // read by the first stop check, before the first strip
     EXPECT_EQ(print(), DialogResult::Cancelled);

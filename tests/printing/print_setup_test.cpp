@@ -33,8 +33,8 @@ TEST(PrintSetup, TheSettingsChooseThePrinterTheCarriageAndTheOutput) {
     };
     for (const Case& c : cases) {
         Settings s;
-        s.printerDriver = c.driver;
-        s.printWidth = c.width;
+        s.printerDriver = printerKindFromDriver(c.driver);
+        s.printWidth = carriageFromInches(c.width);
         s.printerPort = c.port;
         s.printDestination = c.destination;
         const PrintSetup setup = printSetupFromSettings(s);
