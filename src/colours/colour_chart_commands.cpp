@@ -88,7 +88,7 @@ DialogResult printColourChartCommand(Program& program) {
 DialogResult colourChartCommand(CommandContext& context, int) {
     Program& program = context.program;
     std::string answer;
-    if (askYesNo(program, 15, 10, "Print to printer?", answer) != DialogResult::Done) return DialogResult::Cancelled;
+    if (askYesNo(program, prompt_at::PRINT_QUESTION, "Print to printer?", answer) != DialogResult::Done) return DialogResult::Cancelled;
     if (answer == "Y") return printColourChartCommand(program);
     showColourChart(program);
     return DialogResult::Done;

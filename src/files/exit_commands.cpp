@@ -7,7 +7,7 @@ namespace zib {
 
 bool confirmExit(Program& program) {
     std::string answer;
-    askYesNo(program, 9, 20, "Are you sure?", answer);
+    askYesNo(program, prompt_at::EXIT_QUESTION, "Are you sure?", answer);
     if (answer != "Y") return false;
     // Leave the drive and directory as they were when the program started.
     std::string drive = program.settings.startDrive;

@@ -51,13 +51,13 @@ void endJobScreen(Program& program) {
 
 // The strip (and on the laser page) to print; false when the command is to end.
 bool chooseSelection(Program& program, bool laser, const JobGeometry& g, PrintSelection& selection) {
-    const int row = laser ? 11 : 15, col = laser ? 20 : 10;
+    const PromptPosition at = laser ? prompt_at::LASER_CHOICE : prompt_at::PRINT_QUESTION;
     std::string answer = "N";
     const std::string question = laser ? "Do you want to print a selected page?" : "Do you want to print a selected strip?:";
-    if (askYesNo(program, row, col, question, answer) != DialogResult::Done) return false;
+    if (askYesNo(program, at, question, answer) != DialogResult::Done) return false;
     if (answer != "Y") return true;
     std::string strip;
-    if (inputField(program, row, col, "Please enter the Strip number:", strip, NUMBER_MASK) != DialogResult::Done)
+    if (inputField(program, at, "Please enter the Strip number:", strip, NUMBER_MASK) != DialogResult::Done)
         return false;
     const int s = typedNumber(strip);
     if (s <= 0) return false;
@@ -68,7 +68,7 @@ bool chooseSelection(Program& program, bool laser, const JobGeometry& g, PrintSe
     selection.strip = s;
     if (!laser) return true;
     std::string page;
-    if (inputField(program, 11, 20, "Please enter the Page number:", page, NUMBER_MASK) != DialogResult::Done || page.empty())
+    if (inputField(program, prompt_at::LASER_CHOICE, "Please enter the Page number:", page, NUMBER_MASK) != DialogResult::Done || page.empty())
         return false;
     const int p = typedNumber(page);
     if (p > g.pageCount()) {
@@ -104,7 +104,7 @@ DialogResult printChartCommand(CommandContext& context, int) {
     warnOfDiskFile(program, setup);
 
     std::string border;
-    if (inputField(program, 15, 10, "Enter the number of squares for the border.:", border, BORDER_MASK) !=
+    if (inputField(program, prompt_at::PRINT_QUESTION, "Enter the number of squares for the border.:", border, BORDER_MASK) !=
         DialogResult::Done)
         return DialogResult::Cancelled;
     const int doubledBorder = doubledBorderFromText(border);

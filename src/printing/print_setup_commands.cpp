@@ -13,7 +13,7 @@ void warnOfDiskFile(Program& program, const PrintSetup& setup) {
 bool askPlotterDensity(Program& program, PrintSetup& setup) {
     if (setup.printer.kind == PrinterKind::Laser) return true;
     std::string answer = "N";
-    if (askYesNo(program, 15, 10, "Do you want to print using plotter density?:", answer) != DialogResult::Done)
+    if (askYesNo(program, prompt_at::PRINT_QUESTION, "Do you want to print using plotter density?:", answer) != DialogResult::Done)
         return false;
     setup.printer.plotter = answer == "Y";
     return true;

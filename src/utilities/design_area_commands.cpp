@@ -60,7 +60,7 @@ DialogResult designAreaCommand(CommandContext& context, int) {
     const int width = board.extentRight - board.extentLeft + 1;
     const int height = board.extentBottom - board.extentTop + 1;
     std::string answer;
-    if (askYesNo(program, 15, 10, "Print to printer?", answer) != DialogResult::Done) return DialogResult::Cancelled;
+    if (askYesNo(program, prompt_at::PRINT_QUESTION, "Print to printer?", answer) != DialogResult::Done) return DialogResult::Cancelled;
     if (answer == "Y") printReport(program, width, height);
     else showReport(context, width, height);
     return DialogResult::Done;

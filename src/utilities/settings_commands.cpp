@@ -58,7 +58,7 @@ DialogResult dataDriveCommand(CommandContext& context, int) {
     Settings& s = program.settings;
     dos::Dos& d = program.dos;
     std::string typed;
-    if (inputField(program, 15, 19, "Current drive is " + s.dataDrive + ". Enter new drive letter:", typed, "!") !=
+    if (inputField(program, prompt_at::NAME_FIELD, "Current drive is " + s.dataDrive + ". Enter new drive letter:", typed, "!") !=
         DialogResult::Done)
         return DialogResult::Cancelled;
     const std::string old = s.dataDrive;
@@ -86,7 +86,7 @@ DialogResult dataPathCommand(CommandContext& context, int) {
     Settings& s = program.settings;
     dos::Dos& d = program.dos;
     std::string path = s.dataPath;
-    if (inputField(program, 12, 5, "Enter new path:", path, std::string(34, '!')) != DialogResult::Done || path.empty() ||
+    if (inputField(program, prompt_at::PATH_NAME, "Enter new path:", path, std::string(34, '!')) != DialogResult::Done || path.empty() ||
         path == s.dataPath)
         return DialogResult::Cancelled;
     // The drive change fails quietly when the path does not start with a drive
@@ -121,7 +121,7 @@ DialogResult printerTypeCommand(CommandContext& context, int) {
         itemChosenInBox(program, 5, 9, 9, 28, selection, {"9 pin dot matrix ", "24 pin dot matrix", "LaserJet II      "});
     if (picked == 1 || picked == 2) {
         std::string answer;
-        if (askYesNo(program, 15, 2, "Do you have a wide carriage printer?", answer) != DialogResult::Done) return DialogResult::Cancelled;
+        if (askYesNo(program, prompt_at::LOWER_LEFT, "Do you have a wide carriage printer?", answer) != DialogResult::Done) return DialogResult::Cancelled;
         s.printWidth = answer == "Y" ? Carriage::Wide : Carriage::Normal;
         s.printerDriver = printerKindFromDriver(picked);
     } else if (picked == 3) {
@@ -145,7 +145,7 @@ DialogResult viewStartCommand(CommandContext& context, int) {
         // Leaving the list ends the command with every value as edited.
         if (picked < 1 || picked > 4) return DialogResult::Done;
         std::string typed;
-        if (inputField(program, 15, 30, "Enter new value:", typed, "999") != DialogResult::Done || typed.empty()) continue;
+        if (inputField(program, prompt_at::NUMBER_FIELD, "Enter new value:", typed, "999") != DialogResult::Done || typed.empty()) continue;
         const int value = typedNumber(typed);
         if (value < 1) continue;
         const bool row = picked == 1 || picked == 3;
@@ -157,10 +157,10 @@ DialogResult printerPortCommand(CommandContext& context, int) {
     Program& program = context.program;
     Settings& s = program.settings;
     std::string answer;
-    if (askYesNo(program, 11, 19, "Print to disk?", answer) != DialogResult::Done) return DialogResult::Cancelled;
+    if (askYesNo(program, prompt_at::PRINT_TO_DISK, "Print to disk?", answer) != DialogResult::Done) return DialogResult::Cancelled;
     if (answer != "Y") {
         std::string port = s.printerPort;
-        if (inputField(program, 11, 9, "Enter new port:", port, "!!!!") != DialogResult::Done || port.empty()) return DialogResult::Cancelled;
+        if (inputField(program, prompt_at::PORT_NAME, "Enter new port:", port, "!!!!") != DialogResult::Done || port.empty()) return DialogResult::Cancelled;
         if (!port.empty() && port.back() == ':') port.pop_back();
         if (std::find(PRINTER_PORTS.begin(), PRINTER_PORTS.end(), port) == PRINTER_PORTS.end()) {
             showMessage(program, "Printer port must be LPT1, LPT2, LPT3, COM1, or COM2");
@@ -171,7 +171,7 @@ DialogResult printerPortCommand(CommandContext& context, int) {
         return DialogResult::Done;
     }
     std::string name = s.printerPort;
-    if (inputField(program, 11, 9, "Enter the file name:", name, std::string(12, '!')) != DialogResult::Done) return DialogResult::Cancelled;
+    if (inputField(program, prompt_at::PORT_NAME, "Enter the file name:", name, std::string(12, '!')) != DialogResult::Done) return DialogResult::Cancelled;
     name = trimSpacesAndTabs(name);
     if (name.empty() || name == s.printDestination) return DialogResult::Cancelled;
     if (!validPrintFileName(name)) {
@@ -254,11 +254,11 @@ DialogResult capacitiesCommand(CommandContext& context, int) {
     for (std::size_t n = 0; n < 2; ++n) {
         const std::string board = numberText(static_cast<long>(n) + 1);
         std::string typed = std::to_string(lines[n]);
-        if (inputField(program, 15, 30, "New line maximum for blackboard" + board + ":", typed, "99999") != DialogResult::Done)
+        if (inputField(program, prompt_at::NUMBER_FIELD, "New line maximum for blackboard" + board + ":", typed, "99999") != DialogResult::Done)
             return DialogResult::Cancelled;
         if (!typed.empty()) lines[n] = std::clamp(typedNumber(typed), 0, MAX_LINE_CAPACITY);
         typed = std::to_string(specials[n]);
-        if (inputField(program, 15, 30, "New special maximum for blackboard" + board + ":", typed, "99999") !=
+        if (inputField(program, prompt_at::NUMBER_FIELD, "New special maximum for blackboard" + board + ":", typed, "99999") !=
             DialogResult::Done)
             return DialogResult::Cancelled;
         if (!typed.empty()) specials[n] = std::clamp(typedNumber(typed), 0, MAX_SPECIAL_CAPACITY);
