@@ -119,9 +119,17 @@ bool askMergePreference(Program& program, MergePreference& preference) {
 
 // Reports what the file read gave, and makes the tests before anything goes
 // onto the board; false (the failure shown) when the recall cannot go on.
-bool checkRecalledFile(Program& program, const RecalledFile& file) {
+bool checkRecalledFile(Program& program, const std::string& fileName, const RecalledFile& file) {
+    // The disk table has no words of its own for the read past the end (62): the
+    // prompt row says what it means for a graph, naming the file, while the
+    // table's message waits for its key.
+    const auto report = [&](int error) {
+        if (error == dos::ERR_READ_PAST_END) showPrompt(program, fileName + " is damaged or is not a graph file.");
+        reportDiskError(program, error);
+        if (error == dos::ERR_READ_PAST_END) showPrompt(program, "");
+    };
     if (file.readError != dos::ERR_OK) {
-        reportDiskError(program, file.readError);
+        report(file.readError);
         return false;
     }
     const GraphData& data = file.data;
@@ -136,7 +144,7 @@ bool checkRecalledFile(Program& program, const RecalledFile& file) {
         return false;
     };
     const auto damaged = [&] {
-        reportDiskError(program, dos::ERR_READ_PAST_END);
+        report(dos::ERR_READ_PAST_END);
         return false;
     };
     if (file.status == GraphStatus::EarlierRelease)
@@ -182,7 +190,7 @@ DialogResult recallGraphCommand(CommandContext& context, int which) {
     const bool replacesNothing = board.hasNoElements() && board.areas.count() == 0 && board.colours.lastColour < 0;
     MergePreference preference = MergePreference::None;
     if (!askMergePreference(program, preference)) return DialogResult::Cancelled;
-    if (!checkRecalledFile(program, file)) return stop();
+    if (!checkRecalledFile(program, fileName, file)) return stop();
 
     const MergeOutcome outcome = mergeGraph(board, file.data, targetCol, targetRow, preference, sqW, sqH);
     if (outcome.specialsDropped) showMessage(program, "Maximum special stitches reached. Some were dropped.");

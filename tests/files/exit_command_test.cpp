@@ -2,12 +2,14 @@
 // blackboard with unsaved changes, and takes the note away with the question.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "files/exit_command.h"
 #include "files/command_fixture.h"
 #include "screen/dialogs.h"
 #include "support/frame_host.h"
+#include "support/screen_cells.h"
 
 namespace zibtest {
 namespace {
@@ -16,22 +18,11 @@ class ExitNote : public ProgramFixture<FrameHost> {
 protected:
     ExitNote() : ProgramFixture("zib_exit", commandSetup()) {}
 
-    // Whether `frame` shows `text` centred on the message row in normal colours:
-    // the text is written on the live screen, compared and taken off again.
+    // Whether `frame` shows `text` centred on the message row in normal colours.
     bool frameShowsNote(const std::vector<std::uint8_t>& frame, const std::string& text) {
-        gx::Kit& kit = prog().kit;
-        const int row = layout().visibleRows - 4, len = static_cast<int>(text.size());
-        const int col = std::max(1, (80 - len) / 2);
-        const gx::Rect r = zib::textCellRect(prog(), row, col, row, col + len - 1);
-        const gx::SavedArea saved = kit.saveArea(r.x1, r.y1, r.x2, r.y2);
+        const int len = static_cast<int>(text.size());
         const zib::TextColours c = zib::normalColours(prog());
-        zib::writeTextAt(prog(), zib::TEXT_FONT, c.fg, c.bg, row, col, text);
-        bool same = true;
-        for (int y = r.y1; y <= r.y2 && same; ++y)
-            for (int x = r.x1; x <= r.x2 && same; ++x)
-                same = frame[static_cast<std::size_t>(y * kit.width() + x)] == kit.screen().at(x, y);
-        kit.restoreArea(saved, r.x1, r.y1);
-        return same;
+        return frameShowsText(prog(), frame, layout().visibleRows - 4, std::max(1, (80 - len) / 2), text, c.fg, c.bg);
     }
 };
 
