@@ -289,6 +289,31 @@ TEST_F(RealWindow, ALineDrawnWithThePointerIsKeptWhenTheProgramIsToldToEnd) {
     EXPECT_EQ(zibtest::readText(run.workDir / ".zib-rescued"), "RESCUE01.SPL\t1\t\n");
 }
 
+// On a 1280 x 1024 desktop without a window manager (so without a frame) two
+// times 640 x 480 fits, and the window opens at that size.
+TEST(RealWindowSize, TheWindowOpensAtTheLargestWholeMultipleThatFitsTheDesktop) {
+    if (!e2e::onPath("xdotool")) GTEST_SKIP() << "xdotool is not installed";
+    e2e::VirtualDisplay x("1280x1024x24");
+    if (x.display().empty()) GTEST_SKIP() << "no virtual display: " << x.why();
+    Launch l;
+    l.unset = {"WAYLAND_DISPLAY", "SDL_VIDEODRIVER"};
+    l.env = {{"DISPLAY", x.display()}, {"SDL_AUDIODRIVER", "dummy"}};
+    for (const auto& v : leakCheckerSettings()) l.env.push_back(v);
+    e2e::Running run = e2e::startZib(l);
+    int status = 0;
+    const std::string id =
+        e2e::capture({"xdotool", "search", "--sync", "--pid", std::to_string(run.pid), "--name", "ZIB"}, {{"DISPLAY", x.display()}}, status);
+    ASSERT_EQ(status, 0) << run.err();
+    const std::string window = id.substr(0, id.find('\n'));
+    std::this_thread::sleep_for(1s);  // the window is grown once it is on the screen
+    const std::string geometry =
+        e2e::capture({"xdotool", "getwindowgeometry", "--shell", window}, {{"DISPLAY", x.display()}}, status);
+    EXPECT_NE(geometry.find("WIDTH=1280\n"), std::string::npos) << geometry;
+    EXPECT_NE(geometry.find("HEIGHT=960\n"), std::string::npos) << geometry;
+    run.signal(SIGTERM);
+    run.waitFor(5s);
+}
+
 TEST_F(RealWindow, UnsavedWorkIsKeptWhereTheGraphsAreWhenDriveCIsElsewhere) {
     // Drive C: is another directory than the start one: the recovery file goes
     // where Load Graph looks, beside the user's graphs.
