@@ -159,20 +159,17 @@ bool checkRecalledFile(Program& program, const std::string& fileName, const Reca
     return true;
 }
 
-}  // namespace
-
-DialogResult recallGraphCommand(CommandContext& context, int which) {
+// The recall of the graph `name` with extension `ext` from the directory
+// `directory` (DOS form with its closing "\", or empty for the current one),
+// from the click on its square to the merge.
+DialogResult recallGraphFile(CommandContext& context, const std::string& directory, const std::string& name,
+                             const std::string& ext) {
     Program& program = context.program;
     // The screen is drawn anew whatever the recall comes to.
     context.requestRedraw();
-    const std::string ext = which == BACKUP_FILE ? "BKS" : "SPL";
-    std::string name;
-    chooseGraph(program, ext, name);
-    name = trimRight(name);
-    if (name.empty()) return DialogResult::Cancelled;
     Blackboard& board = program.board();
     const int sqW = program.layout.sqW, sqH = program.layout.sqH;
-    const std::string fileName = name + "." + ext;
+    const std::string fileName = directory + name + "." + ext;
     // A recall that ends early leaves the extent as the board's elements give it.
     const auto stop = [&] {
         recomputeExtent(board, sqW, sqH);
@@ -200,6 +197,39 @@ DialogResult recallGraphCommand(CommandContext& context, int which) {
     if (replacesNothing && !outcome.specialsDropped && outcome.linesDropped == 0 && outcome.offBoard == 0)
         markSaved(board);
     return DialogResult::Done;
+}
+
+}  // namespace
+
+DialogResult recallGraphCommand(CommandContext& context, int which) {
+    const std::string ext = which == BACKUP_FILE ? "BKS" : "SPL";
+    std::string name;
+    chooseGraph(context.program, ext, name);
+    name = trimRight(name);
+    if (name.empty()) {
+        context.requestRedraw();
+        return DialogResult::Cancelled;
+    }
+    return recallGraphFile(context, "", name, ext);
+}
+
+int rescuedGraphBoard(const Program& program) {
+    for (std::size_t k = 0; k < program.boards.size(); ++k)
+        if (program.boards[k].hasNoElements()) return static_cast<int>(k);
+    return -1;
+}
+
+DialogResult loadStartGraphCommand(CommandContext& context, int notice) {
+    Program& program = context.program;
+    if (notice < 0 || static_cast<std::size_t>(notice) >= program.startNotices.size()) return DialogResult::Cancelled;
+    const std::string path = program.startNotices[static_cast<std::size_t>(notice)].graphFile;
+    const int board = rescuedGraphBoard(program);
+    const std::size_t slash = path.find_last_of('\\'), dot = path.find_last_of('.');
+    if (board < 0 || dot == std::string::npos || (slash != std::string::npos && dot < slash))
+        return DialogResult::Cancelled;
+    const std::size_t start = slash == std::string::npos ? 0 : slash + 1;
+    program.activeBoard = board;
+    return recallGraphFile(context, path.substr(0, start), path.substr(start, dot - start), path.substr(dot + 1));
 }
 
 }  // namespace zib

@@ -157,8 +157,10 @@ TEST(Rescue, TheNextStartSaysOnceWhereTheWorkWasKept) {
 
     e2e::RunOptions options;
     options.workDir = work;
-    // The message waits for a key; a picture is taken while it shows.
-    const e2e::ZibRun first = e2e::runZib("wait 3000\n" + e2e::snap("notice.png") + "key Space\n" + e2e::snap("after.png"),
+    // The message waits for a key; a picture is taken while it shows.  Then it
+    // offers to load the kept graph, and "N" leaves the boards empty.
+    const e2e::ZibRun first = e2e::runZib("wait 3000\n" + e2e::snap("notice.png") + "key Space\n" +
+                                              e2e::snap("offer.png") + "key N\n" + e2e::snap("after.png"),
                                           options);
     EXPECT_EQ(first.status, 0) << first.err;
     EXPECT_NE(first.err.find(notice), std::string::npos) << first.err;
@@ -166,6 +168,9 @@ TEST(Rescue, TheNextStartSaysOnceWhereTheWorkWasKept) {
     EXPECT_EQ(zibtest::readBytes(work / "RESCUE01.SPL"), graph);  // the work itself stays
     const e2e::PngImage shown = e2e::shot(first, "notice.png"), after = e2e::shot(first, "after.png");
     EXPECT_FALSE(e2e::sameRegion(shown, after, {0, 0, shown.width - 1, shown.height - 1}));
+    const e2e::PngImage offer = e2e::shot(first, "offer.png");
+    EXPECT_FALSE(e2e::sameRegion(offer, after, {0, 0, offer.width - 1, offer.height - 1}));
+    EXPECT_FALSE(e2e::sameRegion(offer, shown, {0, 0, offer.width - 1, offer.height - 1}));
 
     const e2e::ZibRun second = e2e::runZib("wait 3000\n" + e2e::snap("again.png"), options);
     EXPECT_EQ(second.status, 0) << second.err;
