@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "files/command_fixture.h"
-#include "files/commands.h"
+#include "files/file_commands.h"
 #include "files/error_messages.h"
 #include "files/graph_format.h"
 #include "model/grid_coords.h"

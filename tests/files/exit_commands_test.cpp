@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <string>
 
-#include "files/exit_command.h"
+#include "files/exit_commands.h"
 #include "files/command_fixture.h"
 #include "screen/dialogs.h"
 #include "support/frame_host.h"
