@@ -41,11 +41,6 @@ protected:
         const int col = std::max(2, zib::roundDiv(80 - len - 1, 2));
         return frameShowsText(prog(), frame, layout().promptRow, col, text, c.fg, c.bg);
     }
-    bool messageShows(const std::vector<std::uint8_t>& frame, const std::string& text) {
-        const int len = static_cast<int>(text.size());
-        const zib::TextColours c = zib::normalColours(prog());
-        return frameShowsText(prog(), frame, layout().visibleRows - 4, std::max(1, (80 - len) / 2), text, c.fg, c.bg);
-    }
 };
 
 TEST_F(DamagedGraph, TheRecallNamesTheFileAsDamagedBesideTheCode62Message) {
@@ -79,7 +74,7 @@ TEST_F(DamagedGraph, TheRecallNamesTheFileAsDamagedBesideTheCode62Message) {
         runDirect(prog(), zib::recallGraphCommand, zib::GRAPH_FILE);
         EXPECT_TRUE(host.scriptDone());
         ASSERT_EQ(host.messageFrames.size(), 1u);
-        EXPECT_TRUE(messageShows(host.messageFrames[0], code62));
+        EXPECT_TRUE(messageRowShows(prog(), host.messageFrames[0], code62));
         EXPECT_TRUE(promptShows(host.messageFrames[0], "ROSE.SPL is damaged or is not a graph file."));
         EXPECT_EQ(board().lastLine, -1);
         EXPECT_EQ(board().graphName, "");

@@ -17,13 +17,6 @@ namespace {
 class ExitNote : public ProgramFixture<FrameHost> {
 protected:
     ExitNote() : ProgramFixture("zib_exit", commandSetup()) {}
-
-    // Whether `frame` shows `text` centred on the message row in normal colours.
-    bool frameShowsNote(const std::vector<std::uint8_t>& frame, const std::string& text) {
-        const int len = static_cast<int>(text.size());
-        const zib::TextColours c = zib::normalColours(prog());
-        return frameShowsText(prog(), frame, layout().visibleRows - 4, std::max(1, (80 - len) / 2), text, c.fg, c.bg);
-    }
 };
 
 TEST_F(ExitNote, TheMessageRowNamesEachBoardWithUnsavedChanges) {
@@ -53,7 +46,7 @@ TEST_F(ExitNote, TheMessageRowNamesEachBoardWithUnsavedChanges) {
         EXPECT_FALSE(zib::confirmExit(prog()));
         ASSERT_EQ(host.keyFrames.size(), 1u);
         if (*c.note != '\0') {
-            EXPECT_TRUE(frameShowsNote(host.keyFrames[0], c.note));
+            EXPECT_TRUE(messageRowShows(prog(), host.keyFrames[0], c.note));
         } else {
             // The message row is left as it was.
             const int row = layout().visibleRows - 4;

@@ -1,12 +1,14 @@
 // Reading text off a frame a test kept: whether a frame shows a text at a text
-// cell in a pair of colours, found by writing the text on the live screen,
-// comparing the cells and putting the screen back.
+// cell in a pair of colours (or where a message stands), found by writing the
+// text on the live screen, comparing the cells and putting the screen back.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "screen/dialogs.h"
 #include "screen/display.h"
 #include "state/program.h"
 
@@ -25,6 +27,14 @@ inline bool frameShowsText(zib::Program& program, const std::vector<std::uint8_t
             same = frame[static_cast<std::size_t>(y * kit.width() + x)] == static_cast<std::uint8_t>(kit.screen().at(x, y));
     kit.restoreArea(saved, r.x1, r.y1);
     return same;
+}
+
+// Whether `frame` shows `text` where showMessage puts it: centred on the row
+// over the grid, in normal colours.
+inline bool messageRowShows(zib::Program& program, const std::vector<std::uint8_t>& frame, const std::string& text) {
+    const int len = static_cast<int>(text.size());
+    const zib::TextColours c = zib::normalColours(program);
+    return frameShowsText(program, frame, program.layout.visibleRows - 4, std::max(1, (80 - len) / 2), text, c.fg, c.bg);
 }
 
 }  // namespace zibtest

@@ -169,23 +169,6 @@ Blackboard withMoved(Blackboard b, const MovedGraph& m) {
     return b;
 }
 
-TEST(Mirror, TwiceReturnsEveryElementOnVga) {
-    const ScreenLayout l = vga();
-    std::mt19937 rng(11);
-    for (int round = 0; round < 20; ++round) {
-        const Blackboard b = randomGraph(rng, 3 + round, 40 + 7 * round, 5 + round, 30 + 11 * round, l);
-        for (MirrorAxis axis : {MirrorAxis::LeftRight, MirrorAxis::TopBottom}) {
-            MovedGraph once, twice;
-            ASSERT_TRUE(mirrorGraph(b, axis, l, once));
-            // The extent is not recomputed between the two.
-            ASSERT_TRUE(mirrorGraph(withMoved(b, once), axis, l, twice));
-            EXPECT_EQ(twice.lines, linesOf(b)) << round;
-            EXPECT_EQ(twice.specials, specialsOf(b)) << round;
-            EXPECT_NE(once.lines, linesOf(b));
-        }
-    }
-}
-
 // On VGA a mirror left to right about the extent's middle takes square c with
 // horizontal third h to square left + right - c with third 2 - h; top to bottom
 // the same for rows.
@@ -258,17 +241,20 @@ TEST_P(PerDisplay, VerticalStitchPairKeepsItsNormalFormAfterATopBottomMirror) {
     }
 }
 
+// Mirroring twice either way gives back every element, on every display.
 TEST_P(PerDisplay, MirroringTwiceReturnsEveryElement) {
     const ScreenLayout l = GetParam().layout();
-    std::mt19937 rng(17);
-    for (int round = 0; round < 12; ++round) {
-        const Blackboard b = randomGraph(rng, 3 + round, 30 + 7 * round, 5 + round, 20 + 9 * round, l);
+    std::mt19937 rng(11);
+    for (int round = 0; round < 20; ++round) {
+        const Blackboard b = randomGraph(rng, 3 + round, 40 + 7 * round, 5 + round, 30 + 11 * round, l);
         for (MirrorAxis axis : {MirrorAxis::LeftRight, MirrorAxis::TopBottom}) {
             MovedGraph once, twice;
             ASSERT_TRUE(mirrorGraph(b, axis, l, once));
+            // The extent is not recomputed between the two.
             ASSERT_TRUE(mirrorGraph(withMoved(b, once), axis, l, twice));
             EXPECT_EQ(twice.lines, linesOf(b)) << round << (axis == MirrorAxis::LeftRight ? " left-right" : " top-bottom");
             EXPECT_EQ(twice.specials, specialsOf(b)) << round;
+            EXPECT_NE(once.lines, linesOf(b));
         }
     }
 }
