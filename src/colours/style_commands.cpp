@@ -31,8 +31,9 @@ int replaceStyle(Program& program, int from, int to, const std::optional<SquareR
 
 DialogResult changeStyleCommand(CommandContext& context, int) {
     Program& program = context.program;
-    const Answer answer = askYesNo(program, 15, 10, "Limit change to a drawn rectangle?");
-    if (answer == Answer::Cancelled) return DialogResult::Cancelled;
+    const Answer answer = askYesNo(program, prompt_at::PRINT_QUESTION, "Limit change to a drawn rectangle?");
+    if (answer == Answer::Cancelled)
+        return DialogResult::Cancelled;
     std::optional<SquareRect> within;
     if (answer == Answer::Yes) {
         GridPoint first, second;

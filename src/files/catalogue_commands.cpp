@@ -14,7 +14,6 @@ namespace {
 
 // The box the graph list is shown in.
 constexpr int LIST_TOP = 5, LIST_LEFT = 39, LIST_BOTTOM = 21, LIST_RIGHT = 48;
-constexpr int CHOOSER_ROW = 9, CHOOSER_COL = 20;
 constexpr int SORTED = 0;
 
 std::vector<std::string> findNames(Program& program, const std::string& ext, int& err) {
@@ -58,16 +57,15 @@ std::vector<std::string> listFiles(Program& program, const std::string& ext) {
 DialogResult chooseGraph(Program& program, const std::string& ext, std::string& name) {
     name.clear();
     std::string typed;
-    if (inputField(program, CHOOSER_ROW, CHOOSER_COL, "Enter the graph name:", typed, "!!!!!!!!") != DialogResult::Done)
+    if (inputField(program, prompt_at::GRAPH_CHOOSER, "Enter the graph name:", typed, "!!!!!!!!") != DialogResult::Done)
         return DialogResult::Cancelled;
     typed = trimSpacesAndTabs(typed);
     if (!typed.empty()) {
         name = typed;
         return DialogResult::Done;
     }
-    const Answer answer = askYesNo(program, CHOOSER_ROW, CHOOSER_COL, "Do you want a graph list?:");
-    if (answer == Answer::Cancelled)
-        return DialogResult::Cancelled;
+    const Answer answer = askYesNo(program, prompt_at::GRAPH_CHOOSER, "Do you want a graph list?:");
+    if (answer == Answer::Cancelled) return DialogResult::Cancelled;
     if (answer != Answer::Yes) return DialogResult::Done;
     if (countFiles(program, ext) == 0) {
         showMessage(program, "There are no graphs on the disk. Hit any key to return");
@@ -93,10 +91,10 @@ DialogResult deleteGraphCommand(CommandContext& context, int) {
     chooseGraph(program, "SPL", name);
     name = trimRight(name);
     if (name.empty()) return DialogResult::Cancelled;
-    if (askYesNo(program, 15, 10, "Delete " + name) != Answer::Yes) return DialogResult::Cancelled;
+    if (askYesNo(program, prompt_at::PRINT_QUESTION, "Delete " + name) != Answer::Yes) return DialogResult::Cancelled;
     const std::string backup = name + ".BKS";
     const bool hasBackup = program.dos.exists(backup);
-    const Answer deleteBackup = hasBackup ? askYesNo(program, 15, 10, "Delete backup?") : Answer::No;
+    const Answer deleteBackup = hasBackup ? askYesNo(program, prompt_at::PRINT_QUESTION, "Delete backup?") : Answer::No;
     if (deleteBackup == Answer::Cancelled) return DialogResult::Cancelled;
     // A graph file that is not there ends the command without a message, and its
     // backup stays.

@@ -10,6 +10,7 @@
 #include "model/model.h"
 #include "state/program.h"
 #include "model/grid_coords.h"
+#include "screen/prompt_positions.h"
 
 namespace zib {
 
@@ -84,6 +85,15 @@ enum class Answer { Yes, No, Cancelled };
 
 // A yes/no box at (row, col).
 Answer askYesNo(Program& program, int row, int col, const std::string& question);
+
+// The same boxes at a position of the prompt table.
+inline DialogResult inputField(Program& program, PromptPosition at, const std::string& prompt, std::string& value,
+                               const std::string& mask) {
+    return inputField(program, at.row, at.col, prompt, value, mask);
+}
+inline Answer askYesNo(Program& program, PromptPosition at, const std::string& question) {
+    return askYesNo(program, at.row, at.col, question);
+}
 
 // A scrolling list of items (item k is items[k - 1]; the list ends at the first
 // empty string) with its top-left border corner at text cell (row, col - 1).

@@ -66,7 +66,7 @@ DialogResult rotateCommand(CommandContext& context, int) {
 
 DialogResult transferGraphCommand(CommandContext& context, int) {
     Program& program = context.program;
-    if (askYesNo(program, 15, 2, "Are you sure?") != Answer::Yes) return DialogResult::Cancelled;
+    if (askYesNo(program, prompt_at::LOWER_LEFT, "Are you sure?") != Answer::Yes) return DialogResult::Cancelled;
     const Blackboard& active = program.board();
     Blackboard& other = program.otherBoard();
     switch (checkTransferCapacity(active, other)) {

@@ -100,6 +100,7 @@ public:
 
 private:
     void openVideo();
+    void openAtLargestFit();
     void pumpEvents();
     void handle(const SDL_Event& e);
     void handleWindowEvent(const SDL_Event& e);
