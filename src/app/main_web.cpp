@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "app/window_title.h"
-#include "core/budget.h"
+#include "files/budget.h"
 #include "core/startup.h"
 #include "platform/dos/dos.h"
 #include "platform/host/web/browser.h"

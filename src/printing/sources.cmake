@@ -7,6 +7,4 @@ list(APPEND ZIB_RULES_SOURCES
 # to its print view and draws the text with the browser's fonts.
 list(APPEND ZIB_RULES_DESKTOP_SOURCES printing/png_pages.cpp printing/pdf_pages.cpp printing/printer_text_cairo.cpp)
 list(APPEND ZIB_RULES_WEB_SOURCES printing/pdf_pages_web.cpp printing/printer_text_web.cpp)
-# The preview reads its graph file as the export does.
-list(APPEND ZIB_EXPORT_SOURCES printing/print_preview.cpp)
-list(APPEND ZIB_COMMANDS_SOURCES printing/print_command.cpp)
+list(APPEND ZIB_COMMANDS_SOURCES printing/print_commands.cpp)
