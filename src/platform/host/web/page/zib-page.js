@@ -119,8 +119,19 @@
 
   // --- input -------------------------------------------------------------------------
 
+  // The program waits for input (ms > 0) or only gives the browser its turn
+  // (ms 0); zib.idle() resolves while it waits with nothing left to read.
+  let idleWaiting = false;
+  let idleWaiters = [];
+
   function waitForEvent(ms, wakeUp) {
     wake = wakeUp;
+    if (ms > 0) {
+      idleWaiting = true;
+      const waiters = idleWaiters;
+      idleWaiters = [];
+      waiters.forEach(resolve => resolve());
+    }
     wakeTimer = setTimeout(wakeProgram, ms);
   }
 
@@ -128,8 +139,13 @@
     if (wake === null) return;
     const w = wake;
     wake = null;
+    idleWaiting = false;
     clearTimeout(wakeTimer);
     w();
+  }
+
+  function idle() {
+    return idleWaiting ? Promise.resolve() : new Promise(resolve => idleWaiters.push(resolve));
   }
 
   function pictureX(e) {
@@ -198,15 +214,31 @@
 
   // --- drive C: in the browser's storage ------------------------------------------
 
+  // Writes drive C: back to the browser's storage a moment after the last change;
+  // zib.settledStorage() resolves once everything written so far is kept.
+  let persisting = 0;
+  let storageWaiters = [];
+
   function persist() {
     if (!storageKept) return;
+    if (persistTimer === 0) ++persisting;
     clearTimeout(persistTimer);
     persistTimer = setTimeout(() => {
+      persistTimer = 0;
       FS.syncfs(false, err => {
         if (err) say('The browser did not keep the latest files: ' + err, 'error');
         refreshList();
+        if (--persisting === 0) {
+          const waiters = storageWaiters;
+          storageWaiters = [];
+          waiters.forEach(resolve => resolve());
+        }
       });
     }, 100);
+  }
+
+  function settledStorage() {
+    return persisting === 0 ? Promise.resolve() : new Promise(resolve => storageWaiters.push(resolve));
   }
 
   function onDriveC(path) { return typeof path === 'string' && path.startsWith(DRIVE_C + '/'); }
@@ -451,7 +483,7 @@
     beginPrintView, addPrintPage, endPrintView, textDots,
   };
 
-  window.zib = { ready, files, read, write, remove };
+  window.zib = { ready, files, read, write, remove, idle, settledStorage };
 
   window.addEventListener('beforeunload', e => {
     if (typeof Module._zib_web_unsaved === 'function' && Module._zib_web_unsaved()) {
