@@ -260,7 +260,53 @@ try {
     const why = compareChartDots(webPages[i], nativePages[i]);
     check(why === '', 'printed page ' + (i + 1) + ' has the native dots', why);
   }
+  await page.click('#print-close');
+
+  // Uploads the page must refuse, each with its message, while what drive C:
+  // keeps stays as it was and the program goes on.
+  const before = await page.evaluate(() => window.zib.files());
+  const graph = fs.readFileSync(path.join(native, 'WEBTEST.SPL'));
+  const big = Buffer.alloc(600 * 1024);
+  graph.copy(big);
+  const refused = [
+    { name: 'NOTES.TXT', buffer: graph, says: 'is named NAME.SPL' },
+    { name: 'MUCHTOOLONGNAME.SPL', buffer: graph, says: 'is named NAME.SPL' },
+    { name: 'JUNK.SPL', buffer: Buffer.from('this is no chart at all'), says: 'not a chart file' },
+    { name: 'BIG.SPL', buffer: big, says: 'larger than any chart' },
+    { name: 'WEBTEST.SPL', buffer: Buffer.from(graph.subarray(0, 10)), says: 'kept as it was' },
+  ];
+  for (const upload of refused) {
+    await page.setInputFiles('#upload', { name: upload.name, mimeType: 'application/octet-stream', buffer: upload.buffer });
+    const shown = await page.waitForFunction(says => {
+      const first = document.querySelector('#messages p');
+      return first && first.textContent.includes(says) ? first.textContent : null;
+    }, upload.says, { timeout: 5000 }).then(h => h.jsonValue(), () => null);
+    check(shown !== null, 'an upload of ' + upload.name + ' is refused with a message', upload.says);
+  }
+  const after = await page.evaluate(() => window.zib.files());
+  check(JSON.stringify(after) === JSON.stringify(before), 'the refused uploads left drive C: as it was', JSON.stringify(after));
+  const still = Buffer.from(await page.evaluate(() => Array.from(window.zib.read('WEBTEST.SPL'))));
+  check(still.equals(nativeSaved), 'WEBTEST.SPL kept its bytes');
+  await page.setInputFiles('#upload', { name: 'copy.spl', mimeType: 'application/octet-stream', buffer: graph });
+  await page.waitForFunction(() => window.zib.files().includes('COPY.SPL'), null, { timeout: 5000 }).catch(() => {});
+  check((await page.evaluate(() => window.zib.files())).includes('COPY.SPL'), 'a chart uploaded as copy.spl is on C: as COPY.SPL');
+  const answering = await Promise.race([page.evaluate(() => window.zib.idle()).then(() => true),
+    page.waitForTimeout(5000).then(() => false)]);
+  check(answering, 'the program still answers after the uploads');
   check(errors.length === 0, 'the page raised no error', errors.join('; '));
+
+  // A browser that keeps no files for the page (a private window): the page
+  // says so and the designer runs all the same.
+  const privateContext = await browser.newContext({ viewport: { width: 1600, height: 1100 } });
+  await privateContext.addInitScript(() => { Object.defineProperty(window, 'indexedDB', { get: () => undefined }); });
+  const privatePage = await privateContext.newPage();
+  await privatePage.goto(url);
+  const privateReady = await Promise.race([privatePage.evaluate(() => window.zib.ready).then(() => true),
+    privatePage.waitForTimeout(10000).then(() => false)]);
+  check(privateReady, 'without IndexedDB the designer still starts');
+  const warned = await privatePage.evaluate(() => document.getElementById('messages').textContent);
+  check(/keeps no files/.test(warned), 'without IndexedDB the page says that nothing is kept', warned);
+  await privateContext.close();
   status = failed === 0 ? 0 : 1;
 } finally {
   await browser.close();

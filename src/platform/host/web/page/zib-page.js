@@ -501,17 +501,28 @@
       for (const port of ['LPT1', 'LPT2', 'LPT3', 'COM1', 'COM2']) ENV['ZIB_' + port] = PRINTER_DIR + '/' + port + '.PRN';
       FS.mkdir(PRINTER_DIR);
       FS.mkdir(DRIVE_C);
-      FS.mount(FS.filesystems.IDBFS, {}, DRIVE_C);
       FS.chdir(DRIVE_C);
+      const nothingKept = () => {
+        storageKept = false;
+        say('This browser keeps no files for this page (a private window?): charts saved now are lost when the page is closed. Download them to keep them.');
+      };
+      let storage = null;
+      try { storage = window.indexedDB || null; } catch (e) { storage = null; }
+      if (storage === null) {
+        nothingKept();
+        watchFileSystem();
+        return;
+      }
+      FS.mount(FS.filesystems.IDBFS, {}, DRIVE_C);
       addRunDependency('drive-c');
       FS.syncfs(true, err => {
-        if (err) {
-          storageKept = false;
-          say('This browser keeps no files for this page (a private window?): charts saved now are lost when the page is closed. Download them to keep them.');
+        try {
+          if (err) nothingKept();
+          watchFileSystem();
+          refreshList();
+        } finally {
+          removeRunDependency('drive-c');
         }
-        watchFileSystem();
-        refreshList();
-        removeRunDependency('drive-c');
       });
     }],
   };
