@@ -21,6 +21,11 @@ zib::Program* running = nullptr;
 
 }  // namespace
 
+namespace zib {
+// The running program, for the page's measurements (the web bench build).
+Program* webProgram() { return running; }
+}  // namespace zib
+
 // Whether a blackboard holds changes not yet saved: the page asks before it is
 // left or reloaded.
 extern "C" EMSCRIPTEN_KEEPALIVE int zib_web_unsaved() {
