@@ -242,6 +242,9 @@ try {
   await playScript(page, 'recall.script', shots);
   const recalledDiffer = await differentPixels(page, shots['recalled.png'], path.join(nativeShots, 'recalled.png'));
   check(recalledDiffer === 0, 'the recalled graph shows as the native screenshot', recalledDiffer + ' pixels differ');
+  await page.waitForFunction(() => document.title.includes('WEBTEST'), null, { timeout: 3000 }).catch(() => {});
+  const title = await page.title();
+  check(/^ZIB - WEBTEST\*? - blackboard 1$/.test(title), 'the page\'s title names the recalled graph', title);
 
   // Printing to X.PDF fills the print view; its PDF holds the native preview's dots.
   await playScript(page, 'print.script', shots);
