@@ -34,7 +34,7 @@ std::size_t TestHost::pending() const {
 }
 
 void TestHost::countIdle() {
-    if (input_ != nullptr && feed_.finished(*input_) && !feed_.waiting()) {
+    if (finished_ && !feed_.waiting()) {
         if (++idleReads_ > idleReadsAllowed) throw ScriptExhausted();
     } else {
         idleReads_ = 0;
@@ -44,10 +44,12 @@ void TestHost::countIdle() {
 void TestHost::pump(gx::InputQueue& input) {
     input_ = &input;
     feed_.read(input);
+    finished_ = feed_.finished(input);
     countIdle();
 }
 
 std::uint32_t TestHost::millis() {
+    // The queue is not looked at: a host may outlive the kit it served.
     const std::uint32_t now = feed_.readClock();
     countIdle();
     return now;

@@ -55,7 +55,7 @@ public:
     int idleReadsAllowed = 100000;
 
 protected:
-    // The queue the kit reads from, once it has read.
+    // The queue the kit reads from, once it has read (while that kit lives).
     const gx::InputQueue* input() const { return input_; }
 
 private:
@@ -63,6 +63,8 @@ private:
     void countIdle();
     gx::ScriptFeed feed_;
     const gx::InputQueue* input_ = nullptr;
+    // Whether the script was used up at the last read.
+    bool finished_ = false;
     int idleReads_ = 0;
 };
 
