@@ -10,7 +10,7 @@ namespace zib {
 
 namespace {
 
-constexpr std::array<DisplayTraits, 3> DISPLAY_TABLE = {{
+constexpr std::array<DisplayTraits, 4> DISPLAY_TABLE = {{
     {.kind = DisplayKind::EGA, .name = "EGA",
      .adapterMode = gx::DisplayType::Ega640x350x16, .graphicsMode = gx::DisplayType::Ega640x350x16,
      .textFontFile = "trm010S.FON", .symbolFontFile = "zibega.FON",
@@ -40,6 +40,19 @@ constexpr std::array<DisplayTraits, 3> DISPLAY_TABLE = {{
      .promptStartCol = 10, .promptTextMinCol = 10, .statusTextDy = 3, .symbolShift = 0, .overviewSymbolRaise = 0,
      .panelSampleDy = 2, .panelNumberDy = -1, .panelDeleteDy = -1,
      .knotDx = 1, .knotDy = 3, .picot = {1, 5, 3, 2, 1}, .pairEllipseShift = 2},
+    // XGA, beyond the PC adapters: VGA's fonts, squares and panel on a 1024 x 768
+    // picture, 128 text columns and 54 text rows, so the grid shows 52 x 39
+    // squares.  The status row is the last full text row and the space below the
+    // grid keeps the prompt row free, as on VGA.
+    {.kind = DisplayKind::XGA, .name = "XGA",
+     .adapterMode = gx::DisplayType::Xga1024x768x16, .graphicsMode = gx::DisplayType::Xga1024x768x16,
+     .textFontFile = "trm014S.FON", .symbolFontFile = "zibvga.FON",
+     .squareWidth = 18, .entryHeight = 15, .lastBoxHeight = 28, .spaceBelowGrid = 44, .statusRow = 54,
+     .stitchColour = 14, .highlightColour = 15, .aspect = 100, .width = 1024, .height = 768,
+     .fixedColours = false, .loadsPalette = true, .fullColourOverview = true,
+     .promptStartCol = 1, .promptTextMinCol = 2, .statusTextDy = 3, .symbolShift = 0, .overviewSymbolRaise = 0,
+     .panelSampleDy = 7, .panelNumberDy = -4, .panelDeleteDy = -10,
+     .knotDx = 0, .knotDy = 5, .picot = {-1, 1, 0, 5, 4}, .pairEllipseShift = 0},
 }};
 
 // Each row stands at the index of its kind.

@@ -14,9 +14,9 @@ namespace zib {
 // The display types, in the order of the display table (and of the display-mode
 // list the user picks from).  A new display is one more value here and one more
 // row of the table in layout.cpp.
-enum class DisplayKind { EGA, VGA, MCGA };
+enum class DisplayKind { EGA, VGA, MCGA, XGA };
 
-// "EGA", "VGA", "MCGA": the display type's name in the settings file.
+// "EGA", "VGA", "MCGA", "XGA": the display type's name in the settings file.
 const char* displayName(DisplayKind kind);
 // Parses a display-type name; false for anything but the names of the table.
 bool parseDisplayName(const std::string& text, DisplayKind& out);

@@ -221,6 +221,7 @@ TEST(SettingsFile, DisplayPrinterAndCarriageAreTypedAtTheFileEdge) {
     };
     const Case cases[] = {
         {"CRTTYPE=EGA", "CRTTYPE=EGA"},   {"CRTTYPE=MCGA", "CRTTYPE=MCGA"},
+        {"CRTTYPE=XGA", "CRTTYPE=XGA"},   {"CRTTYPE=xga", "CRTTYPE=VGA"},
         {"CRTTYPE=VGA", "CRTTYPE=VGA"},   {"CRTTYPE=CGA", "CRTTYPE=VGA"},
         {"CRTTYPE=vga", "CRTTYPE=VGA"},   {"CRTTYPE=", "CRTTYPE=VGA"},
         {"PRINTER DRIVER=1", "PRINTER DRIVER= 1 "}, {"PRINTER DRIVER=2", "PRINTER DRIVER= 2 "},

@@ -131,7 +131,8 @@ TEST_P(PerDisplay, PanelRedrawLeavesTheMenuBarAlone) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Displays, PerDisplay,
-                         ::testing::Values(DisplayKind::EGA, DisplayKind::VGA, DisplayKind::MCGA), kindName);
+                         ::testing::Values(DisplayKind::EGA, DisplayKind::VGA, DisplayKind::MCGA, DisplayKind::XGA),
+                         kindName);
 
 class DisplayCheck : public ScreenFixture {};
 

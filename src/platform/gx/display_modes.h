@@ -10,6 +10,8 @@ enum class DisplayType {
     Vga640x480x16,
     Cga640x200x2,
     Vga320x200x256,
+    // Beyond the PC adapters: a 1024 x 768 picture in 16 colours for today's screens.
+    Xga1024x768x16,
 };
 
 struct ModeInfo {
