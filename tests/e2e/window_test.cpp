@@ -3,7 +3,8 @@
 // window program ending on SIGTERM and SIGHUP within a second and asking on
 // Ctrl+C (SDL's dummy video driver, asked for by name); the next start naming the
 // work a rescue kept; and, under Xvfb with real pointer events, a line drawn in
-// the window and kept in a recovery file when the program is told to end.
+// the window and kept in a recovery file when the program is told to end, and
+// the close button's message (sent by a small X client) asking every time.
 #include <chrono>
 #include <string>
 #include <vector>
@@ -344,8 +345,15 @@ TEST_F(RealWindow, EveryCloseRequestAsksWithOrWithoutTheFocus) {
         xdotool({"key", "n"});
         ASSERT_TRUE(pictureBecomes(idle, true, 3s)) << "the question did not go on \"n\"";
     }
+    // While a tool waits for its second click, the question comes at once too.
+    using e2e::vga::GRID_LEFT, e2e::vga::GRID_TOP, e2e::vga::SQ;
+    clickAt(GRID_LEFT + 2 * SQ + SQ / 2, GRID_TOP + 3 * SQ + SQ / 2);
+    moveTo(GRID_LEFT + 6 * SQ + SQ / 2, GRID_TOP + 3 * SQ + SQ / 2);
+    std::this_thread::sleep_for(300ms);
+    const std::string band = picture();
+    ASSERT_NE(band, idle);
     xClient({"close", window, "--unfocus"});
-    ASSERT_TRUE(pictureBecomes(idle, false, 3s));
+    ASSERT_TRUE(pictureBecomes(band, false, 3s)) << "the close request was not asked about during the line tool";
     xClient({"focus", window});
     xdotool({"key", "y"});
     EXPECT_EQ(run.waitFor(5s), 0) << run.err();

@@ -360,6 +360,14 @@ constexpr int IDLE_READS_BEFORE_SLEEP = 3;
 void Kit::readHost() {
     host_->present(screen_, cursorVisible());
     host_->pump(input_);
+    if (closeHandler_ && !answeringClose_ && input_.takeCloseRequest()) {
+        answeringClose_ = true;
+        struct Done {
+            bool& flag;
+            ~Done() { flag = false; }
+        } done{answeringClose_};
+        closeHandler_();
+    }
     const bool idle = input_.pushed() == seenPushed_ && input_.taken() == seenTaken_ && screen_.revision() == seenRevision_;
     seenPushed_ = input_.pushed();
     seenTaken_ = input_.taken();

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -188,6 +189,9 @@ public:
     Point pointer();  // always on the screen once a display type is selected
     // True once for each time the person asked to close the window.
     bool closeRequested();
+    // While set, a close request is answered by `handler` at the read that finds
+    // it, whatever the program is waiting for (not again while it answers one).
+    void setCloseHandler(std::function<void()> handler) { closeHandler_ = std::move(handler); }
     // The queue the host pushes into (for tests and measurements).
     const InputQueue& input() const { return input_; }
 
@@ -275,6 +279,8 @@ private:
     std::uint32_t timerLimit_ = 0;
     bool timerLimited_ = false;
     InputQueue input_;
+    std::function<void()> closeHandler_;
+    bool answeringClose_ = false;
     // Reads in a row that found nothing new: nothing pushed, taken or drawn.
     int idleReads_ = 0;
     std::uint64_t seenPushed_ = 0, seenTaken_ = 0, seenRevision_ = 0;
