@@ -1,9 +1,13 @@
 // Keeping unsaved work when the program is ended from outside (SIGTERM, SIGHUP)
 // or by an unexpected fault: each blackboard with unsaved changes is written as
-// a graph file in the directory of drive C: at the start (where the user's graphs
-// are and Load Graph looks), under a recovery name that never replaces
-// a file already there, and a note is left so that the next start says once where
-// the work is.
+// a graph file under a recovery name that never replaces a file already there,
+// and a note is left beside it so that the next start says once where the work is.
+//
+// The first place tried is the directory of drive C: at the start (where the
+// user's graphs are and Load Graph looks); when that cannot take the file
+// (read-only, full, gone), the user's data directory ($XDG_DATA_HOME/zib/rescue,
+// else ~/.local/share/zib/rescue), then a directory of the user's own in the
+// temporary directory.
 //
 // Recovery names are RESCUE01.SPL to RESCUE99.SPL, then RESC0100.SPL to
 // RESC9999.SPL: the first whose graph file, backup (.BKS) and temporary file
@@ -12,6 +16,9 @@
 // other graph.  The file is created only if no file of that name exists at that
 // moment, so even a graph saved under that name by another program meanwhile is
 // never replaced.
+//
+// The writing works only on RescueCopy values (state/rescue_copies.h), never on
+// the boards, so it may run on any thread while the program is busy.
 #pragma once
 
 #include <filesystem>
@@ -19,6 +26,7 @@
 #include <vector>
 
 #include "state/program.h"
+#include "state/rescue_copies.h"
 
 namespace zib::app {
 
@@ -28,6 +36,17 @@ constexpr const char* RESCUE_NOTE = ".zib-rescued";
 
 // The n-th recovery base name (n from 1), or empty past the last.
 std::string rescueName(int n);
+
+// A directory a rescue may write to.  `graphs` marks the one behind drive C:,
+// whose files Load Graph lists, so the notice names only the file there.
+struct RescuePlace {
+    std::filesystem::path dir;
+    bool graphs = false;
+};
+
+// The places in the order they are tried: `driveC`, the user's data directory,
+// the temporary directory.  The environment gives the last two.
+std::vector<RescuePlace> rescuePlaces(const std::filesystem::path& driveC);
 
 struct RescuedFile {
     int board = 0;          // 1 or 2
@@ -40,16 +59,21 @@ struct RescueReport {
     std::vector<std::string> failures;  // one line per board that could not be kept
 };
 
-// Writes every board that has unsaved changes and holds something to save (the
-// same bytes the save command would write), and appends them to the note.
-// Boards without changes write nothing.
+// Writes each copy in the first place that takes it whole (a place that is not
+// there yet is made, except the first), and appends it to that place's note.
+RescueReport writeRescueCopies(const RescueCopyList& copies, const std::vector<RescuePlace>& places);
+
+// Writes every board of `program` that has unsaved changes and holds something to
+// save (the same bytes the save command would write) into `dir` alone.
 RescueReport rescueUnsavedBoards(const Program& program, const std::filesystem::path& dir);
 
 // The lines standard error shows for a rescue.
 std::vector<std::string> rescueReportLines(const RescueReport& report);
 
-// Reads and removes the note left in `dir` by an earlier rescue: one message for
-// each recovery file that is still there (none when there was no rescue).
+// Reads and removes the notes left in the places by an earlier rescue: the
+// messages for the window, one or two for each recovery file that is still there
+// (none when there was no rescue), each short enough for the message row.
+std::vector<std::string> takeRescueNotices(const std::vector<RescuePlace>& places);
 std::vector<std::string> takeRescueNotices(const std::filesystem::path& dir);
 
 }  // namespace zib::app
