@@ -78,6 +78,7 @@ bool chooseSelection(Program& program, bool laser, const JobGeometry& g, PrintSe
 }  // namespace
 
 bool KeyboardStop::stopRequested() {
+    if (stopped_) return true;
     const long long now = nowMs();
     if (readOnce_ && now - lastReadMs_ < STOP_READ_INTERVAL_MS) return false;
     readOnce_ = true;
@@ -85,7 +86,8 @@ bool KeyboardStop::stopRequested() {
     int key = program_.kit.pollKey();
     program_.kit.discardKeys();
     if (key >= 0 && key < 256) key = std::toupper(key);
-    return key == 'Q';
+    stopped_ = key == 'Q';
+    return stopped_;
 }
 
 DialogResult printChartCommand(CommandContext& context, int) {
@@ -146,6 +148,10 @@ DialogResult printChartCommand(CommandContext& context, int) {
         return DialogResult::Cancelled;
     }
     KeyboardStop stop(program);
+    // While the printer or spooler is slow to take the bytes, the keyboard is read
+    // as between two bands: the window keeps showing and a Q stops the job at once,
+    // dropping what was not sent.
+    channel->whileWaiting([&stop] { return !stop.stopRequested(); });
     JobResult result;
     if (settings.printDestination != settings.printerPort && namesPdfFile(settings.printDestination)) {
         // A disk file named NAME.PDF takes the pages as a PDF document instead of
@@ -163,6 +169,7 @@ DialogResult printChartCommand(CommandContext& context, int) {
     }
     const int closeError = channel->close();
     channel.reset();
+    if (result.end == JobEnd::Completed && stop.stopRequested()) result.end = JobEnd::Stopped;
     if (result.end == JobEnd::Failed)
         reportPrinterError(program, result.error);
     else if (closeError != dos::ERR_OK)

@@ -115,9 +115,10 @@ TEST(BusyRescue, TerminationDuringASaveWhoseFlushIsSlowKeepsTheLines) {
 }
 
 TEST(BusyRescue, QStopsAPrintWaitingOnASpoolerThatDoesNotReadWithinASecond) {
-    // The spooler reads nothing for ten seconds.  Q is typed while the job waits;
+    // The spooler reads nothing for ten seconds.  Q is typed while the job waits
+    // (the keyboard is read every 50 ms then, so the wait line lasts about 250 ms);
     // the run ends when the lines after it are taken, as soon as the job has stopped.
-    const std::string script = START + LINE + PRINT + "wait 200\n" + "key Q\n" + e2e::snap("stopped.png");
+    const std::string script = START + LINE + PRINT + "wait 5\n" + "key Q\n" + e2e::snap("stopped.png");
     e2e::Running run = startScript(script, {{"ZIB_LPT1", "|touch STARTED; sleep 10; cat > /dev/null"}});
     ASSERT_TRUE(appears(run.workDir / "STARTED", 20s)) << run.err();
     const auto started = std::chrono::steady_clock::now();
