@@ -4,18 +4,10 @@
 #include <utility>
 
 #include "files/graph_format.h"
+#include "model/text.h"
 #include "state/program.h"
 
 namespace zib {
-
-namespace {
-
-std::string trimmedName(const std::string& s) {
-    const auto last = s.find_last_not_of(' ');
-    return last == std::string::npos ? std::string() : s.substr(0, last + 1);
-}
-
-}  // namespace
 
 void RescueCopies::publish(std::size_t board, std::shared_ptr<const RescueCopy> copy) {
     std::shared_ptr<const RescueCopy> old;
@@ -42,7 +34,7 @@ std::shared_ptr<const RescueCopy> rescueCopyOf(const Program& program, std::size
     recomputeExtent(copy, program.layout.sqW, program.layout.sqH);
     auto rescue = std::make_shared<RescueCopy>();
     rescue->board = static_cast<int>(b) + 1;
-    rescue->graphName = trimmedName(board.graphName);
+    rescue->graphName = trimRight(board.graphName);
     rescue->bytes = writeGraphFile(copy);
     return rescue;
 }
