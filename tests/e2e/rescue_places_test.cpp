@@ -41,18 +41,25 @@ struct Spoiler {
 const Spoiler READ_ONLY{"read-only", "mount --bind -o ro \"$0\" \"$0\""};
 const Spoiler FULL{"full", "mount -t tmpfs -o size=64k tmpfs \"$0\" && { head -c 1000000 /dev/zero > \"$0/FILL\" 2>/dev/null; true; }"};
 
-// The unshare options that give a private mount namespace here, or empty.
-std::optional<std::vector<std::string>> namespaceOptions() {
+// The unshare options under which the spoiler works here, in a private mount
+// namespace (as root, or as a user in a user namespace), or empty.
+std::optional<std::vector<std::string>> namespaceOptions(const Spoiler& spoiler) {
     if (!e2e::onPath("unshare")) return std::nullopt;
+    const e2e::fs::path probeDir = zibtest::freshTestDirectory("zib_e2e_spoil_probe");
+    std::optional<std::vector<std::string>> found;
     for (std::vector<std::string> options : {std::vector<std::string>{"-m"}, std::vector<std::string>{"-r", "-m"}}) {
         std::vector<std::string> probe{"unshare"};
         probe.insert(probe.end(), options.begin(), options.end());
-        probe.insert(probe.end(), {"--propagation", "private", "sh", "-c", "mount -t tmpfs -o size=64k tmpfs /mnt"});
+        probe.insert(probe.end(), {"--propagation", "private", "sh", "-c", spoiler.command, probeDir.string()});
         int status = 0;
         e2e::capture(probe, {}, status);
-        if (status == 0) return options;
+        if (status == 0) {
+            found = options;
+            break;
+        }
     }
-    return std::nullopt;
+    zibtest::removeTestDirectory(probeDir);
+    return found;
 }
 
 // The program run headless with `script` in `work` (drive C:), spoiled first;
@@ -77,7 +84,7 @@ e2e::Running startSpoiled(const Spoiler& spoiler, const std::vector<std::string>
 void expectKeptElsewhere(const Spoiler& spoiler, const e2e::fs::path& work, const e2e::fs::path& kept,
                          const std::vector<std::pair<std::string, std::string>>& env,
                          const std::vector<std::string>& unset) {
-    const std::optional<std::vector<std::string>> options = namespaceOptions();
+    const std::optional<std::vector<std::string>> options = namespaceOptions(spoiler);
     if (!options) GTEST_SKIP() << "no private mount namespace here: drive C: cannot be made " << spoiler.what;
     e2e::Running run = startSpoiled(spoiler, *options, work, START + LINE + IDLE, env, unset);
     std::this_thread::sleep_for(2s);  // the start and the line take a few milliseconds
