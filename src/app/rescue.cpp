@@ -87,17 +87,22 @@ fs::path writeUnderFreeName(const fs::path& dir, const std::vector<std::uint8_t>
     return {};
 }
 
-// Makes a fallback place that is not there yet.  The temporary directory is
-// shared with other users, so a directory there is used only when it is this
-// user's own and no one else may write in it.
-bool placeReady(const RescuePlace& place, bool first, bool shared) {
+// Whether a shared place is this user's own directory that no one else may
+// write in.
+bool ownPrivateDirectory(const fs::path& dir) {
+    struct stat st {};
+    return ::lstat(dir.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::geteuid() &&
+           (st.st_mode & (S_IWGRP | S_IWOTH)) == 0;
+}
+
+// Makes a fallback place that is not there yet; the directory behind drive C:
+// must be there already.
+bool placeReady(const RescuePlace& place) {
     std::error_code ec;
-    if (first) return fs::is_directory(place.dir, ec);
-    if (shared) {
+    if (place.graphs) return fs::is_directory(place.dir, ec);
+    if (place.shared) {
         if (::mkdir(place.dir.c_str(), 0700) != 0 && errno != EEXIST) return false;
-        struct stat st {};
-        return ::lstat(place.dir.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::geteuid() &&
-               (st.st_mode & (S_IWGRP | S_IWOTH)) == 0;
+        return ownPrivateDirectory(place.dir);
     }
     fs::create_directories(place.dir, ec);
     return fs::is_directory(place.dir, ec);
@@ -166,7 +171,7 @@ std::vector<RescuePlace> rescuePlaces(const fs::path& driveC) {
         places.push_back({fs::path(home) / ".local" / "share" / "zib" / "rescue", false});
     std::error_code ec;
     const fs::path temp = fs::temp_directory_path(ec);
-    places.push_back({(ec ? fs::path("/tmp") : temp) / ("zib-rescue-" + std::to_string(::geteuid())), false});
+    places.push_back({(ec ? fs::path("/tmp") : temp) / ("zib-rescue-" + std::to_string(::geteuid())), false, true});
     return places;
 }
 
@@ -180,10 +185,9 @@ RescueReport writeRescueCopies(const RescueCopyList& copies, const std::vector<R
         bool kept = false;
         for (std::size_t i = 0; i < places.size() && !kept; ++i) {
             const RescuePlace& place = places[i];
-            const bool shared = i + 1 == places.size() && i > 0;
             int err = 0;
             fs::path path;
-            if (!placeReady(place, i == 0, shared)) {
+            if (!placeReady(place)) {
                 err = ENOENT;
             } else {
                 path = writeUnderFreeName(place.dir, copy->bytes, next[i], err);
@@ -229,6 +233,7 @@ std::vector<std::string> rescueReportLines(const RescueReport& report) {
 std::vector<std::string> takeRescueNotices(const std::vector<RescuePlace>& places) {
     std::vector<std::string> notices;
     for (const RescuePlace& place : places) {
+        if (place.shared && !ownPrivateDirectory(place.dir)) continue;
         const fs::path notePath = place.dir / RESCUE_NOTE;
         std::ifstream note(notePath);
         if (!note) continue;

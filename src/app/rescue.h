@@ -39,9 +39,13 @@ std::string rescueName(int n);
 
 // A directory a rescue may write to.  `graphs` marks the one behind drive C:,
 // whose files Load Graph lists, so the notice names only the file there.
+// `shared` marks one in a directory other users may write in (the temporary
+// directory): it is used, for writing and for reading a note, only when it is
+// this user's own directory and no one else may write in it.
 struct RescuePlace {
     std::filesystem::path dir;
     bool graphs = false;
+    bool shared = false;
 };
 
 // The places in the order they are tried: `driveC`, the user's data directory,
@@ -60,7 +64,8 @@ struct RescueReport {
 };
 
 // Writes each copy in the first place that takes it whole (a place that is not
-// there yet is made, except the first), and appends it to that place's note.
+// there yet is made, except the one behind drive C:), and appends it to that
+// place's note.
 RescueReport writeRescueCopies(const RescueCopyList& copies, const std::vector<RescuePlace>& places);
 
 // Writes every board of `program` that has unsaved changes and holds something to

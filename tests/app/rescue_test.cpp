@@ -223,6 +223,7 @@ TEST(RescuePlaces, DriveCThenTheUsersDataDirectoryThenTheTemporaryDirectory) {
         for (std::size_t i = 0; i < c.dirs.size(); ++i) {
             EXPECT_EQ(places[i + 1].dir, c.dirs[i]);
             EXPECT_FALSE(places[i + 1].graphs);
+            EXPECT_EQ(places[i + 1].shared, i + 1 == c.dirs.size());  // the temporary directory
         }
     }
     zibtest::removeTestDirectory(scratchDir);
@@ -243,7 +244,7 @@ TEST_F(Rescue, EachBoardGoesToTheFirstPlaceThatTakesIt) {
     // file stands in its way); the temporary one is made, for this user only.
     zibtest::writeText(dir / "blocker", "a file");
     const std::vector<zib::app::RescuePlace> places{
-        {dir / "gone", true}, {dir / "blocker" / "zib" / "rescue", false}, {dir / "tmp-rescue", false}};
+        {dir / "gone", true}, {dir / "blocker" / "zib" / "rescue"}, {dir / "tmp-rescue", false, true}};
     const zib::app::RescueReport report = zib::app::writeRescueCopies(copiesOf(prog()), places);
     EXPECT_TRUE(report.failures.empty());
     ASSERT_EQ(report.kept.size(), 2U);
@@ -256,7 +257,7 @@ TEST_F(Rescue, EachBoardGoesToTheFirstPlaceThatTakesIt) {
 
     // A data directory that can be made takes them before the temporary one.
     const std::vector<zib::app::RescuePlace> more{
-        {dir / "gone", true}, {dir / "data" / "zib" / "rescue", false}, {dir / "tmp-rescue", false}};
+        {dir / "gone", true}, {dir / "data" / "zib" / "rescue"}, {dir / "tmp-rescue", false, true}};
     const zib::app::RescueReport second = zib::app::writeRescueCopies(copiesOf(prog()), more);
     ASSERT_EQ(second.kept.size(), 2U);
     EXPECT_EQ(second.kept[0].path, dir / "data" / "zib" / "rescue" / "RESCUE01.SPL");
@@ -268,7 +269,7 @@ TEST_F(Rescue, ATemporaryDirectoryOthersMayWriteInIsNotUsed) {
     const fs::path shared = dir / "shared";
     fs::create_directory(shared);
     fs::permissions(shared, fs::perms::all);  // as a directory made by someone else could be
-    const std::vector<zib::app::RescuePlace> places{{dir / "gone", true}, {shared, false}};
+    const std::vector<zib::app::RescuePlace> places{{dir / "gone", true}, {shared, false, true}};
     const zib::app::RescueReport report = zib::app::writeRescueCopies(copiesOf(prog()), places);
     EXPECT_TRUE(report.kept.empty());
     ASSERT_EQ(report.failures.size(), 1U);
@@ -276,6 +277,11 @@ TEST_F(Rescue, ATemporaryDirectoryOthersMayWriteInIsNotUsed) {
     EXPECT_NE(report.failures[0].find((dir / "gone").string()), std::string::npos) << report.failures[0];
     EXPECT_NE(report.failures[0].find(shared.string()), std::string::npos) << report.failures[0];
     EXPECT_TRUE(fs::is_empty(shared));
+    // Nor is a note someone else may have put there read.
+    zibtest::writeText(shared / "RESCUE01.SPL", "planted");
+    zibtest::writeText(shared / zib::app::RESCUE_NOTE, "RESCUE01.SPL\t1\tPLANTED\n");
+    EXPECT_TRUE(zib::app::takeRescueNotices(places).empty());
+    EXPECT_TRUE(fs::exists(shared / zib::app::RESCUE_NOTE));
 }
 
 TEST_F(Rescue, TheNoticeOfAFileElsewhereNamesItsFolder) {
