@@ -96,16 +96,16 @@ bool ownPrivateDirectory(const fs::path& dir) {
 }
 
 // Makes a fallback place that is not there yet; the directory behind drive C:
-// must be there already.
-bool placeReady(const RescuePlace& place) {
+// must be there already.  Empty when the place is ready, else why not.
+std::string placeProblem(const RescuePlace& place) {
     std::error_code ec;
-    if (place.graphs) return fs::is_directory(place.dir, ec);
+    if (place.graphs) return fs::is_directory(place.dir, ec) ? std::string() : std::strerror(ENOENT);
     if (place.shared) {
-        if (::mkdir(place.dir.c_str(), 0700) != 0 && errno != EEXIST) return false;
-        return ownPrivateDirectory(place.dir);
+        if (::mkdir(place.dir.c_str(), 0700) != 0 && errno != EEXIST) return std::strerror(errno);
+        return ownPrivateDirectory(place.dir) ? std::string() : "not a directory of this user's own";
     }
-    fs::create_directories(place.dir, ec);
-    return fs::is_directory(place.dir, ec);
+    if (!fs::create_directories(place.dir, ec) && ec) return ec.message();
+    return fs::is_directory(place.dir, ec) ? std::string() : std::strerror(ENOTDIR);
 }
 
 std::string boardText(int board, const std::string& graphName) {
@@ -185,13 +185,12 @@ RescueReport writeRescueCopies(const RescueCopyList& copies, const std::vector<R
         bool kept = false;
         for (std::size_t i = 0; i < places.size() && !kept; ++i) {
             const RescuePlace& place = places[i];
-            int err = 0;
-            fs::path path;
-            if (!placeReady(place)) {
-                err = ENOENT;
-            } else {
-                path = writeUnderFreeName(place.dir, copy->bytes, next[i], err);
+            if (const std::string problem = placeProblem(place); !problem.empty()) {
+                why += (why.empty() ? "" : "; ") + place.dir.string() + ": " + problem;
+                continue;
             }
+            int err = 0;
+            const fs::path path = writeUnderFreeName(place.dir, copy->bytes, next[i], err);
             if (err == 0 && !path.empty()) {
                 const RescuedFile file{copy->board, copy->graphName, path};
                 report.kept.push_back(file);
