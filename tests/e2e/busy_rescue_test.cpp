@@ -85,11 +85,8 @@ TEST(BusyRescue, TerminationDuringALaserPrintToASpoolerThatDoesNotReadKeepsTheLi
     e2e::Running run = startScript(START + LINE + PRINT + IDLE, {{"ZIB_LPT1", "|touch STARTED; sleep 5; cat > OUT"}});
     ASSERT_TRUE(appears(run.workDir / "STARTED", 20s)) << run.err();
     std::this_thread::sleep_for(300ms);
-    ASSERT_TRUE(run.running()) << run.err();
-    const auto asked = std::chrono::steady_clock::now();
-    run.signal(SIGTERM);
-    ASSERT_EQ(run.waitFor(5s), 128 + SIGTERM) << run.err();
-    EXPECT_LT(std::chrono::steady_clock::now() - asked, 1s);
+    e2e::expectEndsAtOnce(run, SIGTERM);
+    if (HasFatalFailure()) return;
     expectLineKept(run);
 }
 
@@ -105,11 +102,8 @@ TEST(BusyRescue, TerminationDuringASaveWhoseFlushIsSlowKeepsTheLines) {
                                     {"ASAN_OPTIONS", withAsanOption("verify_asan_link_order=0")}});
     ASSERT_TRUE(appears(mark, 20s)) << run.err();
     std::this_thread::sleep_for(300ms);
-    ASSERT_TRUE(run.running()) << run.err();
-    const auto asked = std::chrono::steady_clock::now();
-    run.signal(SIGTERM);
-    ASSERT_EQ(run.waitFor(5s), 128 + SIGTERM) << run.err();
-    EXPECT_LT(std::chrono::steady_clock::now() - asked, 1s);
+    e2e::expectEndsAtOnce(run, SIGTERM);
+    if (HasFatalFailure()) return;
     expectLineKept(run);
     EXPECT_FALSE(e2e::fs::exists(run.workDir / "SLOW.SPL"));  // the save never finished
 }

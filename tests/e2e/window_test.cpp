@@ -338,11 +338,8 @@ TEST_F(RealWindowPrint, TheLineIsKeptWhenTheProgramIsToldToEndWhilePrinting) {
     e2e::Running run = startPrinting();
     ASSERT_TRUE(std::filesystem::exists(work / "STARTED")) << run.err();
     std::this_thread::sleep_for(300ms);
-    ASSERT_TRUE(run.running()) << run.err();
-    const auto asked = std::chrono::steady_clock::now();
-    run.signal(SIGTERM);
-    ASSERT_EQ(run.waitFor(5s), 128 + SIGTERM) << run.err();
-    EXPECT_LT(std::chrono::steady_clock::now() - asked, 1s);
+    e2e::expectEndsAtOnce(run, SIGTERM);
+    if (HasFatalFailure()) return;
     EXPECT_EQ(zibtest::readBytes(work / "RESCUE01.SPL"), e2e::vga::graphFile({{0, 0, 8, 0}})) << run.err();
     zibtest::removeTestDirectory(work);
 }
