@@ -177,9 +177,15 @@ public:
             const std::lock_guard<std::mutex> hold(rescue().lock);
             places = rescue().places;
         }
-        for (const std::string& notice : zib::app::takeRescueNotices(places)) {
-            std::cerr << "zib: " << notice << '\n';
-            program_->startNotices.push_back(notice);
+        // The recovery files behind drive C: are in its current directory of this
+        // moment, where the offer to load one finds it by its DOS path.
+        std::string drive;
+        std::string here = program_->dos.currentDirectory(drive);
+        if (!here.empty() && here.back() != '\\') here += '\\';
+        for (const zib::app::RescueNotice& notice : zib::app::takeRescues(places)) {
+            std::cerr << "zib: " << notice.text << '\n';
+            program_->startNotices.push_back(
+                {notice.text, here.empty() || notice.file.empty() ? std::string() : here + notice.file});
         }
         program_->rescueCopies = rescue().copies;
     }

@@ -125,24 +125,25 @@ std::string shownPath(const fs::path& path) {
     return text;
 }
 
-// The notices for one kept file: the file alone where Load Graph finds it, else
-// the whole path, on a second message when one line cannot hold it.
-void addNotices(std::vector<std::string>& notices, const std::string& whose, const std::string& file,
+// The notices for one kept file: the file alone where Load Graph finds it (and
+// the start may offer to load it), else the whole path, on a second message when
+// one line cannot hold it.
+void addNotices(std::vector<RescueNotice>& notices, const std::string& whose, const std::string& file,
                 const RescuePlace& place) {
     const std::string start = "Unsaved work of " + whose + " was kept in ";
     if (place.graphs) {
-        notices.push_back(start + file);
+        notices.push_back({start + file, file});
         return;
     }
     const std::string whole = start + shownPath(place.dir / file);
     if (whole.size() <= NOTICE_WIDTH) {
-        notices.push_back(whole);
+        notices.push_back({whole, {}});
         return;
     }
-    notices.push_back(start + file + " in the folder");
+    notices.push_back({start + file + " in the folder", {}});
     std::string folder = shownPath(place.dir);
     if (folder.size() > NOTICE_WIDTH) folder = "..." + folder.substr(folder.size() - (NOTICE_WIDTH - 3));
-    notices.push_back(folder);
+    notices.push_back({folder, {}});
 }
 
 }  // namespace
@@ -229,8 +230,8 @@ std::vector<std::string> rescueReportLines(const RescueReport& report) {
     return lines;
 }
 
-std::vector<std::string> takeRescueNotices(const std::vector<RescuePlace>& places) {
-    std::vector<std::string> notices;
+std::vector<RescueNotice> takeRescues(const std::vector<RescuePlace>& places) {
+    std::vector<RescueNotice> notices;
     for (const RescuePlace& place : places) {
         if (place.shared && !ownPrivateDirectory(place.dir)) continue;
         const fs::path notePath = place.dir / RESCUE_NOTE;
@@ -255,6 +256,16 @@ std::vector<std::string> takeRescueNotices(const std::vector<RescuePlace>& place
         fs::remove(notePath, ec);
     }
     return notices;
+}
+
+std::vector<RescueNotice> takeRescues(const fs::path& dir) {
+    return takeRescues(std::vector<RescuePlace>{{dir, true}});
+}
+
+std::vector<std::string> takeRescueNotices(const std::vector<RescuePlace>& places) {
+    std::vector<std::string> texts;
+    for (RescueNotice& n : takeRescues(places)) texts.push_back(std::move(n.text));
+    return texts;
 }
 
 std::vector<std::string> takeRescueNotices(const fs::path& dir) {

@@ -75,9 +75,20 @@ RescueReport rescueUnsavedBoards(const Program& program, const std::filesystem::
 // The lines standard error shows for a rescue.
 std::vector<std::string> rescueReportLines(const RescueReport& report);
 
-// Reads and removes the notes left in the places by an earlier rescue: the
-// messages for the window, one or two for each recovery file that is still there
-// (none when there was no rescue), each short enough for the message row.
+// What the notes say of one recovery file still there: a message for the
+// window, and the file's name ("RESCUE01.SPL") when it lies behind drive C:,
+// where the start can offer to load it; empty elsewhere.
+struct RescueNotice {
+    std::string text;
+    std::string file;
+};
+
+// Reads and removes the notes left in the places by an earlier rescue: one or
+// two notices for each recovery file that is still there (none when there was no
+// rescue), each short enough for the message row.
+std::vector<RescueNotice> takeRescues(const std::vector<RescuePlace>& places);
+std::vector<RescueNotice> takeRescues(const std::filesystem::path& dir);
+// The same, the messages only.
 std::vector<std::string> takeRescueNotices(const std::vector<RescuePlace>& places);
 std::vector<std::string> takeRescueNotices(const std::filesystem::path& dir);
 
