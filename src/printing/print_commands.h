@@ -19,6 +19,8 @@ class KeyboardStop : public StopCheck {
 public:
     explicit KeyboardStop(Program& program) : program_(program) {}
     bool stopRequested() override;
+    // Whether a Q has been seen, without reading the keyboard.
+    bool stopped() const { return stopped_; }
 
 private:
     Program& program_;
