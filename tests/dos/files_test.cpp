@@ -199,6 +199,12 @@ TEST_F(PrinterTest, UnmappedOrMissingPortIsUnavailable) {
     ::setenv("ZIB_LPT1", (root / "no" / "such" / "device").c_str(), 1);
     EXPECT_EQ(dos.openPrinter("LPT1", err), nullptr);
     EXPECT_EQ(err, dos::ERR_DEVICE_UNAVAILABLE);
+    // A named pipe that no one reads is a printer that is not connected, at once.
+    const fs::path fifo = root / "unread.fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    ::setenv("ZIB_LPT1", fifo.c_str(), 1);
+    EXPECT_EQ(dos.openPrinter("LPT1", err), nullptr);
+    EXPECT_EQ(err, dos::ERR_DEVICE_UNAVAILABLE);
     ::setenv("ZIB_LPT1", "/dev/full", 1);
     EXPECT_EQ(send(dos, "LPT1", "x", err), "write 0 close " + std::to_string(dos::ERR_DISK_FULL));
 }
