@@ -52,6 +52,17 @@ void watch(sigset_t waited) {
     }
 }
 
+// The waiting thread, for the handler below.
+pthread_t watcher{};
+std::atomic<bool> watching{false};
+
+// A thread started by a library with its own signal mask may still take one of
+// the signals: the handler passes it on to the waiting thread (pthread_kill is
+// safe in a handler), where it waits, blocked, for sigwait.
+extern "C" void passOn(int sig) {
+    if (watching.load()) ::pthread_kill(watcher, sig);
+}
+
 void startWatching(bool interrupt) {
     static std::once_flag once;
     std::call_once(once, [interrupt] {
@@ -61,7 +72,16 @@ void startWatching(bool interrupt) {
         sigaddset(&waited, SIGHUP);
         if (interrupt) sigaddset(&waited, SIGINT);
         if (::pthread_sigmask(SIG_BLOCK, &waited, nullptr) != 0) return;
-        std::thread(watch, waited).detach();
+        std::thread thread(watch, waited);
+        watcher = thread.native_handle();
+        thread.detach();
+        watching.store(true);
+        struct sigaction action {};
+        action.sa_handler = passOn;
+        sigemptyset(&action.sa_mask);
+        action.sa_flags = SA_RESTART;
+        for (const int sig : {SIGTERM, SIGHUP, SIGINT})
+            if (sig != SIGINT || interrupt) ::sigaction(sig, &action, nullptr);
     });
 }
 
