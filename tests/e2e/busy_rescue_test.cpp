@@ -109,19 +109,29 @@ TEST(BusyRescue, TerminationDuringASaveWhoseFlushIsSlowKeepsTheLines) {
 }
 
 TEST(BusyRescue, QStopsAPrintWaitingOnASpoolerThatDoesNotReadWithinASecond) {
-    // The spooler reads nothing for ten seconds.  Q is typed while the job waits
-    // (the keyboard is read every 50 ms then, so the wait line lasts about 250 ms);
-    // the run ends when the lines after it are taken, as soon as the job has stopped.
-    const std::string script = START + LINE + PRINT + "wait 5\n" + "key Q\n" + e2e::snap("stopped.png");
-    e2e::Running run = startScript(script, {{"ZIB_LPT1", "|touch STARTED; sleep 10; cat > /dev/null"}});
-    ASSERT_TRUE(appears(run.workDir / "STARTED", 20s)) << run.err();
-    const auto started = std::chrono::steady_clock::now();
-    const std::optional<int> status = run.waitFor(9s);
-    ASSERT_TRUE(status) << "the job waited for the spooler";
-    EXPECT_EQ(*status, 0) << run.err();
-    EXPECT_LT(std::chrono::steady_clock::now() - started, 2s);
-    // Nothing kept: the run ended as a finished script ends.
-    EXPECT_FALSE(e2e::fs::exists(run.workDir / "RESCUE01.SPL"));
+    // The spooler reads nothing for ten seconds.  Q is typed while the output
+    // waits (the keyboard is read every 50 ms then, so the wait line lasts about
+    // 250 ms); the run ends when the lines after it are taken, as soon as the
+    // output is given up.  The same for the chart, the colour chart and the
+    // design-area report.
+    const std::pair<const char*, std::string> outputs[] = {
+        {"the chart", PRINT},
+        {"the colour chart", e2e::openMenu(5) + e2e::chooseItem(5, 2) + "key y\n"},
+        {"the design-area report", e2e::openMenu(5) + e2e::chooseItem(5, 5) + "key y\n"},
+    };
+    for (const auto& [what, print] : outputs) {
+        SCOPED_TRACE(what);
+        const std::string script = START + LINE + print + "wait 5\n" + "key Q\n" + e2e::snap("stopped.png");
+        e2e::Running run = startScript(script, {{"ZIB_LPT1", "|touch STARTED; sleep 10; cat > /dev/null"}});
+        ASSERT_TRUE(appears(run.workDir / "STARTED", 20s)) << run.err();
+        const auto started = std::chrono::steady_clock::now();
+        const std::optional<int> status = run.waitFor(9s);
+        ASSERT_TRUE(status) << "the output waited for the spooler";
+        EXPECT_EQ(*status, 0) << run.err();
+        EXPECT_LT(std::chrono::steady_clock::now() - started, 2s);
+        // Nothing kept: the run ended as a finished script ends.
+        EXPECT_FALSE(e2e::fs::exists(run.workDir / "RESCUE01.SPL"));
+    }
 }
 
 }  // namespace
