@@ -13,5 +13,5 @@ done
 as_root=()
 [ "$(id -u)" -ne 0 ] && as_root=(sudo)
 export DEBIAN_FRONTEND=noninteractive
-"${as_root[@]}" apt-get update -qq
+"${as_root[@]}" apt-get update -qq </dev/null
 "${as_root[@]}" apt-get install -y -qq "${missing[@]}" </dev/null
