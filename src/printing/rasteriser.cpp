@@ -106,6 +106,7 @@ RasterParams rasterParams(const PrinterSetup& setup, int stripColumns) {
         p.sw = d.sw;
         p.sh = d.sh;
         p.yLimit = BAND_SQUARES * p.sh + 1;
+        p.passDots = dotMatrixStripWidth(d, setup.wideCarriage) * d.sw;
     }
     p.xLimit = stripColumns * p.sw;
     return p;
@@ -321,6 +322,16 @@ int gridStyle(const RasterParams& p, bool thick) {
     return p.printer == PrinterKind::NinePin ? 18 : 0;
 }
 
+// Where the vertical grid line at strip column `col` is printed.  The right border
+// of a dot-matrix strip exactly C squares wide lies at x = C x sw = L, just past
+// the L dots a pass sends; it is moved in to end on the pass's last dot, as wide
+// as any other, so that the passes keep their length and the border still prints.
+int verticalGridLineX(const RasterParams& p, int col, bool thick) {
+    const int x = col * p.sw, width = isDotMatrix(p) && thick ? 2 : 1;
+    if (p.passDots > 0 && x + width > p.passDots) return p.passDots - width;
+    return x;
+}
+
 void drawHorizontalGridLine(Band& band, const RasterParams& p, const GridBand& g,
                             const std::vector<SpecialRecord>& specials, int lastSpecial, int row, bool thick) {
     const int style = gridStyle(p, thick);
@@ -349,10 +360,11 @@ void drawGrid(Band& band, const RasterParams& p, const GridBand& g, const std::v
     for (int col = 0; col <= g.columns; ++col) {
         const bool thick = col % 10 == 0;
         const int style = gridStyle(p, thick);
+        const int x = verticalGridLineX(p, col, thick);
         for (const GridSpan& piece : piecesOn(specials, lastSpecial, g, false, col, n)) {
             int bottom = piece.to * p.sh;
             if (isDotMatrix(p) && piece.to == n) bottom = g.lastBand ? n * p.sh + 1 : bufferBottom;
-            drawGridLine(band, p, {col * p.sw, piece.from * p.sh}, {col * p.sw, bottom}, style, thick);
+            drawGridLine(band, p, {x, piece.from * p.sh}, {x, bottom}, style, thick);
         }
     }
 }

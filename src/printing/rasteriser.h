@@ -21,6 +21,9 @@ struct RasterParams {
     int sw = LASER_SQUARE, sh = LASER_SQUARE;
     int xLimit = 0;  // columns of the strip x sw: dots 0..xLimit may be set
     int yLimit = 0;  // laser 5 x sh - 1, dot matrix 5 x sh + 1
+    // Dot matrix: the dots of a row that a pass sends (L, the same for every strip);
+    // 0 on the laser, whose rows hold every dot up to the x limit.
+    int passDots = 0;
 };
 RasterParams rasterParams(const PrinterSetup& setup, int stripColumns);
 
