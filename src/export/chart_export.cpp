@@ -145,18 +145,15 @@ bool encodePng(BandPainter& painter, int width, int height, std::vector<std::uin
     return painted && !sink.failed;
 }
 
-// The disk table has no message for a missing file: the recall command tells the
-// user itself, in these words, less the key it waits for.
+}  // namespace
+
 std::string graphFileMessage(int error) {
     return error == dos::ERR_FILE_NOT_FOUND ? "The graph cannot be found." : diskErrorMessage(error);
 }
 
-// A picture cannot be missing; a failure that reads so is its directory's.
 std::string pictureFileMessage(int error) {
     return diskErrorMessage(error == dos::ERR_FILE_NOT_FOUND ? dos::ERR_PATH_NOT_FOUND : error);
 }
-
-}  // namespace
 
 bool loadExportGraph(const std::vector<std::uint8_t>& bytes, Blackboard& board, std::string& message) {
     GraphData data;
