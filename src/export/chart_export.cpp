@@ -206,7 +206,9 @@ std::vector<std::uint8_t> renderSvg(const Blackboard& board, const std::vector<S
         cairo_svg_surface_set_document_unit(surface.get(), CAIRO_SVG_UNIT_PX);
         {
             ContextPtr cr(cairo_create(surface.get()));
-            drawChart(cr.get(), ChartScene{board, designs, frame, mono});
+            // Its user units are the PNG's pixels: strokes are put on the same pixel
+            // grid, so that a renderer shows the same whole pixels the PNG holds.
+            drawChart(cr.get(), ChartScene{board, designs, frame, mono, true});
         }
         cairo_surface_finish(surface.get());
         if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) out.clear();
