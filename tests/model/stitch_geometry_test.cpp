@@ -93,6 +93,14 @@ TEST(StitchPairTieBars, CrossTheSidesAtTheMiddleSquare) {
     EXPECT_EQ(v[0][1], gp(3, 3, 4));
     EXPECT_EQ(v[1][0], gp(6, 3, 4));
     EXPECT_EQ(v[1][1], gp(5, 3, 6));
+    // A pair on neither one column nor one row (only a hand-made file holds one) is
+    // taken as a pair along its first point's row: bars above and below its middle
+    // column, round(2.5) = 2.
+    const auto d = zib::stitchPairTieBars(zib::makeStitchRecord(zib::KIND_STITCH_PAIR, 1, gp(1, 1, 6), gp(4, 3, 4), 0), 1);
+    EXPECT_EQ(d[0][0], gp(2, 0, 8));
+    EXPECT_EQ(d[0][1], gp(2, 1, 2));
+    EXPECT_EQ(d[1][0], gp(2, 2, 2));
+    EXPECT_EQ(d[1][1], gp(2, 1, 8));
 }
 
 TEST(TieMarkAlong, TheDistanceToTheEndSquaresEdgeIsWholeOnlyWhenAskedFor) {

@@ -202,6 +202,11 @@ TEST(EllipseFigure, AHorizontalStitchPairIsAnOvalAcrossItsSquaresWithItsTies) {
     EXPECT_EQ(ties[0], (LineRecord{gp(1, 1, 8), gp(1, 2, 2), 0}));
     EXPECT_EQ(ties[1], (LineRecord{gp(1, 3, 2), gp(1, 2, 8), 0}));
     EXPECT_TRUE(b.band.dot(60, 71) && b.band.dot(60, 88) && b.band.dot(60, 112) && b.band.dot(60, 128));
+    // A pair on neither one row nor one column gets its ties where the screen puts
+    // its bars: above and below, as for a pair along a row.
+    const auto slanting = stitchPairTieLines(makeStitchRecord(KIND_STITCH_PAIR, 1, gp(1, 1, 6), gp(4, 3, 4), 5));
+    EXPECT_EQ(slanting[0], (LineRecord{gp(2, 0, 8), gp(2, 1, 2), 5}));
+    EXPECT_EQ(slanting[1], (LineRecord{gp(2, 2, 2), gp(2, 1, 8), 5}));
 }
 
 TEST(EllipseFigure, ATurnedStitchStaysSymmetricAboutItsAxis) {
