@@ -294,9 +294,9 @@ void drawStitchFigure(Band& band, const RasterParams& p, const SpecialRecord& r)
 
 namespace {
 
-// The pieces of the horizontal grid line at band row `row`, or the vertical one at
-// band column `col`, of `length` squares, that the deleted runs leave, in squares
-// along the line.
+// The pieces that the deleted runs leave of a grid line `length` squares long: the
+// horizontal one at band row `line`, or the vertical one at band column `line`, in
+// squares along it (band coordinates, as the runs are moved by the offsets).
 std::vector<GridSpan> piecesOn(const std::vector<SpecialRecord>& specials, int lastSpecial, const GridBand& g,
                                bool horizontal, int line, int length) {
     std::vector<GridSpan> runs = horizontal ? horizontalRuns(specials, lastSpecial, line - g.rowOffset)
