@@ -52,6 +52,19 @@ if [ "${ZIB_SKIP_RELEASE:-0}" != 1 ]; then
   cmake --build build-release -j"$jobs"
 fi
 
+# The web page in Debian's Chromium, against the native program just built.
+if [ "${ZIB_SKIP_WEB:-0}" != 1 ]; then
+  if command -v em++ >/dev/null && command -v chromium >/dev/null && command -v npm >/dev/null; then
+    ZIB_JOBS=$jobs tools/build_web.sh
+    (cd tests/web && npm ci --no-audit --no-fund --loglevel=error)
+    web_scratch=$(mktemp -d)
+    node tests/web/web_test.mjs build-web/site build/bin/zib "$web_scratch"
+    rm -rf "$web_scratch"
+  else
+    echo "the web page test is skipped: emscripten, Chromium or npm could not be installed"
+  fi
+fi
+
 if [ "${ZIB_SKIP_SANITIZE:-0}" != 1 ]; then
   cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DZIB_SANITIZE=ON -DZIB_BUILD_BENCH=OFF -DZIB_WARNINGS_AS_ERRORS=ON \
     >/dev/null
