@@ -357,7 +357,7 @@ void Kit::hideCursor() { ++cursorHidden_; }
 // keys, the pointer and the buttons in turn has then been round once.
 constexpr int IDLE_READS_BEFORE_SLEEP = 3;
 
-void Kit::readHost() {
+void Kit::readHost(bool mayWait) {
     host_->present(screen_, cursorVisible());
     host_->pump(input_);
     if (closeHandler_ && !answeringClose_ && input_.takeCloseRequest()) {
@@ -373,7 +373,8 @@ void Kit::readHost() {
     seenTaken_ = input_.taken();
     seenRevision_ = screen_.revision();
     idleReads_ = idle ? idleReads_ + 1 : 0;
-    if (idleReads_ >= IDLE_READS_BEFORE_SLEEP) host_->waitForInput(input_, timerLimited_, timerStart_ + timerLimit_);
+    if (mayWait && idleReads_ >= IDLE_READS_BEFORE_SLEEP)
+        host_->waitForInput(input_, timerLimited_, timerStart_ + timerLimit_);
 }
 
 int Kit::buttons() {
@@ -400,6 +401,11 @@ Point Kit::pointer() {
 
 int Kit::pollKey() {
     readHost();
+    return input_.takeKey();
+}
+
+int Kit::pollKeyWhileBusy() {
+    readHost(false);
     return input_.takeKey();
 }
 

@@ -197,6 +197,10 @@ public:
 
     // Keyboard and sound.
     int pollKey();  // -1 when no key is waiting
+    // A key read by a program busy with other work (writing to a slow printer):
+    // as pollKey, but the host is never let sleep, however many of these reads
+    // find nothing.
+    int pollKeyWhileBusy();
     int waitKey();  // blocks until a key is pressed
     void discardKeys();
     void beep();
@@ -245,7 +249,7 @@ public:
 private:
     // One input read's first part: the screen shown, what reached the host taken
     // into the queue, and a sleep when the reads have found nothing new.
-    void readHost();
+    void readHost(bool mayWait = true);
     // The next key for the input field, reading the mouse meanwhile.
     int waitForFieldKey();
     bool insideClip(int x, int y) const;
