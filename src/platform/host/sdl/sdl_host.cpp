@@ -43,9 +43,10 @@ void* quietenAlsa() {
 }
 
 constexpr std::uint32_t FRAME_MS = 16;
-// The longest sleep: a signal handler cannot wake SDL's wait, so the signals are
-// looked at this often (SIGTERM is answered within a second).
-constexpr std::uint32_t SIGNAL_CHECK_MS = 250;
+// The longest sleep: the signal thread cannot wake SDL's wait, so a Ctrl+C noted
+// there is looked at this often (SIGTERM and SIGHUP are answered by that thread
+// itself).
+constexpr std::uint32_t SIGNAL_CHECK_MS = 500;
 constexpr std::uint32_t TITLE_CHECK_MS = 250;
 constexpr int CONSOLE_ROWS = 25;
 constexpr int CONSOLE_COLUMNS = 80;
