@@ -140,4 +140,24 @@ TEST(PictureFit, TheWindowOpensAtTheLargestWholeMultipleThatFits) {
         EXPECT_EQ(zib::host::openingTimes(c.usableW, c.usableH, c.frameW, c.frameH), c.times) << c.what;
 }
 
+// A display drawing 1024 x 768 opens at whole multiples of that picture, not of
+// 640 x 480, so that no part of the window is a border around a one-times picture.
+TEST(PictureFit, AWiderPictureOpensAtTheLargestWholeMultipleOfItself) {
+    struct Case {
+        const char* what;
+        int usableW, usableH, frameW, frameH, times;
+    };
+    const Case cases[] = {
+        {"2200 x 1700, no frame", 2200, 1700, 0, 0, 2},
+        {"exactly two times", 2048, 1536, 0, 0, 2},
+        {"two times but for the title bar", 2048, 1536, 0, 30, 1},
+        {"full HD with a title bar", 1920, 1050, 2, 30, 1},
+        {"1280 x 1024 (three times 640 across would not fit either)", 1280, 1024, 0, 0, 1},
+        {"4K", 3840, 2160, 2, 30, 2},
+        {"a desktop smaller than one times still gets one", 800, 600, 0, 30, 1},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(zib::host::openingTimes(c.usableW, c.usableH, c.frameW, c.frameH, 1024), c.times) << c.what;
+}
+
 }  // namespace
