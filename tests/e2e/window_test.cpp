@@ -232,9 +232,11 @@ protected:
         std::this_thread::sleep_for(50ms);
     }
     // Finds the program's window and where its picture, `pictureWidth` wide at
-    // one times, lies.
+    // one times, lies.  The window is looked for by the title it gets once the
+    // first picture is up, as the window takes its size and place with that
+    // picture.
     bool findWindow(pid_t pid, int pictureWidth = 640) {
-        const std::string id = xdotool({"search", "--sync", "--pid", std::to_string(pid), "--name", "ZIB"});
+        const std::string id = xdotool({"search", "--sync", "--pid", std::to_string(pid), "--name", "^ZIB - "});
         window = id.substr(0, id.find('\n'));
         if (window.empty()) return false;
         const std::string geometry = xdotool({"getwindowgeometry", "--shell", window});
@@ -349,7 +351,7 @@ TEST(RealWindowSize, TheWindowOpensAtTheLargestWholeMultipleThatFitsTheDesktop) 
     e2e::Running run = e2e::startZib(l);
     int status = 0;
     const std::string id =
-        e2e::capture({"xdotool", "search", "--sync", "--pid", std::to_string(run.pid), "--name", "ZIB"}, {{"DISPLAY", x.display()}}, status);
+        e2e::capture({"xdotool", "search", "--sync", "--pid", std::to_string(run.pid), "--name", "^ZIB - "}, {{"DISPLAY", x.display()}}, status);
     ASSERT_EQ(status, 0) << run.err();
     const std::string window = id.substr(0, id.find('\n'));
     std::this_thread::sleep_for(1s);  // the window is grown once it is on the screen
@@ -373,8 +375,7 @@ TEST_F(RealXgaWindow, TheWindowOpensAtTwiceThePictureAndALineLandsWhereItWasClic
     zibtest::writeText(l.workDir / "ZIB.PRM", "CRTTYPE=XGA\r\n");
     e2e::Running run = e2e::startZib(l);
     ASSERT_TRUE(findWindow(run.pid, 1024)) << run.err();
-    std::this_thread::sleep_for(3s);  // the banner; the window has its size by now
-    ASSERT_TRUE(findWindow(run.pid, 1024)) << run.err();
+    std::this_thread::sleep_for(3s);  // the banner
     EXPECT_EQ(windowWidth, 2048);
     EXPECT_EQ(windowHeight, 1536);
     EXPECT_EQ(times, 2);
