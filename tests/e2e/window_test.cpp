@@ -218,7 +218,10 @@ protected:
     // Where frame-buffer pixel (fx, fy) of the picture is on the X screen: the
     // picture (640 x 480, or 1024 x 768 on XGA) is the largest whole multiple
     // that fits the window, centred in it.
-    std::pair<int, int> onScreen(int fx, int fy) const { return {ox + fx * times, oy + fy * times}; }
+    std::pair<int, int> onScreen(int fx, int fy) {
+        if (!located) locatePicture();
+        return {ox + fx * times, oy + fy * times};
+    }
     void clickAt(int fx, int fy) {
         const auto [sx, sy] = onScreen(fx, fy);
         xdotool({"mousemove", std::to_string(sx), std::to_string(sy)});
@@ -231,27 +234,32 @@ protected:
         xdotool({"mousemove", std::to_string(sx), std::to_string(sy)});
         std::this_thread::sleep_for(50ms);
     }
-    // Finds the program's window and where its picture, `pictureWidth` wide at
-    // one times, lies.  The window is looked for by the title it gets once the
-    // first picture is up, as the window takes its size and place with that
-    // picture.
+    // Finds the program's window, whose picture is `pictureWidth` wide at one
+    // times.
     bool findWindow(pid_t pid, int pictureWidth = 640) {
-        const std::string id = xdotool({"search", "--sync", "--pid", std::to_string(pid), "--name", "^ZIB - "});
+        const std::string id = xdotool({"search", "--sync", "--pid", std::to_string(pid), "--name", "ZIB"});
         window = id.substr(0, id.find('\n'));
-        if (window.empty()) return false;
+        picture = pictureWidth;
+        located = false;
+        return !window.empty();
+    }
+    // Where the picture lies.  The window takes its size and place with the
+    // first picture (the banner), so this is read once the banner is up: at the
+    // first click or move, or when a test asks.
+    void locatePicture() {
         const std::string geometry = xdotool({"getwindowgeometry", "--shell", window});
         auto field = [&](const std::string& name) {
             const std::size_t at = geometry.find(name + "=");
             return at == std::string::npos ? 0 : std::stoi(geometry.substr(at + name.size() + 1));
         };
         const int wx = field("X"), wy = field("Y"), ww = field("WIDTH"), wh = field("HEIGHT");
-        const int pictureHeight = pictureWidth * 3 / 4;
+        const int pictureHeight = picture * 3 / 4;
         windowWidth = ww;
         windowHeight = wh;
-        times = std::max(1, std::min(ww / pictureWidth, wh / pictureHeight));
-        ox = wx + (ww - pictureWidth * times) / 2;
+        times = std::max(1, std::min(ww / picture, wh / pictureHeight));
+        ox = wx + (ww - picture * times) / 2;
         oy = wy + (wh - pictureHeight * times) / 2;
-        return true;
+        located = true;
     }
     std::string title() {
         const std::string t = xdotool({"getwindowname", window});
@@ -282,6 +290,8 @@ protected:
     std::string window;
     int times = 1, ox = 0, oy = 0;
     int windowWidth = 0, windowHeight = 0;
+    int picture = 640;
+    bool located = false;
 };
 
 // A desktop with room for two times 1024 x 768 and not for three times 640 x 480
@@ -351,10 +361,12 @@ TEST(RealWindowSize, TheWindowOpensAtTheLargestWholeMultipleThatFitsTheDesktop) 
     e2e::Running run = e2e::startZib(l);
     int status = 0;
     const std::string id =
-        e2e::capture({"xdotool", "search", "--sync", "--pid", std::to_string(run.pid), "--name", "^ZIB - "}, {{"DISPLAY", x.display()}}, status);
+        e2e::capture({"xdotool", "search", "--sync", "--pid", std::to_string(run.pid), "--name", "ZIB"}, {{"DISPLAY", x.display()}}, status);
     ASSERT_EQ(status, 0) << run.err();
     const std::string window = id.substr(0, id.find('\n'));
-    std::this_thread::sleep_for(1s);  // the window is grown once it is on the screen
+    // The window is grown once it is on the screen, and placed again with the
+    // first picture (the banner).
+    std::this_thread::sleep_for(3s);
     const std::string geometry =
         e2e::capture({"xdotool", "getwindowgeometry", "--shell", window}, {{"DISPLAY", x.display()}}, status);
     EXPECT_NE(geometry.find("WIDTH=1280\n"), std::string::npos) << geometry;
@@ -376,6 +388,7 @@ TEST_F(RealXgaWindow, TheWindowOpensAtTwiceThePictureAndALineLandsWhereItWasClic
     e2e::Running run = e2e::startZib(l);
     ASSERT_TRUE(findWindow(run.pid, 1024)) << run.err();
     std::this_thread::sleep_for(3s);  // the banner
+    locatePicture();
     EXPECT_EQ(windowWidth, 2048);
     EXPECT_EQ(windowHeight, 1536);
     EXPECT_EQ(times, 2);
