@@ -113,6 +113,18 @@ TEST(PictureFit, CursorGrowsWithThePicture) {
     EXPECT_EQ(zib::host::cursorScale(2560), 4);
 }
 
+// The arrow keeps its size against the picture's own pixels: on the 1024-wide
+// display it is as large beside the text and squares as on the 640-wide ones.
+TEST(PictureFit, CursorGrowsWithTheWiderPictureByItsOwnPixels) {
+    EXPECT_EQ(zib::host::cursorScale(1024, 1024), 1);
+    EXPECT_EQ(zib::host::cursorScale(1535, 1024), 1);
+    EXPECT_EQ(zib::host::cursorScale(1536, 1024), 2);
+    EXPECT_EQ(zib::host::cursorScale(2048, 1024), 2);
+    EXPECT_EQ(zib::host::cursorScale(3072, 1024), 3);
+    EXPECT_EQ(zib::host::cursorScale(640, 1024), 1);  // a window smaller than one times
+    EXPECT_EQ(zib::host::cursorScale(1280, 640), 2);
+}
+
 }  // namespace
 
 namespace {

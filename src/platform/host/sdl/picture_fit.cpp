@@ -48,6 +48,9 @@ int openingTimes(int usableW, int usableH, int frameW, int frameH, int pictureWi
     return std::max(1, std::min(w / baseW, h / baseH));
 }
 
-int cursorScale(int pictureWidth) { return std::max(1, (pictureWidth + 320) / 640); }
+int cursorScale(int pictureWidth, int fbWidth) {
+    const int base = std::max(1, fbWidth);
+    return std::max(1, (pictureWidth + base / 2) / base);
+}
 
 }  // namespace zib::host

@@ -37,7 +37,9 @@ int windowToOutput(int windowCoordinate, int windowSize, int outputSize);
 int openingTimes(int usableW, int usableH, int frameW, int frameH, int pictureWidth = 640);
 
 // How many times the arrow cursor is enlarged for a picture `pictureWidth`
-// window units wide: once for a picture about 640 wide, twice about 1280, and so on.
-int cursorScale(int pictureWidth);
+// window units wide showing a frame buffer `fbWidth` pixels wide, so that the arrow
+// keeps its size against the buffer's pixels: for a 640-wide buffer once for a
+// picture about 640 wide, twice about 1280, and so on.
+int cursorScale(int pictureWidth, int fbWidth = 640);
 
 }  // namespace zib::host

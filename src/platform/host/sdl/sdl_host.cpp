@@ -538,7 +538,7 @@ void SdlHost::updateCursor(bool kitCursorVisible) {
     } else {
         int ww = 0, wh = 0;
         SDL_GetWindowSize(window_, &ww, &wh);
-        const int scale = cursorScale(fitPicture(ww, wh, std::max(fbW_, 1)).w);
+        const int scale = cursorScale(fitPicture(ww, wh, std::max(fbW_, 1)).w, std::max(fbW_, 1));
         if (scale != cursorScale_) {
             SDL_Cursor* made = makeArrow(scale);
             if (made != nullptr) {
