@@ -4,6 +4,7 @@
 // page pictures, `--help` and `--version` print and end.  A new way of running is a row of OPTIONS and the
 // function it runs.  This is the only place that chooses a host, and the one that
 // keeps unsaved work when the program is ended from outside or by a fault.
+#include <csignal>
 #include <exception>
 #include <filesystem>
 #include <fstream>
@@ -287,6 +288,9 @@ int runPreview(const Invocation& invocation, const RunContext& context) {
 
 int main(int argc, char** argv) {
     std::set_terminate(onTerminate);
+    // A write past the file-size limit fails with EFBIG and is reported like a
+    // full disk, instead of ending the program.
+    std::signal(SIGXFSZ, SIG_IGN);
     const zib::app::ParseResult parsed =
         zib::app::parseCommandLine(OPTIONS, std::vector<std::string>(argv + 1, argv + argc));
     if (!parsed.ok) {

@@ -15,6 +15,12 @@ namespace {
 
 std::vector<std::uint8_t> bytesOf(const std::string& s) { return {s.begin(), s.end()}; }
 
+std::size_t entriesIn(const fs::path& dir) {
+    std::size_t entries = 0;
+    for ([[maybe_unused]] const auto& e : fs::directory_iterator(dir)) ++entries;
+    return entries;
+}
+
 // What the operations on a read-only directory report, in order.
 std::vector<int> readOnlyOutcomes(const fs::path& dir) {
     dos::Dos d({{'C', dir}}, 'C');
@@ -110,9 +116,7 @@ TEST_F(DosTest, FailedSafeWriteKeepsTheOldFile) {
     EXPECT_EQ(err, dos::ERR_DISK_FULL);
     EXPECT_EQ(readText(root / "FLOWER.SPL"), "the old graph");
     // No temporary file is left behind.
-    std::size_t entries = 0;
-    for ([[maybe_unused]] const auto& e : fs::directory_iterator(root)) ++entries;
-    EXPECT_EQ(entries, 1u);
+    EXPECT_EQ(entriesIn(root), 1u);
 
     EXPECT_EQ(dos.writeFileSafely("FLOWER.SPL", big), dos::ERR_OK);
     EXPECT_EQ(fs::file_size(root / "FLOWER.SPL"), big.size());
@@ -153,6 +157,16 @@ TEST_F(DosTest, CreatedFileReportsWriteFailures) {
         const int closeErr = out->close();
         EXPECT_EQ(writeErr != dos::ERR_OK ? writeErr : closeErr, dos::ERR_DISK_FULL);
     }
+    // The failed file took neither the name nor any other: the earlier one is kept.
+    EXPECT_EQ(readText(root / "CHART.PRN"), "ab");
+    EXPECT_EQ(entriesIn(root), 1u);
+    // A new file given up without being closed leaves nothing behind.
+    out = dos.createFile("NEW.PRN", err);
+    ASSERT_NE(out, nullptr);
+    EXPECT_EQ(out->write(std::string("part")), dos::ERR_OK);
+    out.reset();
+    EXPECT_FALSE(fs::exists(root / "NEW.PRN"));
+    EXPECT_EQ(entriesIn(root), 1u);
 }
 
 class PrinterTest : public DosTest {

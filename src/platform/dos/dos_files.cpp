@@ -183,12 +183,10 @@ std::unique_ptr<OutputChannel> Dos::createFile(const std::string& name, int& err
         err = ERR_ACCESS;
         return nullptr;
     }
-    const int fd = ::open(r.host.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (fd < 0) {
-        err = fileError(errno, r.host);
-        return nullptr;
-    }
-    return std::make_unique<FdChannel>(fd);
+    fs::path temporary;
+    const int fd = createTemporaryBeside(r.host, temporary, err);
+    if (fd < 0) return nullptr;
+    return std::make_unique<ReplacingFileChannel>(fd, temporary, r.host);
 }
 
 int Dos::writeFileSafely(const std::string& name, const std::vector<std::uint8_t>& data) {
@@ -204,31 +202,17 @@ int writeHostFileSafely(const fs::path& given, const std::vector<std::uint8_t>& 
     if (fs::is_directory(path, ec)) return ERR_ACCESS;
     const fs::path parent = path.parent_path();
 
-    // The temporary name starts with a dot, so no DOS directory search sees it.
-    std::string tmpl = (parent / ".zib-save-XXXXXX").string();
-    const int fd = ::mkstemp(tmpl.data());
-    if (fd < 0) return fileError(errno, path);
-    const fs::path tmp = tmpl;
-
-    // The new file gets the old one's permissions, or the usual ones for a new file.
-    struct stat old {};
-    mode_t mode = 0;
-    if (::stat(path.c_str(), &old) == 0) {
-        mode = old.st_mode & 07777;
-    } else {
-        const mode_t mask = ::umask(0);
-        ::umask(mask);
-        mode = 0666 & ~mask;
-    }
-    int err = writeAll(fd, data.data(), data.size());
-    if (err == ERR_OK && ::fchmod(fd, mode) != 0) err = errorFromErrno(errno);
+    fs::path tmp;
+    int err = ERR_OK;
+    const int fd = createTemporaryBeside(path, tmp, err);
+    if (fd < 0) return err;
+    err = writeAll(fd, data.data(), data.size());
     if (err == ERR_OK && ::fsync(fd) != 0) err = errorFromErrno(errno);
-    if (::close(fd) != 0 && err == ERR_OK) err = errorFromErrno(errno);
+    // Renamed while still open and locked: no search for leftovers takes it.
     if (err == ERR_OK && ::rename(tmp.c_str(), path.c_str()) != 0) err = errorFromErrno(errno);
-    if (err != ERR_OK) {
-        ::unlink(tmp.c_str());
-        return err;
-    }
+    if (err != ERR_OK) ::unlink(tmp.c_str());
+    if (::close(fd) != 0 && err == ERR_OK) err = errorFromErrno(errno);
+    if (err != ERR_OK) return err;
     // Make the rename itself durable.
     const int dirFd = ::open(parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dirFd >= 0) {

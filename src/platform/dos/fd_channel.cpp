@@ -2,6 +2,10 @@
 #include "platform/dos/fd_channel.h"
 
 #include <cerrno>
+#include <cstdlib>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -52,6 +56,50 @@ int FdChannel::close() {
     if (::close(fd_) != 0 && err == ERR_OK) err = errorFromErrno(errno);
     fd_ = -1;
     return err;
+}
+
+ReplacingFileChannel::~ReplacingFileChannel() {
+    if (!open_) return;
+    file_.close();
+    ::unlink(temporary_.c_str());
+}
+
+int ReplacingFileChannel::close() {
+    if (!open_) return ERR_BAD_FILE_NUMBER;
+    open_ = false;
+    int err = file_.close();
+    if (err == ERR_OK && ::rename(temporary_.c_str(), target_.c_str()) != 0) err = errorFromErrno(errno);
+    if (err != ERR_OK) ::unlink(temporary_.c_str());
+    return err;
+}
+
+int createTemporaryBeside(const std::filesystem::path& path, std::filesystem::path& temporary, int& err) {
+    std::string tmpl = (path.parent_path() / (std::string(TEMPORARY_PREFIX) + "XXXXXX")).string();
+    const int fd = ::mkostemp(tmpl.data(), O_CLOEXEC);
+    if (fd < 0) {
+        // The temporary lies beside the file: a name that is not there is its directory.
+        err = errno == ENOENT ? ERR_PATH_NOT_FOUND : errorFromErrno(errno);
+        return -1;
+    }
+    temporary = tmpl;
+    ::flock(fd, LOCK_EX);
+    struct stat old {};
+    mode_t mode = 0;
+    if (::stat(path.c_str(), &old) == 0) {
+        mode = old.st_mode & 07777;
+    } else {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        mode = 0666 & ~mask;
+    }
+    if (::fchmod(fd, mode) != 0) {
+        err = errorFromErrno(errno);
+        ::close(fd);
+        ::unlink(temporary.c_str());
+        return -1;
+    }
+    err = ERR_OK;
+    return fd;
 }
 
 PipeChannel::~PipeChannel() {

@@ -23,6 +23,25 @@ private:
     std::vector<std::uint8_t> buffer_;
 };
 
+// A disk file written under a temporary name beside it: closed with every write
+// done it takes the file's name, replacing an earlier file; a failed file, or one
+// given up without being closed, is removed, so a failure leaves nothing new and
+// keeps the earlier file.
+class ReplacingFileChannel : public OutputChannel {
+public:
+    ReplacingFileChannel(int fd, std::filesystem::path temporary, std::filesystem::path target)
+        : file_(fd), temporary_(std::move(temporary)), target_(std::move(target)) {}
+    ~ReplacingFileChannel() override;
+    int write(const std::uint8_t* data, std::size_t size) override { return file_.write(data, size); }
+    using OutputChannel::write;
+    int close() override;
+
+private:
+    FdChannel file_;
+    std::filesystem::path temporary_, target_;
+    bool open_ = true;
+};
+
 // A "|command" destination: the bytes go to the command's standard input.
 class PipeChannel : public OutputChannel {
 public:
@@ -39,5 +58,14 @@ private:
 
 // Writes all of `data` to `fd`; 0 or the DOS error number.
 int writeAll(int fd, const std::uint8_t* data, std::size_t size);
+
+// Creates a temporary file beside `path` (a hidden name no DOS directory search
+// sees) with the permissions of the file at `path`, or the usual ones for a new
+// file, locked while it is open so that a search for the leftovers of ended
+// programs passes it by.  The open descriptor, or -1 with `err` set.
+int createTemporaryBeside(const std::filesystem::path& path, std::filesystem::path& temporary, int& err);
+
+// The prefix of those temporary names.
+constexpr const char* TEMPORARY_PREFIX = ".zib-save-";
 
 }  // namespace dos
