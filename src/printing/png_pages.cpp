@@ -71,12 +71,32 @@ int PngPageFiles::page(const PageImage& image, const PageLabel& label) {
         failed_ = file;
         return dos::ERR_DEVICE_IO;
     }
-    if (const int e = dos::writeHostFileSafely(file, bytes); e != dos::ERR_OK) {
+    std::filesystem::path temporary;
+    if (const int e = dos::writeHostFileAside(file, bytes, temporary); e != dos::ERR_OK) {
         failed_ = file;
         return e;
     }
-    written_.push_back(file);
+    pending_.push_back({temporary, file});
     return 0;
+}
+
+int PngPageFiles::place() {
+    std::size_t i = 0;
+    int err = dos::ERR_OK;
+    for (; i < pending_.size() && err == dos::ERR_OK; ++i) {
+        err = dos::placeHostFile(pending_[i].temporary, pending_[i].file);
+        if (err == dos::ERR_OK)
+            written_.push_back(pending_[i].file);
+        else
+            failed_ = pending_[i].file;
+    }
+    pending_.erase(pending_.begin(), pending_.begin() + static_cast<std::ptrdiff_t>(i));
+    return err;
+}
+
+PngPageFiles::~PngPageFiles() {
+    std::error_code ec;
+    for (const Pending& p : pending_) std::filesystem::remove(p.temporary, ec);
 }
 
 }  // namespace zib

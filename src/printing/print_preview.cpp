@@ -3,8 +3,7 @@
 #include "printing/print_preview.h"
 
 #include <cctype>
-#include <cerrno>
-#include <fstream>
+#include <memory>
 
 #include "export/chart_export.h"
 #include "files/error_messages.h"
@@ -24,36 +23,6 @@ std::string upper(std::string s) {
     for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return s;
 }
-
-// A host file as the PDF's byte writer; DOS error numbers.
-class HostFile {
-public:
-    explicit HostFile(const std::filesystem::path& path) {
-        errno = 0;
-        out_.open(path, std::ios::binary | std::ios::trunc);
-        if (!out_) error_ = errno != 0 ? dos::errorFromErrno(errno) : dos::ERR_PATH_NOT_FOUND;
-    }
-    int write(const std::uint8_t* data, std::size_t size) {
-        if (error_ != 0) return error_;
-        errno = 0;
-        out_.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-        if (!out_) error_ = errno != 0 ? dos::errorFromErrno(errno) : dos::ERR_DEVICE_IO;
-        return error_;
-    }
-    int close() {
-        if (out_.is_open()) {
-            errno = 0;
-            out_.close();
-            if (!out_ && error_ == 0) error_ = errno != 0 ? dos::errorFromErrno(errno) : dos::ERR_DEVICE_IO;
-        }
-        return error_;
-    }
-    int error() const { return error_; }
-
-private:
-    std::ofstream out_;
-    int error_ = 0;
-};
 
 PreviewResult failure(const std::filesystem::path& subject, const std::string& message) {
     PreviewResult r;
@@ -115,11 +84,13 @@ PreviewResult runPrintPreview(const PreviewRequest& request, const dos::Dos& dos
         png.emplace(request.outDir);
         sinks.add(*png);
     }
-    std::optional<HostFile> pdfFile;
+    // The PDF is written under a temporary name and takes its own only when whole.
+    std::unique_ptr<dos::OutputChannel> pdfFile;
     std::optional<PdfPages> pdf;
     if (!request.pdfFile.empty()) {
-        pdfFile.emplace(request.pdfFile);
-        if (pdfFile->error() != 0) return failure(request.pdfFile, diskErrorMessage(pdfFile->error()));
+        int err = dos::ERR_OK;
+        pdfFile = dos::createHostFile(request.pdfFile, err);
+        if (pdfFile == nullptr) return failure(request.pdfFile, diskErrorMessage(err));
         pdf.emplace([&](const std::uint8_t* data, std::size_t size) { return pdfFile->write(data, size); },
                     printTitle(board.graphName));
         sinks.add(*pdf);
@@ -130,17 +101,27 @@ PreviewResult runPrintPreview(const PreviewRequest& request, const dos::Dos& dos
     const JobResult job = runPrintJob(board, request.printer, doubledBorderFromText(request.border), PrintSelection{},
                                       glyphs, consumer, never);
     PreviewResult result;
-    if (png) result.written = png->written();
-    const int pdfError = pdfFile ? pdfFile->close() : 0;
     if (job.end == JobEnd::Failed && png && !png->failedFile().empty()) {
         result.subject = png->failedFile();
         result.message = diskErrorMessage(job.error);
         return result;
     }
+    // Nothing takes its name unless the whole job was written: the PDF first, then
+    // the pages.
+    const int pdfError = job.end == JobEnd::Failed || !pdfFile ? dos::ERR_OK : pdfFile->close();
     if (job.end == JobEnd::Failed || pdfError != 0) {
         result.subject = request.pdfFile;
         result.message = diskErrorMessage(pdfError != 0 ? pdfError : job.error);
         return result;
+    }
+    if (png) {
+        const int placeError = png->place();
+        result.written = png->written();
+        if (placeError != dos::ERR_OK) {
+            result.subject = png->failedFile();
+            result.message = diskErrorMessage(placeError);
+            return result;
+        }
     }
     if (pdf) result.written.push_back(request.pdfFile);
     result.ok = true;

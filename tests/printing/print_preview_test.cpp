@@ -3,8 +3,11 @@
 // failures it reports; the printer names and borders it takes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
+#include <sys/resource.h>
 
 #include "files/error_messages.h"
 #include "files/graph_format.h"
@@ -125,6 +128,85 @@ TEST_F(PrintPreview, FailuresAreReportedAndWriteNothing) {
         EXPECT_EQ(result.message, c.message) << c.what;
         EXPECT_FALSE(fs::exists(dir / "out")) << c.what;
     }
+}
+
+// Lowers the file-size limit for the scope, so that writes past it fail as a full
+// disk fails them.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        ::getrlimit(RLIMIT_FSIZE, &saved_);
+        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit lower = saved_;
+        lower.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &lower);
+    }
+    ~FileSizeLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, oldHandler_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit saved_{};
+    void (*oldHandler_)(int) = nullptr;
+};
+
+std::vector<std::string> entriesIn(const fs::path& d) {
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(d)) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// A write that fails part-way (the 24-pin page of the test chart is about 1.5 kB as
+// a PNG and 2.7 kB as a PDF) leaves the earlier files as they were and nothing new.
+TEST_F(PrintPreview, AFailedWriteKeepsTheEarlierFilesAndLeavesNothingNew) {
+    const fs::path pages = dir / "pages";
+    const fs::path pdfFile = dir / "chart.pdf";
+    struct Case {
+        const char* what;
+        rlim_t limit;
+        fs::path subject;
+    };
+    const Case cases[] = {
+        {"the PDF is too large", 2000, pdfFile},
+        {"the page is too large", 1000, pages / "strip01.png"},
+    };
+    for (const Case& c : cases) {
+        zibtest::writeText(pdfFile, "the earlier document");
+        fs::create_directories(pages);
+        zibtest::writeText(pages / "strip01.png", "the earlier page");
+        PreviewRequest r;
+        r.graph = fs::path(ZIB_FIXTURES_DIR) / "print" / "PRINTME.SPL";
+        r.printer = printtest::dotSetup(PrinterKind::TwentyFourPin, false);
+        r.outDir = pages;
+        r.pdfFile = pdfFile;
+        PreviewResult result;
+        {
+            FileSizeLimit limit(c.limit);
+            result = preview(r);
+        }
+        EXPECT_FALSE(result.ok) << c.what;
+        EXPECT_EQ(result.subject, c.subject) << c.what;
+        EXPECT_EQ(result.message, diskErrorMessage(dos::ERR_DISK_FULL)) << c.what;
+        EXPECT_EQ(zibtest::readText(pdfFile), "the earlier document") << c.what;
+        EXPECT_EQ(zibtest::readText(pages / "strip01.png"), "the earlier page") << c.what;
+        EXPECT_EQ(entriesIn(dir), (std::vector<std::string>{"chart.pdf", "pages"})) << c.what;
+        EXPECT_EQ(entriesIn(pages), (std::vector<std::string>{"strip01.png"})) << c.what;
+    }
+    // Without the limit both take their names.
+    PreviewRequest r;
+    r.graph = fs::path(ZIB_FIXTURES_DIR) / "print" / "PRINTME.SPL";
+    r.printer = printtest::dotSetup(PrinterKind::TwentyFourPin, false);
+    r.outDir = pages;
+    r.pdfFile = pdfFile;
+    const PreviewResult result = preview(r);
+    ASSERT_TRUE(result.ok) << result.message;
+    EXPECT_NE(zibtest::readText(pdfFile), "the earlier document");
+    EXPECT_NE(zibtest::readText(pages / "strip01.png"), "the earlier page");
+    EXPECT_EQ(entriesIn(dir), (std::vector<std::string>{"chart.pdf", "pages"}));
 }
 
 TEST(PreviewOptions, PrinterNamesAndBorders) {

@@ -49,6 +49,12 @@ bool validFileName(const std::string& component);
 // members of the same names below.
 int readHostFile(const std::filesystem::path& path, std::vector<std::uint8_t>& out);
 int writeHostFileSafely(const std::filesystem::path& path, const std::vector<std::uint8_t>& data);
+// For outputs of several files that take their names together: writes a whole
+// file, flushed, under a temporary name beside `path` (`temporary` gets it) and
+// leaves it there, to be renamed into place with placeHostFile or removed.
+int writeHostFileAside(const std::filesystem::path& path, const std::vector<std::uint8_t>& data,
+                       std::filesystem::path& temporary);
+int placeHostFile(const std::filesystem::path& temporary, const std::filesystem::path& path);
 
 // A sequential output (a file being written or a printer port).
 class OutputChannel {
@@ -61,6 +67,11 @@ public:
     }
     virtual int close() = 0;  // flushes; DOS error number
 };
+
+// Opens a host file for writing under a temporary name beside it: closed with
+// every write done it takes its name, replacing an earlier file; a failed file,
+// or one given up without being closed, is removed.
+std::unique_ptr<OutputChannel> createHostFile(const std::filesystem::path& path, int& err);
 
 class Dos {
 public:
@@ -96,7 +107,8 @@ public:
     int removeFile(const std::string& name);
     int renameFile(const std::string& from, const std::string& to);
     int readFile(const std::string& name, std::vector<std::uint8_t>& out) const;
-    // Opens a file for writing (created or truncated).
+    // Opens a file for writing as createHostFile does: it takes its name, replacing
+    // an earlier file, only when closed with every write done.
     std::unique_ptr<OutputChannel> createFile(const std::string& name, int& err);
     // Writes a whole file so that a failure part-way never damages an existing
     // file of that name: the bytes go to a temporary file that is flushed and only

@@ -178,15 +178,20 @@ int readHostFile(const fs::path& given, std::vector<std::uint8_t>& out) {
 std::unique_ptr<OutputChannel> Dos::createFile(const std::string& name, int& err) {
     const Resolved r = resolveFull(name, err);
     if (err != ERR_OK) return nullptr;
+    return createHostFile(r.host, err);
+}
+
+std::unique_ptr<OutputChannel> createHostFile(const fs::path& given, int& err) {
     std::error_code ec;
-    if (fs::is_directory(r.host, ec)) {
+    const fs::path path = fs::absolute(given, ec);
+    if (fs::is_directory(path, ec)) {
         err = ERR_ACCESS;
         return nullptr;
     }
     fs::path temporary;
-    const int fd = createTemporaryBeside(r.host, temporary, err);
+    const int fd = createTemporaryBeside(path, temporary, err);
     if (fd < 0) return nullptr;
-    return std::make_unique<ReplacingFileChannel>(fd, temporary, r.host);
+    return std::make_unique<ReplacingFileChannel>(fd, temporary, path);
 }
 
 int Dos::writeFileSafely(const std::string& name, const std::vector<std::uint8_t>& data) {
@@ -196,29 +201,58 @@ int Dos::writeFileSafely(const std::string& name, const std::vector<std::uint8_t
     return writeHostFileSafely(r.host, data);
 }
 
-int writeHostFileSafely(const fs::path& given, const std::vector<std::uint8_t>& data) {
-    std::error_code ec;
-    const fs::path path = fs::absolute(given, ec);
-    if (fs::is_directory(path, ec)) return ERR_ACCESS;
-    const fs::path parent = path.parent_path();
+namespace {
 
-    fs::path tmp;
+// Makes a rename in `directory` durable.
+void syncDirectory(const fs::path& directory) {
+    const int dirFd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dirFd >= 0) {
+        ::fsync(dirFd);
+        ::close(dirFd);
+    }
+}
+
+// Writes `data` whole to a new temporary file beside `path`, flushed; when
+// `placeOpen`, renames it over `path` while it is still open and locked, so that
+// no search for leftovers takes it in between.
+int writeBeside(const fs::path& path, const std::vector<std::uint8_t>& data, bool placeOpen, fs::path& tmp) {
     int err = ERR_OK;
     const int fd = createTemporaryBeside(path, tmp, err);
     if (fd < 0) return err;
     err = writeAll(fd, data.data(), data.size());
     if (err == ERR_OK && ::fsync(fd) != 0) err = errorFromErrno(errno);
-    // Renamed while still open and locked: no search for leftovers takes it.
-    if (err == ERR_OK && ::rename(tmp.c_str(), path.c_str()) != 0) err = errorFromErrno(errno);
+    if (err == ERR_OK && placeOpen && ::rename(tmp.c_str(), path.c_str()) != 0) err = errorFromErrno(errno);
     if (err != ERR_OK) ::unlink(tmp.c_str());
     if (::close(fd) != 0 && err == ERR_OK) err = errorFromErrno(errno);
-    if (err != ERR_OK) return err;
-    // Make the rename itself durable.
-    const int dirFd = ::open(parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dirFd >= 0) {
-        ::fsync(dirFd);
-        ::close(dirFd);
+    return err;
+}
+
+}  // namespace
+
+int writeHostFileSafely(const fs::path& given, const std::vector<std::uint8_t>& data) {
+    std::error_code ec;
+    const fs::path path = fs::absolute(given, ec);
+    if (fs::is_directory(path, ec)) return ERR_ACCESS;
+    fs::path tmp;
+    if (const int err = writeBeside(path, data, true, tmp); err != ERR_OK) return err;
+    syncDirectory(path.parent_path());
+    return ERR_OK;
+}
+
+int writeHostFileAside(const fs::path& given, const std::vector<std::uint8_t>& data, fs::path& temporary) {
+    std::error_code ec;
+    const fs::path path = fs::absolute(given, ec);
+    if (fs::is_directory(path, ec)) return ERR_ACCESS;
+    return writeBeside(path, data, false, temporary);
+}
+
+int placeHostFile(const fs::path& temporary, const fs::path& path) {
+    if (::rename(temporary.c_str(), path.c_str()) != 0) {
+        const int err = errorFromErrno(errno);
+        ::unlink(temporary.c_str());
+        return err;
     }
+    syncDirectory(path.parent_path());
     return ERR_OK;
 }
 
