@@ -46,13 +46,13 @@ TEST_F(DosTest, SymbolicLinksOutOfTheDriveAreRefused) {
 
     std::vector<std::uint8_t> bytes;
     EXPECT_EQ(dos.readFile("OUT\\SECRET.SPL", bytes), dos::ERR_PATH_NOT_FOUND);
-    EXPECT_EQ(dos.readFile("LINK.SPL", bytes), dos::ERR_PERMISSION);
+    EXPECT_EQ(dos.readFile("LINK.SPL", bytes), dos::ERR_OUTSIDE_DRIVE);
     EXPECT_EQ(dos.changeDirectory("OUT"), 1);
     int err = 0;
     EXPECT_EQ(dos.createFile("DANGLE.SPL", err), nullptr);
-    EXPECT_EQ(err, dos::ERR_PERMISSION);
+    EXPECT_EQ(err, dos::ERR_OUTSIDE_DRIVE);
     EXPECT_FALSE(fs::exists(outside / "NEW.SPL"));
-    EXPECT_EQ(dos.writeFileSafely("LINK.SPL", {1, 2}), dos::ERR_PERMISSION);
+    EXPECT_EQ(dos.writeFileSafely("LINK.SPL", {1, 2}), dos::ERR_OUTSIDE_DRIVE);
     EXPECT_EQ(readText(outside / "SECRET.SPL"), "secret");
     EXPECT_TRUE(dos.findFiles("*.SPL", err).empty());
     // A link that stays inside the drive is followed.

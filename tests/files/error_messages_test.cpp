@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "files/error_messages.h"
+#include "platform/dos/dos.h"
 
 namespace {
 
@@ -17,6 +18,7 @@ TEST(ErrorMessages, DiskTable) {
         {71, "The disk is not ready. Correct and try again."},
         {72, "The disk is bad. Try again. If the error persists, use another disk."},
         {76, "The path could not be found."},
+        {dos::ERR_OUTSIDE_DRIVE, "The name leads outside the drive. Correct and try again."},
         {75, "An unusual error has happened. The error code is 75"},
         {24, "An unusual error has happened. The error code is 24"},
         {255, "An unusual error has happened. The error code is 255"},
@@ -38,6 +40,7 @@ TEST(ErrorMessages, PrinterTable) {
         {71, "The disk is not ready. Correct and try again."},
         {72, "The disk is bad. Try again. If the error persists, use another disk."},
         {76, "The path could not be found."},
+        {dos::ERR_OUTSIDE_DRIVE, "The name leads outside the drive. Correct and try again."},
         {255, ""},
         {52, "An unusual error has happened. The error code is 52"},
         {53, "An unusual error has happened. The error code is 53"},

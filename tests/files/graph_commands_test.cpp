@@ -202,6 +202,19 @@ TEST_F(FileCommands, AReadOnlyDirectoryIsReportedAsWriteProtected) {
     if (!disk.mounted()) std::filesystem::permissions(dir / "RO", std::filesystem::perms::owner_all);
 }
 
+// A name that is a symbolic link leading out of the drive is refused, saying so;
+// neither the link's target nor the link is touched.
+TEST_F(FileCommands, ANameLeadingOutsideTheDriveIsRefusedSayingSo) {
+    const std::filesystem::path outside = zibtest::freshTestDirectory("zib_files_outside");
+    writeBytes(outside / "TARGET.SPL", {9});
+    std::filesystem::create_symlink(outside / "TARGET.SPL", dir / "LINKED.SPL");
+    EXPECT_EQ(storeGraphFile(prog().dos, "C:\\LINKED", {1, 2}), dos::ERR_OUTSIDE_DRIVE);
+    EXPECT_EQ(diskErrorMessage(dos::ERR_OUTSIDE_DRIVE), "The name leads outside the drive. Correct and try again.");
+    EXPECT_EQ(readBytes(outside / "TARGET.SPL"), std::vector<std::uint8_t>{9});
+    EXPECT_TRUE(std::filesystem::is_symlink(dir / "LINKED.SPL"));
+    zibtest::removeTestDirectory(outside);
+}
+
 TEST_F(FileCommands, AnInvalidStitchKindIsReportedAndWritten) {
     appendLine(board(), LineRecord{pt(1, 1), pt(2, 2), 0});
     SpecialRecord odd;

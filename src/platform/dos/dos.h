@@ -32,6 +32,8 @@ constexpr int ERR_PATH_NOT_FOUND = 76;
 constexpr int ERR_FILE_EXISTS = 58;
 constexpr int ERR_RENAME_ACROSS_DISKS = 74;
 constexpr int ERR_ACCESS = 75;  // path/file access error (a directory where a file was expected)
+// Not a system error: a name that is a symbolic link leading out of its drive.
+constexpr int ERR_OUTSIDE_DRIVE = 256;
 
 // Maps a host errno value to the DOS error number.
 int errorFromErrno(int hostErrno);

@@ -14,7 +14,7 @@ namespace {
 bool isKeyedNumber(int n) {
     switch (n) {
         case 24: case 25: case 27: case 52: case 53: case 57: case 58: case 61: case 62:
-        case 64: case 67: case 68: case 70: case 71: case 72: case 74: case 75: case 76: case 255:
+        case 64: case 67: case 68: case 70: case 71: case 72: case 74: case 75: case 76: case 255: case 256:
             return true;
         default:
             return false;

@@ -208,7 +208,7 @@ Dos::Resolved Dos::resolveFull(const std::string& dosPath, int& err) const {
         // A symbolic link may only lead to somewhere inside the drive.
         const fs::path target = fs::canonical(p, ec);
         if (ec || !within(drive.root, target)) {
-            err = last ? ERR_PERMISSION : ERR_PATH_NOT_FOUND;
+            err = last ? ERR_OUTSIDE_DRIVE : ERR_PATH_NOT_FOUND;
             return {};
         }
         if (!last && !fs::is_directory(target, ec)) {
