@@ -10,6 +10,7 @@
 #include "platform/gx/keys.h"
 #include "core/main_loop.h"
 #include "core/settings_load.h"
+#include "files/commands.h"
 #include "files/list_input.h"
 #include "menus/menu_bar.h"
 #include "screen/dialogs.h"
@@ -130,6 +131,10 @@ int runProgram(Program& p) {
         p.kit.hideCursor();
         p.startNotices.clear();
     }
+    // What saves that did not end left behind.
+    p.kit.showCursor();
+    offerUnfinishedSaves(p);
+    p.kit.hideCursor();
     runMainLoop(p);
     p.kit.hideCursor();
     p.kit.resetMouse();

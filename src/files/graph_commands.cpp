@@ -1,7 +1,10 @@
 // The save-graph and recall-graph commands: the conversations around the graph
 // file format, the safe replacement of the graph file with its backup, and the
 // merge of a recalled graph into the active blackboard.
+#include <algorithm>
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "files/catalogue.h"
 #include "files/commands.h"
@@ -52,6 +55,47 @@ DialogResult saveGraphCommand(CommandContext& context, int) {
     }
     markSaved(board);
     return DialogResult::Done;
+}
+
+namespace {
+
+// The directories a save writes to and a recall reads from, each once: the data
+// directory and the current one.
+std::vector<std::string> graphDirectories(const Program& program) {
+    std::vector<std::string> dirs;
+    std::vector<std::filesystem::path> seen;
+    for (const std::string& dir : {program.settings.dataPath, std::string()}) {
+        int err = dos::ERR_OK;
+        const std::filesystem::path host = dir.empty() ? program.dos.currentHostDirectory() : program.dos.resolve(dir, err);
+        if (err != dos::ERR_OK || host.empty() || std::find(seen.begin(), seen.end(), host) != seen.end()) continue;
+        seen.push_back(host);
+        dirs.push_back(dir);
+    }
+    return dirs;
+}
+
+// Asks whether an unfinished save is to be restored, and does what the answer says.
+void offerRestore(Program& program, const UnfinishedSave& save) {
+    const std::string question = "The save of " + save.name + " did not end. Restore it? (N deletes it)";
+    std::string answer;
+    if (askYesNo(program, 14, 2, question, answer) != DialogResult::Done) return;
+    const int err = answer == "Y" ? restoreUnfinishedSave(program.dos, save.base)
+                                  : program.dos.removeFile(save.base + ".$$$");
+    if (err != dos::ERR_OK) reportDiskError(program, err);
+}
+
+}  // namespace
+
+void offerUnfinishedSaves(Program& program) {
+    for (const std::string& dir : graphDirectories(program)) {
+        program.dos.removeLeftoverTemporaries(dir);
+        for (const UnfinishedSave& save : findUnfinishedSaves(program.dos, dir)) {
+            if (save.restorable)
+                offerRestore(program, save);
+            else
+                program.dos.removeFile(save.base + ".$$$");
+        }
+    }
 }
 
 namespace {
@@ -158,6 +202,7 @@ DialogResult recallGraphCommand(CommandContext& context, int which) {
     // The screen is drawn anew whatever the recall comes to.
     context.requestRedraw();
     const std::string ext = which == BACKUP_FILE ? "BKS" : "SPL";
+    offerUnfinishedSaves(program);
     std::string name;
     chooseGraph(program, ext, name);
     name = trimRight(name);

@@ -1,19 +1,64 @@
-// The safe replacement of a graph file and its backup.
+// The safe replacement of a graph file and its backup, and the leftovers of a
+// save that did not end.
 #include "files/graph_store.h"
+
+#include "files/graph_format.h"
 
 namespace zib {
 
-int storeGraphFile(dos::Dos& d, const std::string& base, const std::vector<std::uint8_t>& bytes) {
+namespace {
+
+// The backup step and the last rename, shared by a save and a restore.
+int placeKeepingBackup(dos::Dos& d, const std::string& base, const SaveStepHook& afterStep) {
     const std::string spl = base + ".SPL";
-    const std::string bks = base + ".BKS";
+    if (d.exists(spl)) {
+        if (const int err = d.linkFile(spl, base + ".BKS"); err != dos::ERR_OK) return err;
+    }
+    if (afterStep) afterStep(SaveStep::BackupMade);
+    if (const int err = d.replaceFile(base + ".$$$", spl); err != dos::ERR_OK) return err;
+    if (afterStep) afterStep(SaveStep::Placed);
+    return dos::ERR_OK;
+}
+
+}  // namespace
+
+int storeGraphFile(dos::Dos& d, const std::string& base, const std::vector<std::uint8_t>& bytes,
+                   const SaveStepHook& afterStep) {
     const std::string tmp = base + ".$$$";
     if (const int err = d.writeFileSafely(tmp, bytes); err != dos::ERR_OK) return err;
-    int err = dos::ERR_OK;
-    if (d.exists(bks)) err = d.removeFile(bks);
-    if (err == dos::ERR_OK && d.exists(spl)) err = d.renameFile(spl, bks);
-    if (err == dos::ERR_OK) err = d.renameFile(tmp, spl);
+    if (afterStep) afterStep(SaveStep::NewFileWritten);
+    const int err = placeKeepingBackup(d, base, afterStep);
     if (err != dos::ERR_OK) d.removeFile(tmp);
     return err;
 }
+
+std::vector<UnfinishedSave> findUnfinishedSaves(const dos::Dos& d, const std::string& directory) {
+    std::vector<UnfinishedSave> found;
+    std::string prefix = directory;
+    if (!prefix.empty() && prefix.back() != '\\' && prefix.back() != ':') prefix += '\\';
+    int err = dos::ERR_OK;
+    for (const std::string& file : d.findFiles(prefix + "*.$$$", err)) {
+        UnfinishedSave u;
+        u.name = file.substr(0, file.find('.'));
+        u.base = prefix + u.name;
+        const std::string spl = u.base + ".SPL";
+        std::vector<std::uint8_t> bytes, graph;
+        GraphData data;
+        const bool whole = d.readFile(u.base + ".$$$", bytes) == dos::ERR_OK &&
+                           readGraphFile(bytes, data) == GraphStatus::Ok;
+        u.graphMissing = !d.exists(spl);
+        if (whole && u.graphMissing) {
+            u.restorable = true;
+        } else if (whole && d.readFile(spl, graph) == dos::ERR_OK && graph != bytes) {
+            std::filesystem::file_time_type left, placed;
+            u.restorable = d.modificationTime(u.base + ".$$$", left) == dos::ERR_OK &&
+                           d.modificationTime(spl, placed) == dos::ERR_OK && left > placed;
+        }
+        found.push_back(u);
+    }
+    return found;
+}
+
+int restoreUnfinishedSave(dos::Dos& d, const std::string& base) { return placeKeepingBackup(d, base, {}); }
 
 }  // namespace zib

@@ -107,7 +107,18 @@ public:
     // matching a pattern such as "*.SPL", in directory order.
     std::vector<std::string> findFiles(const std::string& pattern, int& err) const;
     int removeFile(const std::string& name);
+    // Renames a file as DOS does: an existing file of the new name refuses it.
     int renameFile(const std::string& from, const std::string& to);
+    // Renames a file over another of the new name, replacing it in one step.
+    int replaceFile(const std::string& from, const std::string& to);
+    // Gives a file a further name, replacing a file of that name in one step: a
+    // hard link where the disk allows one, else a flushed copy.
+    int linkFile(const std::string& from, const std::string& to);
+    // When a file was last written.
+    int modificationTime(const std::string& name, std::filesystem::file_time_type& time) const;
+    // Removes from a directory the temporary files that writes of programs that
+    // ended part-way left behind; those of writes still running are left alone.
+    int removeLeftoverTemporaries(const std::string& directory);
     int readFile(const std::string& name, std::vector<std::uint8_t>& out) const;
     // Opens a file for writing as createHostFile does: it takes its name, replacing
     // an earlier file, only when closed with every write done.

@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <set>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -140,6 +141,81 @@ int Dos::renameFile(const std::string& from, const std::string& to) {
     }
     if (::rename(a.host.c_str(), target.c_str()) != 0) return fileError(errno, target);
     return ERR_OK;
+}
+
+int Dos::replaceFile(const std::string& from, const std::string& to) {
+    int err = ERR_OK;
+    const Resolved a = resolveFull(from, err);
+    if (err != ERR_OK) return err;
+    if (!a.lastExists) return ERR_FILE_NOT_FOUND;
+    const Resolved b = resolveFull(to, err);
+    if (err != ERR_OK) return err;
+    if (a.drive != b.drive) return ERR_RENAME_ACROSS_DISKS;
+    std::error_code ec;
+    if (fs::is_directory(b.host, ec)) return ERR_ACCESS;
+    if (::rename(a.host.c_str(), b.host.c_str()) != 0) return fileError(errno, b.host);
+    return ERR_OK;
+}
+
+int Dos::linkFile(const std::string& from, const std::string& to) {
+    int err = ERR_OK;
+    const Resolved a = resolveFull(from, err);
+    if (err != ERR_OK) return err;
+    if (!a.lastExists) return ERR_FILE_NOT_FOUND;
+    const Resolved b = resolveFull(to, err);
+    if (err != ERR_OK) return err;
+    std::error_code ec;
+    if (fs::is_directory(b.host, ec)) return ERR_ACCESS;
+    // The link is made under a temporary name and renamed over the new name, so
+    // that the earlier file of that name stays until the new one is there.
+    fs::path temporary;
+    const int fd = createTemporaryBeside(b.host, temporary, err);
+    if (fd < 0) return err;
+    ::unlink(temporary.c_str());
+    ::close(fd);
+    if (::link(a.host.c_str(), temporary.c_str()) == 0) {
+        err = ::rename(temporary.c_str(), b.host.c_str()) == 0 ? ERR_OK : fileError(errno, b.host);
+        // A rename onto another name of the same file does nothing: the temporary
+        // name is still there then.
+        ::unlink(temporary.c_str());
+        return err;
+    }
+    // A disk without hard links (or a link across disks) takes a copy.
+    std::vector<std::uint8_t> bytes;
+    if (const int readErr = readHostFile(a.host, bytes); readErr != ERR_OK) return readErr;
+    return writeHostFileSafely(b.host, bytes);
+}
+
+int Dos::modificationTime(const std::string& name, fs::file_time_type& time) const {
+    int err = ERR_OK;
+    const Resolved r = resolveFull(name, err);
+    if (err != ERR_OK) return err;
+    if (!r.lastExists) return ERR_FILE_NOT_FOUND;
+    std::error_code ec;
+    time = fs::last_write_time(r.host, ec);
+    return ec ? errorFromErrno(ec.value()) : ERR_OK;
+}
+
+int Dos::removeLeftoverTemporaries(const std::string& directory) {
+    fs::path dir = currentHostDirectory();
+    if (!directory.empty()) {
+        int err = ERR_OK;
+        dir = resolve(directory, err);
+        if (err != ERR_OK) return err;
+    }
+    std::error_code ec;
+    const std::string prefix = TEMPORARY_PREFIX;
+    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        std::error_code sec;
+        if (name.compare(0, prefix.size(), prefix) != 0 || !it->is_regular_file(sec)) continue;
+        // A write that is still running holds its temporary file locked.
+        const int fd = ::open(it->path().c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+        if (fd < 0) continue;
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) ::unlink(it->path().c_str());
+        ::close(fd);
+    }
+    return ec ? errorFromErrno(ec.value()) : ERR_OK;
 }
 
 int Dos::readFile(const std::string& name, std::vector<std::uint8_t>& out) const {
