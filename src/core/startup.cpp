@@ -10,7 +10,7 @@
 #include "platform/gx/keys.h"
 #include "core/main_loop.h"
 #include "core/settings_load.h"
-#include "files/commands.h"
+#include "files/file_commands.h"
 #include "model/text.h"
 #include "menus/menu_bar.h"
 #include "screen/dialogs.h"

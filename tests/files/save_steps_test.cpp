@@ -14,7 +14,7 @@
 #include <thread>
 
 #include "files/command_fixture.h"
-#include "files/commands.h"
+#include "files/file_commands.h"
 #include "files/graph_format.h"
 #include "files/graph_store.h"
 
