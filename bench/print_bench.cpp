@@ -88,10 +88,10 @@ void printJob(benchmark::State& state, const PrinterSetup& setup) {
     std::uint64_t bytes = 0;
     long long peak = 0;
     for (auto _ : state) {
-        int err = 0;
         const long long before = liveBytes.load();
         peakBytes = before;
-        auto channel = dosLayer.openPrinter("CHART.PRN", err);
+        std::unique_ptr<dos::OutputChannel> channel;
+        dosLayer.openPrinter("CHART.PRN", channel);
         NeverStop never;
         JobResult result;
         if (laser) {
@@ -128,13 +128,13 @@ void pictureJob(benchmark::State& state, const PrinterSetup& setup, bool pdf) {
     long long peak = 0;
     int pages = 0;
     for (auto _ : state) {
-        int err = 0;
         const long long before = liveBytes.load();
         peakBytes = before;
         JobResult result;
         NeverStop never;
         if (pdf) {
-            auto channel = dosLayer.openPrinter("CHART.PDF", err);
+            std::unique_ptr<dos::OutputChannel> channel;
+            dosLayer.openPrinter("CHART.PDF", channel);
             bytes = 0;
             PdfPages out([&](const std::uint8_t* data, std::size_t n) {
                 bytes += n;
@@ -188,8 +188,8 @@ void BM_PrintLaserBoardLongStitches(benchmark::State& state) {
     std::filesystem::create_directories(dir);
     dos::Dos dosLayer({{'C', dir}}, 'C');
     const auto seconds = [&](const Blackboard& board) {
-        int err = 0;
-        auto channel = dosLayer.openPrinter("CHART.PRN", err);
+        std::unique_ptr<dos::OutputChannel> channel;
+        dosLayer.openPrinter("CHART.PRN", channel);
         NeverStop never;
         LaserEncoder e(*channel);
         const auto start = std::chrono::steady_clock::now();

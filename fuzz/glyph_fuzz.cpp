@@ -22,9 +22,9 @@ using namespace zib;
 // Printer output that goes nowhere.
 class NowhereChannel : public dos::OutputChannel {
 public:
-    int write(const std::uint8_t*, std::size_t) override { return dos::ERR_OK; }
+    dos::Error write(const std::uint8_t*, std::size_t) override { return dos::Error::None; }
     using OutputChannel::write;
-    int close() override { return dos::ERR_OK; }
+    dos::Error close() override { return dos::Error::None; }
 };
 
 GridPoint gp(int col, int row, int position) {
@@ -92,12 +92,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static const Blackboard chart = glyphChart();
     const std::vector<std::uint8_t> bytes(data, data + size);
     GlyphFile laser;
-    if (laser.loadBytes(bytes, LASER_GLYPH_FILE_BYTES) == dos::ERR_OK) {
+    if (laser.loadBytes(bytes, LASER_GLYPH_FILE_BYTES) == dos::Error::None) {
         placeEverywhere(laser, {PrinterKind::Laser, false, false});
         printWith(chart, {PrinterKind::Laser, false, false}, laser);
     }
     GlyphFile dot;
-    if (dot.loadBytes(bytes, DOT_GLYPH_FILE_BYTES) == dos::ERR_OK) {
+    if (dot.loadBytes(bytes, DOT_GLYPH_FILE_BYTES) == dos::Error::None) {
         // One printer for each of the file's three regions.
         const PrinterSetup printers[] = {{PrinterKind::NinePin, false, false},
                                          {PrinterKind::TwentyFourPin, false, false},

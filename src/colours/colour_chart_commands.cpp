@@ -59,7 +59,7 @@ bool loadGlyphs(Program& program, bool laser, GlyphFile& glyphs) {
         showMessage(program, glyphFileMissingMessage(name));
         return false;
     }
-    if (const int e = glyphs.load(path, laser ? LASER_GLYPH_FILE_BYTES : DOT_GLYPH_FILE_BYTES); e != 0) {
+    if (const dos::Error e = glyphs.load(path, laser ? LASER_GLYPH_FILE_BYTES : DOT_GLYPH_FILE_BYTES); e != dos::Error::None) {
         showMessage(program, glyphFileErrorMessage(name, e));
         return false;
     }
@@ -71,10 +71,10 @@ bool loadGlyphs(Program& program, bool laser, GlyphFile& glyphs) {
 // the printer message and ends the chart where it was, without the reset.
 void printTo(Program& program, const PrinterSetup& printer, const GlyphFile& glyphs) {
     const Settings& s = program.settings;
-    int error = dos::ERR_OK;
-    std::unique_ptr<dos::OutputChannel> channel = program.dos.openPrinter(s.printDestination, error);
+    std::unique_ptr<dos::OutputChannel> channel;
+    dos::Error error = program.dos.openPrinter(s.printDestination, channel);
     if (channel == nullptr) {
-        reportPrinterError(program, error != dos::ERR_OK ? error : dos::ERR_DEVICE_UNAVAILABLE);
+        reportPrinterError(program, error != dos::Error::None ? error : dos::Error::DeviceUnavailable);
         return;
     }
     const Blackboard& board = program.board();
@@ -90,9 +90,9 @@ void printTo(Program& program, const PrinterSetup& printer, const GlyphFile& gly
         DotMatrixColourChartEncoder encoder(*channel, printer);
         error = printColourChart(board, printer, glyphs, encoder);
     }
-    const int closed = channel->close();
-    if (error == dos::ERR_OK) error = closed;
-    if (error != dos::ERR_OK) reportPrinterError(program, error);
+    const dos::Error closed = channel->close();
+    if (error == dos::Error::None) error = closed;
+    if (error != dos::Error::None) reportPrinterError(program, error);
 }
 
 DialogResult printColourChartCommand(Program& program) {

@@ -57,9 +57,9 @@ bool validBorderText(const std::string& text) {
 
 PreviewResult runPrintPreview(const PreviewRequest& request, const dos::Dos& dosLayer, const ProgramLocation& where) {
     std::vector<std::uint8_t> bytes;
-    if (const int err = dos::readHostFile(request.graph, bytes); err != dos::ERR_OK)
+    if (const dos::Error err = dos::readHostFile(request.graph, bytes); err != dos::Error::None)
         return failure(request.graph,
-                       err == dos::ERR_FILE_NOT_FOUND ? "The graph cannot be found." : diskErrorMessage(err));
+                       err == dos::Error::FileNotFound ? "The graph cannot be found." : diskErrorMessage(err));
     Blackboard board;
     std::string message;
     if (!loadExportGraph(bytes, board, message)) return failure(request.graph, message);
@@ -72,7 +72,8 @@ PreviewResult runPrintPreview(const PreviewRequest& request, const dos::Dos& dos
     const std::filesystem::path glyphPath = findProgramFile(dosLayer, where, glyphName);
     if (glyphPath.empty()) return failure({}, glyphFileMissingMessage(glyphName));
     GlyphFile glyphs;
-    if (const int e = glyphs.load(glyphPath, laser ? LASER_GLYPH_FILE_BYTES : DOT_GLYPH_FILE_BYTES); e != 0)
+    if (const dos::Error e = glyphs.load(glyphPath, laser ? LASER_GLYPH_FILE_BYTES : DOT_GLYPH_FILE_BYTES);
+        e != dos::Error::None)
         return failure({}, glyphFileErrorMessage(glyphName, e));
 
     PageSinks sinks;
@@ -88,9 +89,8 @@ PreviewResult runPrintPreview(const PreviewRequest& request, const dos::Dos& dos
     std::unique_ptr<dos::OutputChannel> pdfFile;
     std::optional<PdfPages> pdf;
     if (!request.pdfFile.empty()) {
-        int err = dos::ERR_OK;
-        pdfFile = dos::createHostFile(request.pdfFile, err);
-        if (pdfFile == nullptr) return failure(request.pdfFile, diskErrorMessage(err));
+        if (const dos::Error err = dos::createHostFile(request.pdfFile, pdfFile); err != dos::Error::None)
+            return failure(request.pdfFile, diskErrorMessage(err));
         pdf.emplace([&](const std::uint8_t* data, std::size_t size) { return pdfFile->write(data, size); },
                     printTitle(board.graphName));
         sinks.add(*pdf);
@@ -108,16 +108,16 @@ PreviewResult runPrintPreview(const PreviewRequest& request, const dos::Dos& dos
     }
     // Nothing takes its name unless the whole job was written: the PDF first, then
     // the pages.
-    const int pdfError = job.end == JobEnd::Failed || !pdfFile ? dos::ERR_OK : pdfFile->close();
-    if (job.end == JobEnd::Failed || pdfError != 0) {
+    const dos::Error pdfError = job.end == JobEnd::Failed || !pdfFile ? dos::Error::None : pdfFile->close();
+    if (job.end == JobEnd::Failed || pdfError != dos::Error::None) {
         result.subject = request.pdfFile;
-        result.message = diskErrorMessage(pdfError != 0 ? pdfError : job.error);
+        result.message = diskErrorMessage(pdfError != dos::Error::None ? pdfError : job.error);
         return result;
     }
     if (png) {
-        const int placeError = png->place();
+        const dos::Error placeError = png->place();
         result.written = png->written();
-        if (placeError != dos::ERR_OK) {
+        if (placeError != dos::Error::None) {
             result.subject = png->failedFile();
             result.message = diskErrorMessage(placeError);
             return result;

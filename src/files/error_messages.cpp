@@ -32,7 +32,7 @@ constexpr std::array<MessageEntry, 9> DISK_TABLE = {{
     {71, NOT_READY},
     {72, BAD_DISK},
     {76, NO_PATH},
-    {dos::ERR_OUTSIDE_DRIVE, OUTSIDE_DRIVE},
+    {dos::errorNumber(dos::Error::OutsideDrive), OUTSIDE_DRIVE},
 }};
 
 constexpr std::array<MessageEntry, 13> PRINTER_TABLE = {{
@@ -47,20 +47,21 @@ constexpr std::array<MessageEntry, 13> PRINTER_TABLE = {{
     {71, NOT_READY},
     {72, BAD_DISK},
     {76, NO_PATH},
-    {dos::ERR_OUTSIDE_DRIVE, OUTSIDE_DRIVE},
-    {ERR_PROGRAM_OWN, ""},
+    {dos::errorNumber(dos::Error::OutsideDrive), OUTSIDE_DRIVE},
+    {dos::errorNumber(ERR_PROGRAM_OWN), ""},
 }};
 
 template <std::size_t N>
-std::string lookUp(const std::array<MessageEntry, N>& table, int error) {
+std::string lookUp(const std::array<MessageEntry, N>& table, dos::Error error) {
+    const int number = dos::errorNumber(error);
     for (const MessageEntry& e : table)
-        if (e.error == error) return e.text;
-    return std::string(UNUSUAL) + numberText(error);
+        if (e.error == number) return e.text;
+    return std::string(UNUSUAL) + numberText(number);
 }
 
 }  // namespace
 
-std::string diskErrorMessage(int error) { return lookUp(DISK_TABLE, error); }
-std::string printerErrorMessage(int error) { return lookUp(PRINTER_TABLE, error); }
+std::string diskErrorMessage(dos::Error error) { return lookUp(DISK_TABLE, error); }
+std::string printerErrorMessage(dos::Error error) { return lookUp(PRINTER_TABLE, error); }
 
 }  // namespace zib

@@ -49,7 +49,7 @@ DialogResult saveGraphCommand(CommandContext& context, int) {
     std::vector<int> invalidKinds;
     const std::vector<std::uint8_t> bytes = writeGraphFile(board, &invalidKinds);
     for (int kind : invalidKinds) showMessage(program, "Invalid stitch type:" + numberText(kind) + ". Program error.");
-    if (const int err = storeGraphFile(program.dos, base, bytes); err != dos::ERR_OK) {
+    if (const dos::Error err = storeGraphFile(program.dos, base, bytes); err != dos::Error::None) {
         reportDiskError(program, err);
         return DialogResult::Cancelled;
     }
@@ -65,9 +65,9 @@ std::vector<std::string> graphDirectories(const Program& program) {
     std::vector<std::string> dirs;
     std::vector<std::filesystem::path> seen;
     for (const std::string& dir : {program.settings.dataPath, std::string()}) {
-        int err = dos::ERR_OK;
-        const std::filesystem::path host = dir.empty() ? program.dos.currentHostDirectory() : program.dos.resolve(dir, err);
-        if (err != dos::ERR_OK || host.empty() || std::find(seen.begin(), seen.end(), host) != seen.end()) continue;
+        std::filesystem::path host = program.dos.currentHostDirectory();
+        const dos::Error err = dir.empty() ? dos::Error::None : program.dos.resolve(dir, host);
+        if (err != dos::Error::None || host.empty() || std::find(seen.begin(), seen.end(), host) != seen.end()) continue;
         seen.push_back(host);
         dirs.push_back(dir);
     }
@@ -79,9 +79,9 @@ void offerRestore(Program& program, const UnfinishedSave& save) {
     const std::string question = "The save of " + save.name + " did not end. Restore it? (N deletes it)";
     std::string answer;
     if (askYesNo(program, 14, 2, question, answer) != DialogResult::Done) return;
-    const int err = answer == "Y" ? restoreUnfinishedSave(program.dos, save.base)
+    const dos::Error err = answer == "Y" ? restoreUnfinishedSave(program.dos, save.base)
                                   : program.dos.removeFile(save.base + ".$$$");
-    if (err != dos::ERR_OK) reportDiskError(program, err);
+    if (err != dos::Error::None) reportDiskError(program, err);
 }
 
 }  // namespace
@@ -104,7 +104,7 @@ namespace {
 // reported only later, in the order the file announces its parts, after the
 // questions the recall asks first.
 struct RecalledFile {
-    int readError = dos::ERR_OK;
+    dos::Error readError = dos::Error::None;
     GraphStatus status = GraphStatus::Truncated;
     GraphData data;
 };
@@ -113,7 +113,7 @@ RecalledFile readRecalledFile(Program& program, const std::string& fileName) {
     RecalledFile file;
     std::vector<std::uint8_t> bytes;
     file.readError = program.dos.readFile(fileName, bytes);
-    if (file.readError == dos::ERR_OK) file.status = readGraphFile(bytes, file.data);
+    if (file.readError == dos::Error::None) file.status = readGraphFile(bytes, file.data);
     return file;
 }
 
@@ -164,7 +164,7 @@ bool askMergePreference(Program& program, MergePreference& preference) {
 // Reports what the file read gave, and makes the tests before anything goes
 // onto the board; false (the failure shown) when the recall cannot go on.
 bool checkRecalledFile(Program& program, const RecalledFile& file) {
-    if (file.readError != dos::ERR_OK) {
+    if (file.readError != dos::Error::None) {
         reportDiskError(program, file.readError);
         return false;
     }
@@ -180,7 +180,7 @@ bool checkRecalledFile(Program& program, const RecalledFile& file) {
         return false;
     };
     const auto damaged = [&] {
-        reportDiskError(program, dos::ERR_READ_PAST_END);
+        reportDiskError(program, dos::Error::ReadPastEnd);
         return false;
     };
     if (file.status == GraphStatus::EarlierRelease)

@@ -9,26 +9,26 @@ namespace zib {
 namespace {
 
 // The backup step and the last rename, shared by a save and a restore.
-int placeKeepingBackup(dos::Dos& d, const std::string& base, const SaveStepHook& afterStep) {
+dos::Error placeKeepingBackup(dos::Dos& d, const std::string& base, const SaveStepHook& afterStep) {
     const std::string spl = base + ".SPL";
     if (d.exists(spl)) {
-        if (const int err = d.linkFile(spl, base + ".BKS"); err != dos::ERR_OK) return err;
+        if (const dos::Error err = d.linkFile(spl, base + ".BKS"); err != dos::Error::None) return err;
     }
     if (afterStep) afterStep(SaveStep::BackupMade);
-    if (const int err = d.replaceFile(base + ".$$$", spl); err != dos::ERR_OK) return err;
+    if (const dos::Error err = d.replaceFile(base + ".$$$", spl); err != dos::Error::None) return err;
     if (afterStep) afterStep(SaveStep::Placed);
-    return dos::ERR_OK;
+    return dos::Error::None;
 }
 
 }  // namespace
 
-int storeGraphFile(dos::Dos& d, const std::string& base, const std::vector<std::uint8_t>& bytes,
+dos::Error storeGraphFile(dos::Dos& d, const std::string& base, const std::vector<std::uint8_t>& bytes,
                    const SaveStepHook& afterStep) {
     const std::string tmp = base + ".$$$";
-    if (const int err = d.writeFileSafely(tmp, bytes); err != dos::ERR_OK) return err;
+    if (const dos::Error err = d.writeFileSafely(tmp, bytes); err != dos::Error::None) return err;
     if (afterStep) afterStep(SaveStep::NewFileWritten);
-    const int err = placeKeepingBackup(d, base, afterStep);
-    if (err != dos::ERR_OK) d.removeFile(tmp);
+    const dos::Error err = placeKeepingBackup(d, base, afterStep);
+    if (err != dos::Error::None) d.removeFile(tmp);
     return err;
 }
 
@@ -36,29 +36,30 @@ std::vector<UnfinishedSave> findUnfinishedSaves(const dos::Dos& d, const std::st
     std::vector<UnfinishedSave> found;
     std::string prefix = directory;
     if (!prefix.empty() && prefix.back() != '\\' && prefix.back() != ':') prefix += '\\';
-    int err = dos::ERR_OK;
-    for (const std::string& file : d.findFiles(prefix + "*.$$$", err)) {
+    std::vector<std::string> files;
+    d.findFiles(prefix + "*.$$$", files);
+    for (const std::string& file : files) {
         UnfinishedSave u;
         u.name = file.substr(0, file.find('.'));
         u.base = prefix + u.name;
         const std::string spl = u.base + ".SPL";
         std::vector<std::uint8_t> bytes, graph;
         GraphData data;
-        const bool whole = d.readFile(u.base + ".$$$", bytes) == dos::ERR_OK &&
+        const bool whole = d.readFile(u.base + ".$$$", bytes) == dos::Error::None &&
                            readGraphFile(bytes, data) == GraphStatus::Ok;
         u.graphMissing = !d.exists(spl);
         if (whole && u.graphMissing) {
             u.restorable = true;
-        } else if (whole && d.readFile(spl, graph) == dos::ERR_OK && graph != bytes) {
+        } else if (whole && d.readFile(spl, graph) == dos::Error::None && graph != bytes) {
             std::filesystem::file_time_type left, placed;
-            u.restorable = d.modificationTime(u.base + ".$$$", left) == dos::ERR_OK &&
-                           d.modificationTime(spl, placed) == dos::ERR_OK && left > placed;
+            u.restorable = d.modificationTime(u.base + ".$$$", left) == dos::Error::None &&
+                           d.modificationTime(spl, placed) == dos::Error::None && left > placed;
         }
         found.push_back(u);
     }
     return found;
 }
 
-int restoreUnfinishedSave(dos::Dos& d, const std::string& base) { return placeKeepingBackup(d, base, {}); }
+dos::Error restoreUnfinishedSave(dos::Dos& d, const std::string& base) { return placeKeepingBackup(d, base, {}); }
 
 }  // namespace zib

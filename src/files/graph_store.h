@@ -24,9 +24,9 @@ using SaveStepHook = std::function<void(SaveStep)>;
 // a temporary name first, so base.$$$ is never half a file); then, when base.SPL
 // exists, base.BKS becomes another name of it (a hard link, or a copy where links
 // fail); then base.$$$ is renamed over base.SPL.  base.SPL is there at every
-// moment.  `afterStep` hears of each step done.  Returns the DOS error number of
-// the first step that failed (0 when all went well).
-int storeGraphFile(dos::Dos& dosLayer, const std::string& base, const std::vector<std::uint8_t>& bytes,
+// moment.  `afterStep` hears of each step done.  Returns the error of the first
+// step that failed.
+dos::Error storeGraphFile(dos::Dos& dosLayer, const std::string& base, const std::vector<std::uint8_t>& bytes,
                    const SaveStepHook& afterStep = {});
 
 // A base.$$$ left by a save that did not end.  It is restorable when it is a whole
@@ -44,6 +44,6 @@ std::vector<UnfinishedSave> findUnfinishedSaves(const dos::Dos& dosLayer, const 
 
 // Puts an unfinished save in place: base.SPL, when there, is kept as base.BKS as
 // a save keeps it, and base.$$$ becomes base.SPL.
-int restoreUnfinishedSave(dos::Dos& dosLayer, const std::string& base);
+dos::Error restoreUnfinishedSave(dos::Dos& dosLayer, const std::string& base);
 
 }  // namespace zib

@@ -83,22 +83,22 @@ PdfPages::~PdfPages() {
 
 cairo_status_t PdfPages::writeBytes(void* closure, const unsigned char* data, unsigned int length) {
     auto* self = static_cast<PdfPages*>(closure);
-    if (self->closed_ || self->error_ != 0) return CAIRO_STATUS_WRITE_ERROR;
-    if (const int e = self->write_(data, length); e != 0) {
+    if (self->closed_ || self->error_ != dos::Error::None) return CAIRO_STATUS_WRITE_ERROR;
+    if (const dos::Error e = self->write_(data, length); e != dos::Error::None) {
         self->error_ = e;
         return CAIRO_STATUS_WRITE_ERROR;
     }
     return CAIRO_STATUS_SUCCESS;
 }
 
-int PdfPages::status() {
-    if (error_ != 0) return error_;
-    return cairo_surface_status(surface_) == CAIRO_STATUS_SUCCESS ? 0 : dos::ERR_DEVICE_IO;
+dos::Error PdfPages::status() {
+    if (error_ != dos::Error::None) return error_;
+    return cairo_surface_status(surface_) == CAIRO_STATUS_SUCCESS ? dos::Error::None : dos::Error::DeviceIo;
 }
 
-int PdfPages::page(const PageImage& image, const PageLabel&) {
-    if (closed_) return dos::ERR_BAD_FILE_NUMBER;
-    if (const int e = status(); e != 0) return e;
+dos::Error PdfPages::page(const PageImage& image, const PageLabel&) {
+    if (closed_) return dos::Error::BadFileNumber;
+    if (const dos::Error e = status(); e != dos::Error::None) return e;
     const Resolution r = image.resolution();
     cairo_pdf_surface_set_size(surface_, pointsFor(image.width(), r.x), pointsFor(image.height(), r.y));
     cairo_t* cr = cairo_create(surface_);
@@ -117,11 +117,11 @@ int PdfPages::page(const PageImage& image, const PageLabel&) {
     const cairo_status_t drawn = cairo_status(cr);
     cairo_destroy(cr);
     ++pages_;
-    if (const int e = status(); e != 0) return e;
-    return drawn == CAIRO_STATUS_SUCCESS ? 0 : dos::ERR_DEVICE_IO;
+    if (const dos::Error e = status(); e != dos::Error::None) return e;
+    return drawn == CAIRO_STATUS_SUCCESS ? dos::Error::None : dos::Error::DeviceIo;
 }
 
-int PdfPages::finish() {
+dos::Error PdfPages::finish() {
     if (closed_) return status();
     cairo_surface_finish(surface_);
     closed_ = true;

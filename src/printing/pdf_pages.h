@@ -14,9 +14,9 @@
 
 namespace zib {
 
-// Takes the document's bytes as they are made: 0, or the DOS error number of a
-// failed write.
-using ByteWriter = std::function<int(const std::uint8_t* data, std::size_t size)>;
+// Takes the document's bytes as they are made; the DOS error of a failed write,
+// or none.
+using ByteWriter = std::function<dos::Error(const std::uint8_t* data, std::size_t size)>;
 
 // Whether a print destination is a PDF file: a name ending in ".PDF", in any case.
 bool namesPdfFile(const std::string& destination);
@@ -32,19 +32,19 @@ public:
     PdfPages(const PdfPages&) = delete;
     PdfPages& operator=(const PdfPages&) = delete;
 
-    int page(const PageImage& image, const PageLabel& label) override;
+    dos::Error page(const PageImage& image, const PageLabel& label) override;
     // Ends the document; nothing is written after it.  A document whose job
     // ended before its first page holds one blank page.
-    int finish() override;
+    dos::Error finish() override;
     int pages() const { return pages_; }
 
 private:
     static cairo_status_t writeBytes(void* closure, const unsigned char* data, unsigned int length);
-    int status();
+    dos::Error status();
 
     ByteWriter write_;
     cairo_surface_t* surface_ = nullptr;
-    int error_ = 0;         // the first failed write's DOS error number
+    dos::Error error_ = dos::Error::None;  // the first failed write's
     bool closed_ = false;   // finished, or abandoned: nothing more is written
     int pages_ = 0;
 };

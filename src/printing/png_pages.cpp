@@ -64,28 +64,28 @@ std::string PngPageFiles::fileName(const PageLabel& label) {
     return name + ".png";
 }
 
-int PngPageFiles::page(const PageImage& image, const PageLabel& label) {
+dos::Error PngPageFiles::page(const PageImage& image, const PageLabel& label) {
     const std::filesystem::path file = directory_ / fileName(label);
     const std::vector<std::uint8_t> bytes = encodePng(image);
     if (bytes.empty()) {
         failed_ = file;
-        return dos::ERR_DEVICE_IO;
+        return dos::Error::DeviceIo;
     }
     std::filesystem::path temporary;
-    if (const int e = dos::writeHostFileAside(file, bytes, temporary); e != dos::ERR_OK) {
+    if (const dos::Error e = dos::writeHostFileAside(file, bytes, temporary); e != dos::Error::None) {
         failed_ = file;
         return e;
     }
     pending_.push_back({temporary, file});
-    return 0;
+    return dos::Error::None;
 }
 
-int PngPageFiles::place() {
+dos::Error PngPageFiles::place() {
     std::size_t i = 0;
-    int err = dos::ERR_OK;
-    for (; i < pending_.size() && err == dos::ERR_OK; ++i) {
+    dos::Error err = dos::Error::None;
+    for (; i < pending_.size() && err == dos::Error::None; ++i) {
         err = dos::placeHostFile(pending_[i].temporary, pending_[i].file);
-        if (err == dos::ERR_OK)
+        if (err == dos::Error::None)
             written_.push_back(pending_[i].file);
         else
             failed_ = pending_[i].file;

@@ -24,10 +24,10 @@ public:
     ~PngPageFiles() override;
     PngPageFiles(const PngPageFiles&) = delete;
     PngPageFiles& operator=(const PngPageFiles&) = delete;
-    int page(const PageImage& image, const PageLabel& label) override;
-    int finish() override { return 0; }
-    // Renames the pages into place; the DOS error number of the first that fails.
-    int place();
+    dos::Error page(const PageImage& image, const PageLabel& label) override;
+    dos::Error finish() override { return dos::Error::None; }
+    // Renames the pages into place; the DOS error of the first that fails.
+    dos::Error place();
 
     static std::string fileName(const PageLabel& label);
     // The pages placed.

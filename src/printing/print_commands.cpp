@@ -116,7 +116,7 @@ DialogResult printChartCommand(CommandContext& context, int) {
         return DialogResult::Cancelled;
     }
     GlyphFile glyphs;
-    if (const int e = glyphs.load(glyphPath, laser ? LASER_GLYPH_FILE_BYTES : DOT_GLYPH_FILE_BYTES); e != 0) {
+    if (const dos::Error e = glyphs.load(glyphPath, laser ? LASER_GLYPH_FILE_BYTES : DOT_GLYPH_FILE_BYTES); e != dos::Error::None) {
         showMessage(program, glyphFileErrorMessage(glyphName, e));
         return DialogResult::Cancelled;
     }
@@ -138,10 +138,10 @@ DialogResult printChartCommand(CommandContext& context, int) {
     if (g.stripCount() > 1 && !chooseSelection(program, laser, g, selection)) return DialogResult::Cancelled;
 
     showPrompt(program, "Press Q to stop printing");
-    int error = dos::ERR_OK;
-    std::unique_ptr<dos::OutputChannel> channel = program.dos.openPrinter(settings.printDestination, error);
+    std::unique_ptr<dos::OutputChannel> channel;
+    dos::Error error = program.dos.openPrinter(settings.printDestination, channel);
     if (channel == nullptr) {
-        reportPrinterError(program, error != dos::ERR_OK ? error : dos::ERR_DEVICE_UNAVAILABLE);
+        reportPrinterError(program, error != dos::Error::None ? error : dos::Error::DeviceUnavailable);
         endJobScreen(program);
         return DialogResult::Cancelled;
     }
@@ -161,11 +161,11 @@ DialogResult printChartCommand(CommandContext& context, int) {
         DotMatrixEncoder encoder(*channel);
         result = runPrintJob(board, printer, doubledBorder, selection, glyphs, encoder, stop);
     }
-    const int closeError = channel->close();
+    const dos::Error closeError = channel->close();
     channel.reset();
     if (result.end == JobEnd::Failed)
         reportPrinterError(program, result.error);
-    else if (closeError != dos::ERR_OK)
+    else if (closeError != dos::Error::None)
         reportPrinterError(program, closeError);
     endJobScreen(program);
     return result.end == JobEnd::Completed ? DialogResult::Done : DialogResult::Cancelled;

@@ -30,8 +30,8 @@ void showReport(CommandContext& context, int width, int height) {
 void printReport(Program& program, int width, int height) {
     const Settings& s = program.settings;
     if (s.printDestination != s.printerPort) showMessage(program, "Warning - printing to disk file " + s.printDestination);
-    int err = 0;
-    std::unique_ptr<dos::OutputChannel> out = program.dos.openPrinter(s.printDestination, err);
+    std::unique_ptr<dos::OutputChannel> out;
+    dos::Error err = program.dos.openPrinter(s.printDestination, out);
     if (out == nullptr) {
         reportPrinterError(program, err);
         return;
@@ -44,13 +44,13 @@ void printReport(Program& program, int width, int height) {
         PrinterSetup printer;
         printer.kind = printerKindFromDriver(s.printerDriver);
         err = pdf.page(printedTextPage(printedReportLines(name, width, height), printer), PageLabel{});
-        if (err == 0) err = pdf.finish();
+        if (err == dos::Error::None) err = pdf.finish();
     } else {
         err = out->write(printedReport(name, width, height, s.printerDriver));
     }
-    const int closed = out->close();
-    if (err == 0) err = closed;
-    if (err != 0) reportPrinterError(program, err);
+    const dos::Error closed = out->close();
+    if (err == dos::Error::None) err = closed;
+    if (err != dos::Error::None) reportPrinterError(program, err);
 }
 
 }  // namespace

@@ -108,7 +108,7 @@ TEST_F(PrintPreview, FailuresAreReportedAndWriteNothing) {
     };
     const Case cases[] = {
         {"missing graph", dir / "NONE.SPL", ZIB_RUNTIME_DIR, dir / "out", dir / "NONE.SPL", "The graph cannot be found."},
-        {"cut graph", dir / "CUT.SPL", ZIB_RUNTIME_DIR, dir / "out", dir / "CUT.SPL", diskErrorMessage(dos::ERR_READ_PAST_END)},
+        {"cut graph", dir / "CUT.SPL", ZIB_RUNTIME_DIR, dir / "out", dir / "CUT.SPL", diskErrorMessage(dos::Error::ReadPastEnd)},
         {"earlier release", dir / "OLD.SPL", ZIB_RUNTIME_DIR, dir / "out", dir / "OLD.SPL",
          "This file is for an earlier release= 99"},
         {"empty graph", dir / "EMPTY.SPL", ZIB_RUNTIME_DIR, dir / "out", dir / "EMPTY.SPL",
@@ -190,7 +190,7 @@ TEST_F(PrintPreview, AFailedWriteKeepsTheEarlierFilesAndLeavesNothingNew) {
         }
         EXPECT_FALSE(result.ok) << c.what;
         EXPECT_EQ(result.subject, c.subject) << c.what;
-        EXPECT_EQ(result.message, diskErrorMessage(dos::ERR_DISK_FULL)) << c.what;
+        EXPECT_EQ(result.message, diskErrorMessage(dos::Error::DiskFull)) << c.what;
         EXPECT_EQ(zibtest::readText(pdfFile), "the earlier document") << c.what;
         EXPECT_EQ(zibtest::readText(pages / "strip01.png"), "the earlier page") << c.what;
         EXPECT_EQ(entriesIn(dir), (std::vector<std::string>{"chart.pdf", "pages"})) << c.what;

@@ -12,14 +12,14 @@ class FdChannel : public OutputChannel {
 public:
     explicit FdChannel(int fd) : fd_(fd) {}
     ~FdChannel() override;
-    int write(const std::uint8_t* data, std::size_t size) override;
+    Error write(const std::uint8_t* data, std::size_t size) override;
     using OutputChannel::write;
-    int close() override;
+    Error close() override;
 
 private:
-    int flush();
+    Error flush();
     int fd_;
-    int failed_ = ERR_OK;
+    Error failed_ = Error::None;
     std::vector<std::uint8_t> buffer_;
 };
 
@@ -32,9 +32,9 @@ public:
     ReplacingFileChannel(int fd, std::filesystem::path temporary, std::filesystem::path target)
         : file_(fd), temporary_(std::move(temporary)), target_(std::move(target)) {}
     ~ReplacingFileChannel() override;
-    int write(const std::uint8_t* data, std::size_t size) override { return file_.write(data, size); }
+    Error write(const std::uint8_t* data, std::size_t size) override { return file_.write(data, size); }
     using OutputChannel::write;
-    int close() override;
+    Error close() override;
 
 private:
     FdChannel file_;
@@ -47,23 +47,23 @@ class PipeChannel : public OutputChannel {
 public:
     explicit PipeChannel(FILE* pipe) : pipe_(pipe) {}
     ~PipeChannel() override;
-    int write(const std::uint8_t* data, std::size_t size) override;
+    Error write(const std::uint8_t* data, std::size_t size) override;
     using OutputChannel::write;
-    int close() override;
+    Error close() override;
 
 private:
     FILE* pipe_;
-    int failed_ = ERR_OK;
+    Error failed_ = Error::None;
 };
 
-// Writes all of `data` to `fd`; 0 or the DOS error number.
-int writeAll(int fd, const std::uint8_t* data, std::size_t size);
+// Writes all of `data` to `fd`.
+Error writeAll(int fd, const std::uint8_t* data, std::size_t size);
 
 // Creates a temporary file beside `path` (a hidden name no DOS directory search
 // sees) with the permissions of the file at `path`, or the usual ones for a new
 // file, locked while it is open so that a search for the leftovers of ended
-// programs passes it by.  The open descriptor, or -1 with `err` set.
-int createTemporaryBeside(const std::filesystem::path& path, std::filesystem::path& temporary, int& err);
+// programs passes it by.  `fd` gets the open descriptor.
+Error createTemporaryBeside(const std::filesystem::path& path, std::filesystem::path& temporary, int& fd);
 
 // The prefix of those temporary names.
 constexpr const char* TEMPORARY_PREFIX = ".zib-save-";
