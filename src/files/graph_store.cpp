@@ -45,12 +45,13 @@ std::vector<UnfinishedSave> findUnfinishedSaves(const dos::Dos& d, const std::st
         const std::string spl = u.base + ".SPL";
         std::vector<std::uint8_t> bytes, graph;
         GraphData data;
-        const bool whole = d.readFile(u.base + ".$$$", bytes) == dos::Error::None &&
-                           readGraphFile(bytes, data) == GraphStatus::Ok;
-        u.graphMissing = !d.exists(spl);
-        if (whole && u.graphMissing) {
+        // A save writes base.$$$ whole, so a file of that name that is not a whole
+        // graph is none of its leftovers, and is left alone.
+        if (d.readFile(u.base + ".$$$", bytes) != dos::Error::None || readGraphFile(bytes, data) != GraphStatus::Ok)
+            continue;
+        if (!d.exists(spl)) {
             u.restorable = true;
-        } else if (whole && d.readFile(spl, graph) == dos::Error::None && graph != bytes) {
+        } else if (d.readFile(spl, graph) == dos::Error::None && graph != bytes) {
             std::filesystem::file_time_type left, placed;
             u.restorable = d.modificationTime(u.base + ".$$$", left) == dos::Error::None &&
                            d.modificationTime(spl, placed) == dos::Error::None && left > placed;

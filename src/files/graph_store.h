@@ -29,14 +29,13 @@ using SaveStepHook = std::function<void(SaveStep)>;
 dos::Error storeGraphFile(dos::Dos& dosLayer, const std::string& base, const std::vector<std::uint8_t>& bytes,
                    const SaveStepHook& afterStep = {});
 
-// A base.$$$ left by a save that did not end.  It is restorable when it is a whole
-// graph file holding other bytes than base.SPL and base.SPL is missing or older;
-// otherwise it is stale.
+// A base.$$$ left by a save that did not end: a whole graph file (any other file
+// of that name is not a save's).  It is restorable when base.SPL is missing, or
+// holds other bytes and is older; otherwise it is stale.
 struct UnfinishedSave {
     std::string base;  // the directory as given, then the name: "C:\GRAPHS\FLOWER"
     std::string name;  // "FLOWER"
     bool restorable = false;
-    bool graphMissing = false;  // base.SPL is not there
 };
 
 // The unfinished saves in a DOS directory ("" for the current one).

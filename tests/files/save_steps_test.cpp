@@ -132,9 +132,9 @@ TEST_F(SaveSteps, AnUnfinishedSaveWithoutTheGraphIsRestoredOnYDeletedOnNAndKeptO
 }
 
 // Stale leftovers go without a question: an unfinished save older than the graph
-// (a later save went through), one that is not a whole graph file, and the
-// temporary file of a write that ended part-way.  A temporary file that a running
-// write holds is left alone.
+// (a later save went through), and the temporary file of a write that ended
+// part-way.  A temporary file that a running write holds is left alone, and so is
+// a file of the name NAME.$$$ that is not a whole graph, which no save made.
 TEST_F(SaveSteps, StaleLeftoversAreRemovedWithoutAQuestion) {
     writeBytes(dir / "OLDER.$$$", oldGraph);
     writeBytes(dir / "OLDER.SPL", newGraph);
@@ -149,7 +149,7 @@ TEST_F(SaveSteps, StaleLeftoversAreRemovedWithoutAQuestion) {
     ASSERT_EQ(::flock(busy, LOCK_EX), 0);
     loadGraphCancelled();
     ::close(busy);
-    EXPECT_EQ(entries(), (std::vector<std::string>{".zib-save-busy01", "OLDER.SPL"}));
+    EXPECT_EQ(entries(), (std::vector<std::string>{".zib-save-busy01", "CUT.$$$", "OLDER.SPL"}));
     EXPECT_EQ(readBytes(dir / "OLDER.SPL"), newGraph);
 }
 
