@@ -21,6 +21,13 @@ DialogResult recallGraphCommand(CommandContext& context, int which);
 // work than its graph (Y restores it, N deletes it, Escape leaves it for the next
 // time) and removes the stale ones.  Run at the start and by Load Graph.
 void offerUnfinishedSaves(Program& program);
+// The board a graph offered at the start goes to: the first that holds no
+// elements (blackboard 1 at the start), -1 when neither is empty.
+int rescuedGraphBoard(const Program& program);
+// Reads the graph file that start notice `notice` offers (program.startNotices)
+// into the board rescuedGraphBoard names, which becomes active, as the recall
+// reads a graph.
+DialogResult loadStartGraphCommand(CommandContext& context, int notice);
 // Shows the graphs of the data directory.
 DialogResult showGraphListCommand(CommandContext& context, int arg);
 // Deletes a graph's file, and its backup when the user says so.

@@ -8,6 +8,7 @@
 
 #include "files/settings_format.h"
 #include "model/grid_coords.h"
+#include "platform/gx/keys.h"
 #include "screen/dialogs.h"
 #include "screen/input.h"
 #include "screen/menu_drawing.h"
@@ -44,6 +45,8 @@ DialogResult viewByClickCommand(CommandContext& context, int) {
     for (;;) {
         const int b = kit.buttons();
         const gx::Point at = kit.pointer();
+        // Escape cancels as the right button does, as in every other wait.
+        if (kit.pollKey() == gx::KEY_ESCAPE) break;
         if (b & RIGHT_BUTTON) {
             waitForButtonsUp(kit, at);
             break;
@@ -70,12 +73,12 @@ DialogResult viewByClickCommand(CommandContext& context, int) {
 DialogResult viewByRowColCommand(CommandContext& context, int) {
     Program& program = context.program;
     std::string typed;
-    if (inputField(program, 15, 2, "Enter the row number:", typed, "999") != DialogResult::Done || typed.empty())
+    if (inputField(program, prompt_at::LOWER_LEFT, "Enter the row number:", typed, "999") != DialogResult::Done || typed.empty())
         return DialogResult::Cancelled;
     const int row = numberAfterKey(typed);
     if (row == 0) return DialogResult::Cancelled;
     typed.clear();
-    if (inputField(program, 15, 2, "Enter the column number:", typed, "999") != DialogResult::Done || typed.empty())
+    if (inputField(program, prompt_at::LOWER_LEFT, "Enter the column number:", typed, "999") != DialogResult::Done || typed.empty())
         return DialogResult::Cancelled;
     const int col = numberAfterKey(typed);
     if (col == 0) return DialogResult::Cancelled;

@@ -28,6 +28,9 @@ const DisplayCase DISPLAYS[] = {
     {DisplayKind::VGA, 14, 640, 480, 100, 18, 18, 15, 28, 34, 67, 625, 14, 446, 31, 24, 14, 15, "trm014S.FON",
      "zibvga.FON"},
     {DisplayKind::MCGA, 8, 640, 200, 240, 26, 11, 6, 8, 24, 67, 613, 8, 162, 21, 14, 1, 1, "", "zibega.FON"},
+    // 128 columns and 54 rows of text; the prompt row (53) starts at pixel 728.
+    {DisplayKind::XGA, 14, 1024, 768, 100, 18, 18, 15, 28, 54, 67, 1003, 14, 716, 52, 39, 14, 15, "trm014S.FON",
+     "zibvga.FON"},
 };
 
 ScreenLayout layoutFor(const DisplayCase& d, bool symbols = false) {
@@ -57,7 +60,10 @@ TEST_P(PerDisplay, LayoutMatchesTheTable) {
     EXPECT_EQ(l.panelRight, 2 * 8 + 51);
     EXPECT_EQ(l.stitchColour, d.stitch);
     EXPECT_EQ(l.highlightColour, d.highlight);
-    EXPECT_EQ(l.textCols, 80);
+    EXPECT_EQ(l.textCols, d.width / 8);
+    // The grid ends above the prompt row, which is above the status row.
+    EXPECT_LT(l.gridBottom, (l.promptRow - 1) * d.ch);
+    EXPECT_LE(l.statusRow * d.ch, d.height);
     EXPECT_EQ(l.maxX, d.width - 1);
     EXPECT_EQ(l.maxY, d.height - 1);
     EXPECT_EQ(layoutFor(d, true).panelRight, 8 * 8);
@@ -95,6 +101,44 @@ TEST_P(PerDisplay, SnappedPixelIsTheSnappedPositionPlusTheGridOrigin) {
             // The pointer lies inside the square it reports.
             EXPECT_EQ(p.point.col, (x - l.gridLeft) / l.sqW);
             EXPECT_EQ(p.point.row, (y - l.gridTop) / l.sqH);
+        }
+    }
+}
+
+// Point -> snapped pixel -> point gives the point back, for every position of a
+// few squares, both through the pointer conversion and through the offsets.
+TEST_P(PerDisplay, EverySnappedPixelReadsBackAsItsPoint) {
+    const ScreenLayout l = layoutFor(GetParam());
+    for (int col : {0, 1, 5}) {
+        for (int row : {0, 2, 7}) {
+            for (int s = 1; s <= 9; ++s) {
+                const GridPoint p{static_cast<std::int16_t>(col), static_cast<std::int16_t>(row),
+                                  static_cast<std::uint8_t>(s)};
+                const PixelPos o = snappedPosition(p, l);
+                const PointAndPixel fromPointer = pixelToPoint(o.x + l.gridLeft, o.y + l.gridTop, l);
+                EXPECT_EQ(fromPointer.point, p) << "pixel " << o.x << "," << o.y;
+                EXPECT_EQ(fromPointer.pixel, (PixelPos{o.x + l.gridLeft, o.y + l.gridTop}));
+                const PointAndPixel fromOffset = offsetToPoint(o.x, o.y, l.sqW, l.sqH);
+                EXPECT_EQ(fromOffset.point, p) << "offset " << o.x << "," << o.y;
+                EXPECT_EQ(fromOffset.pixel, o);
+            }
+        }
+    }
+}
+
+// A snapped offset mirrored about a grid line (size - o) or about a square's
+// middle (size - 1 - o) lies in the mirrored third, across and down.
+TEST_P(PerDisplay, MirroredSnappedOffsetsLieInTheMirroredThird) {
+    const ScreenLayout l = layoutFor(GetParam());
+    for (int s = 1; s <= 9; ++s) {
+        const int h = (s - 1) % 3, v = (s - 1) / 3;
+        const PixelPos o = snappedOffset(s, l.sqW, l.sqH);
+        for (int shift : {0, 1}) {
+            const int mx = l.sqW - shift - o.x, my = l.sqH - shift - o.y;
+            ASSERT_GE(mx, 0);
+            ASSERT_GE(my, 0);
+            EXPECT_EQ((offsetToPoint(mx, o.y, l.sqW, l.sqH).point.position - 1) % 3, 2 - h) << s << " shift " << shift;
+            EXPECT_EQ((offsetToPoint(o.x, my, l.sqW, l.sqH).point.position - 1) / 3, 2 - v) << s << " shift " << shift;
         }
     }
 }
@@ -141,10 +185,13 @@ TEST_P(PerDisplay, RegionMapOfPanelGridAndOutside) {
 INSTANTIATE_TEST_SUITE_P(Displays, PerDisplay, ::testing::ValuesIn(DISPLAYS),
                          [](const auto& info) { return std::string(displayName(info.param.kind)); });
 
-TEST(DisplayNames, OnlyTheThreeNamesParse) {
+TEST(DisplayNames, OnlyTheTablesNamesParse) {
     DisplayKind k = DisplayKind::EGA;
-    for (const char* bad : {"", "vga", "XGA", "VGA ", "CGA"}) EXPECT_FALSE(parseDisplayName(bad, k)) << bad;
+    for (const char* bad : {"", "vga", "xga", "VGA ", "CGA", "SVGA"}) EXPECT_FALSE(parseDisplayName(bad, k)) << bad;
     EXPECT_EQ(k, DisplayKind::EGA);
+    ASSERT_TRUE(parseDisplayName("XGA", k));
+    EXPECT_EQ(k, DisplayKind::XGA);
+    EXPECT_STREQ(displayName(DisplayKind::XGA), "XGA");
 }
 
 TEST(Rounding, HalvesGoToEven) {
@@ -167,8 +214,10 @@ TEST(Offsets, DrawingAndSnappedOffsetsInsideASquare) {
     };
     const Case cases[] = {
         {18, 18, 1, {4, 4}, {4, 4}},     {18, 18, 5, {9, 9}, {9, 9}},     {18, 18, 9, {14, 14}, {14, 14}},
-        {18, 13, 7, {4, 10}, {4, 11}},   {18, 13, 4, {4, 7}, {4, 7}},     {26, 11, 3, {18, 4}, {19, 4}},
-        {26, 11, 9, {18, 8}, {19, 9}},   {26, 11, 5, {11, 6}, {12, 7}},
+        {18, 13, 7, {4, 10}, {4, 11}},   {18, 13, 4, {4, 7}, {4, 7}},     {18, 13, 2, {9, 4}, {9, 4}},
+        // On MCGA's 11-pixel rows the top and middle snapped offsets are kept one
+        // pixel inside their thirds (0..3 and 4..6): 3 and 6, not 4 and 7.
+        {26, 11, 3, {18, 4}, {19, 3}},   {26, 11, 9, {18, 8}, {19, 9}},   {26, 11, 5, {11, 6}, {12, 6}},
         // Positions a file may hold outside 1..9 follow the same arithmetic: 0 a
         // third to the left, 10 and up in rows below the square.
         {18, 18, 0, {-4, 3}, {-4, 3}},   {18, 18, 10, {4, 21}, {4, 21}},  {18, 18, 255, {14, 507}, {14, 507}},
