@@ -134,8 +134,8 @@ public:
             startDirectory = std::move(dataDirectory);
         // The recovery files are in the current directory of this moment (drive
         // C:), where the offer to load one finds it by its DOS path.
-        std::string drive;
-        std::string here = program_->dos.currentDirectory(drive);
+        std::string here;
+        program_->dos.currentDirectory("", here);
         if (!here.empty() && here.back() != '\\') here += '\\';
         for (const zib::app::RescueNotice& notice : zib::app::takeRescues(startDirectory)) {
             std::cerr << "zib: " << notice.text << " (" << startDirectory.string() << ")\n";

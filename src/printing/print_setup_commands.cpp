@@ -27,16 +27,16 @@ bool loadGlyphsFor(Program& program, const PrintSetup& setup, GlyphFile& glyphs)
 }
 
 std::unique_ptr<dos::OutputChannel> openPrintOutput(Program& program, const PrintSetup& setup) {
-    int error = dos::Error::None;
+    dos::Error error = dos::Error::None;
     std::unique_ptr<dos::OutputChannel> channel = openPrintDestination(program.dos, setup, error);
     if (channel == nullptr) reportPrinterError(program, error);
     return channel;
 }
 
-int closePrintOutput(Program& program, std::unique_ptr<dos::OutputChannel> channel, int jobError) {
-    const int closed = channel->close();
+dos::Error closePrintOutput(Program& program, std::unique_ptr<dos::OutputChannel> channel, dos::Error jobError) {
+    const dos::Error closed = channel->close();
     channel.reset();
-    const int error = jobError != dos::Error::None ? jobError : closed;
+    const dos::Error error = jobError != dos::Error::None ? jobError : closed;
     if (error != dos::Error::None) reportPrinterError(program, error);
     return error;
 }

@@ -33,7 +33,7 @@ void printReport(Program& program, int width, int height) {
     std::unique_ptr<dos::OutputChannel> out = openPrintOutput(program, setup);
     if (out == nullptr) return;
     const std::string& name = program.board().graphName;
-    int err = dos::Error::None;
+    dos::Error err = dos::Error::None;
     if (setup.output == PrintOutput::Pdf) {
         // A disk file named NAME.PDF takes the report as a PDF page.
         PdfPages pdf([&](const std::uint8_t* data, std::size_t size) { return out->write(data, size); },
