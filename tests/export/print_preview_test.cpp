@@ -5,15 +5,14 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <csignal>
 #include <cstdlib>
-#include <sys/resource.h>
 
 #include "files/error_messages.h"
 #include "files/graph_format.h"
 #include "printing/page_picture_support.h"
 #include "export/print_preview.h"
 #include "printing/print_support.h"
+#include "support/file_size_limit.h"
 #include "support/test_files.h"
 
 namespace {
@@ -130,28 +129,7 @@ TEST_F(PrintPreview, FailuresAreReportedAndWriteNothing) {
     }
 }
 
-// Lowers the file-size limit for the scope, so that writes past it fail as a full
-// disk fails them.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        ::getrlimit(RLIMIT_FSIZE, &saved_);
-        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit lower = saved_;
-        lower.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &lower);
-    }
-    ~FileSizeLimit() {
-        ::setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, oldHandler_);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    rlimit saved_{};
-    void (*oldHandler_)(int) = nullptr;
-};
+using zibtest::FileSizeLimit;
 
 std::vector<std::string> entriesIn(const fs::path& d) {
     std::vector<std::string> names;

@@ -155,6 +155,8 @@ private:
         bool lastExists = false;
     };
     Error resolveFull(const std::string& dosPath, Resolved& out) const;
+    // Both names of a rename: `from` must exist, and both lie on one drive.
+    Error resolveRename(const std::string& from, const std::string& to, Resolved& a, Resolved& b) const;
     std::map<char, Drive> drives_;
     char current_;
 };

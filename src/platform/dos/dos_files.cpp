@@ -105,13 +105,16 @@ Error Dos::removeFile(const std::string& name) {
     return Error::None;
 }
 
-Error Dos::renameFile(const std::string& from, const std::string& to) {
-    Resolved a;
+Error Dos::resolveRename(const std::string& from, const std::string& to, Resolved& a, Resolved& b) const {
     if (const Error err = resolveFull(from, a); err != Error::None) return err;
     if (!a.lastExists) return Error::FileNotFound;
-    Resolved b;
     if (const Error err = resolveFull(to, b); err != Error::None) return err;
-    if (a.drive != b.drive) return Error::RenameAcrossDisks;
+    return a.drive != b.drive ? Error::RenameAcrossDisks : Error::None;
+}
+
+Error Dos::renameFile(const std::string& from, const std::string& to) {
+    Resolved a, b;
+    if (const Error err = resolveRename(from, to, a, b); err != Error::None) return err;
     std::error_code ec;
     // The same file under another spelling is renamed to the new spelling; any
     // other existing target refuses the rename, as DOS does.
@@ -129,12 +132,8 @@ Error Dos::renameFile(const std::string& from, const std::string& to) {
 }
 
 Error Dos::replaceFile(const std::string& from, const std::string& to) {
-    Resolved a;
-    if (const Error err = resolveFull(from, a); err != Error::None) return err;
-    if (!a.lastExists) return Error::FileNotFound;
-    Resolved b;
-    if (const Error err = resolveFull(to, b); err != Error::None) return err;
-    if (a.drive != b.drive) return Error::RenameAcrossDisks;
+    Resolved a, b;
+    if (const Error err = resolveRename(from, to, a, b); err != Error::None) return err;
     std::error_code ec;
     if (fs::is_directory(b.host, ec)) return Error::Access;
     if (::rename(a.host.c_str(), b.host.c_str()) != 0) return fileError(errno, b.host);
