@@ -19,7 +19,7 @@ if [ "${ZIB_SKIP_FUZZ:-0}" != 1 ]; then
     mkdir -p "$scratch/$target"
     # About half a minute each: the graph reader turns most inputs away at once,
     # while every font that loads is drawn all over a screen and every glyph
-    # file that loads is printed on five printers.
+    # file that loads is printed on four printers.
     case $target in
       graph) runs=400000 ;;
       font) runs=8000 ;;
