@@ -88,6 +88,10 @@ Error createTemporaryBeside(const std::filesystem::path& path, std::filesystem::
         const mode_t mask = ::umask(0);
         ::umask(mask);
         mode = 0666 & ~mask;
+#ifdef __EMSCRIPTEN__
+        // The browser's file system answers umask with a mask of every bit.
+        mode = 0666;
+#endif
     }
     if (::fchmod(fd, mode) != 0) {
         const Error err = errorFromErrno(errno);
