@@ -3,7 +3,8 @@
 # any of them is missing.  Runs apt-get through sudo unless already root.
 set -euo pipefail
 packages=(cmake g++ make pkg-config libsdl2-dev libpng-dev libcairo2-dev libfontconfig-dev libxml2-dev poppler-utils
-  libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool)  # the last two for the window tests and tools/measure_idle_cpu.sh
+  libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool  # these two for the window tests and tools/measure_idle_cpu.sh
+  util-linux mount)  # unshare and mount: the rescue tests' read-only and full drive
 if [ "${ZIB_WITH_FUZZ:-0}" = 1 ]; then packages+=(clang libclang-rt-14-dev); fi
 missing=()
 for p in "${packages[@]}"; do
@@ -20,7 +21,7 @@ done
 as_root=()
 [ "$(id -u)" -ne 0 ] && as_root=(sudo)
 export DEBIAN_FRONTEND=noninteractive
-"${as_root[@]}" apt-get update -qq
+"${as_root[@]}" apt-get update -qq </dev/null
 if [ ${#missing[@]} -gt 0 ]; then
   "${as_root[@]}" apt-get install -y -qq "${missing[@]}" </dev/null
 fi

@@ -56,11 +56,14 @@ bool validBorderText(const std::string& text) {
     return std::strtod(text.c_str(), nullptr) <= 99.0;
 }
 
+bool isPdfFileName(const std::filesystem::path& file) {
+    return file.has_stem() && upper(file.extension().string()) == ".PDF";
+}
+
 PreviewResult runPrintPreview(const PreviewRequest& request, const dos::Dos& dosLayer, const ProgramLocation& where) {
     std::vector<std::uint8_t> bytes;
     if (const dos::Error err = dos::readHostFile(request.graph, bytes); err != dos::Error::None)
-        return failure(request.graph,
-                       err == dos::Error::FileNotFound ? "The graph cannot be found." : diskErrorMessage(err));
+        return failure(request.graph, graphFileMessage(err));
     Blackboard board;
     std::string message;
     if (!loadExportGraph(bytes, board, message)) return failure(request.graph, message);
@@ -77,7 +80,7 @@ PreviewResult runPrintPreview(const PreviewRequest& request, const dos::Dos& dos
     if (!request.outDir.empty()) {
         std::error_code ec;
         std::filesystem::create_directories(request.outDir, ec);
-        if (ec) return failure(request.outDir, diskErrorMessage(dos::errorFromErrno(ec.value())));
+        if (ec) return failure(request.outDir, pictureFileMessage(dos::errorFromErrno(ec.value())));
         png.emplace(request.outDir);
         sinks.add(*png);
     }
@@ -86,7 +89,7 @@ PreviewResult runPrintPreview(const PreviewRequest& request, const dos::Dos& dos
     std::optional<PdfPages> pdf;
     if (!request.pdfFile.empty()) {
         if (const dos::Error err = dos::createHostFile(request.pdfFile, pdfFile); err != dos::Error::None)
-            return failure(request.pdfFile, diskErrorMessage(err));
+            return failure(request.pdfFile, pictureFileMessage(err));
         pdf.emplace([&](const std::uint8_t* data, std::size_t size) { return pdfFile->write(data, size); },
                     printTitle(board.graphName));
         sinks.add(*pdf);
@@ -99,7 +102,7 @@ PreviewResult runPrintPreview(const PreviewRequest& request, const dos::Dos& dos
     PreviewResult result;
     if (job.end == JobEnd::Failed && png && !png->failedFile().empty()) {
         result.subject = png->failedFile();
-        result.message = diskErrorMessage(job.error);
+        result.message = pictureFileMessage(job.error);
         return result;
     }
     // Nothing takes its name unless the whole job was written: the PDF first, then
@@ -107,7 +110,7 @@ PreviewResult runPrintPreview(const PreviewRequest& request, const dos::Dos& dos
     const dos::Error pdfError = job.end == JobEnd::Failed || !pdfFile ? dos::Error::None : pdfFile->close();
     if (job.end == JobEnd::Failed || pdfError != dos::Error::None) {
         result.subject = request.pdfFile;
-        result.message = diskErrorMessage(pdfError != dos::Error::None ? pdfError : job.error);
+        result.message = pictureFileMessage(pdfError != dos::Error::None ? pdfError : job.error);
         return result;
     }
     if (png) {
@@ -115,7 +118,7 @@ PreviewResult runPrintPreview(const PreviewRequest& request, const dos::Dos& dos
         result.written = png->written();
         if (placeError != dos::Error::None) {
             result.subject = png->failedFile();
-            result.message = diskErrorMessage(placeError);
+            result.message = pictureFileMessage(placeError);
             return result;
         }
     }

@@ -1,8 +1,15 @@
-// Output channels over host file descriptors and pipes, with a small buffer so
-// that byte-at-a-time printer output does not cost one system call per byte.
+// Output channels over host file descriptors and spooler pipes, with a small
+// buffer so that byte-at-a-time printer output does not cost one system call per
+// byte.  A printer port's descriptor is non-blocking: a write that must wait polls
+// and asks the channel's waiting function in between (OutputChannel::whileWaiting).
 #pragma once
 
-#include <cstdio>
+#include <sys/types.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
 
 #include "platform/dos/dos.h"
 
@@ -15,12 +22,23 @@ public:
     Error write(const std::uint8_t* data, std::size_t size) override;
     using OutputChannel::write;
     Error close() override;
+    void whileWaiting(std::function<bool()> keepWaiting) override { keepWaiting_ = std::move(keepWaiting); }
+
+protected:
+    Error flush();
+    // Whether the caller gave the output up while it waited.
+    bool givenUp() const { return givenUp_; }
+    // Asks the waiting function whether to go on waiting (true without one).
+    bool keepWaiting();
+    bool waits() const { return static_cast<bool>(keepWaiting_); }
 
 private:
-    Error flush();
+    Error writeOut(const std::uint8_t* data, std::size_t size);
     int fd_;
     Error failed_ = Error::None;
+    bool givenUp_ = false;
     std::vector<std::uint8_t> buffer_;
+    std::function<bool()> keepWaiting_;
 };
 
 // A disk file written under a temporary name beside it: closed with every write
@@ -42,18 +60,19 @@ private:
     bool open_ = true;
 };
 
-// A "|command" destination: the bytes go to the command's standard input.
-class PipeChannel : public OutputChannel {
+// A "|command" destination: the bytes go to the standard input of the command,
+// run by the shell with no signal blocked or ignored.  The close waits for the
+// command to end and takes its exit status, unless the output was given up.
+class PipeChannel : public FdChannel {
 public:
-    explicit PipeChannel(FILE* pipe) : pipe_(pipe) {}
+    // Starts the command; null when the shell cannot be started.
+    static std::unique_ptr<PipeChannel> start(const std::string& command);
+    PipeChannel(int fd, pid_t child) : FdChannel(fd), child_(child) {}
     ~PipeChannel() override;
-    Error write(const std::uint8_t* data, std::size_t size) override;
-    using OutputChannel::write;
     Error close() override;
 
 private:
-    FILE* pipe_;
-    Error failed_ = Error::None;
+    pid_t child_;
 };
 
 // Writes all of `data` to `fd`.
