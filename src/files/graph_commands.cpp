@@ -41,7 +41,7 @@ DialogResult saveGraphCommand(CommandContext& context, int) {
         return DialogResult::Cancelled;
     }
     std::string answer;
-    if (askYesNo(program, prompt_at::SAVE_QUESTION, "Are you sure?", answer) != DialogResult::Done || answer != "Y")
+    if (askYesNo(program, prompt_at::SAVE_QUESTION, "Are you sure?") != Answer::Yes)
         return DialogResult::Cancelled;
     recomputeExtent(board, program.layout.sqW, program.layout.sqH);
     drawSizeField(program);
@@ -77,10 +77,10 @@ std::vector<std::string> graphDirectories(const Program& program) {
 // Asks whether an unfinished save is to be restored, and does what the answer says.
 void offerRestore(Program& program, const UnfinishedSave& save) {
     const std::string question = "The save of " + save.name + " did not end. Restore it? (N deletes it)";
-    std::string answer;
-    if (askYesNo(program, 14, 2, question, answer) != DialogResult::Done) return;
-    const dos::Error err = answer == "Y" ? restoreUnfinishedSave(program.dos, save.base)
-                                  : program.dos.removeFile(save.base + ".$$$");
+    const Answer answer = askYesNo(program, prompt_at::RESTORE_QUESTION, question);
+    if (answer == Answer::Cancelled) return;
+    const dos::Error err = answer == Answer::Yes ? restoreUnfinishedSave(program.dos, save.base)
+                                                 : program.dos.removeFile(save.base + ".$$$");
     if (err != dos::Error::None) reportDiskError(program, err);
 }
 
