@@ -149,6 +149,8 @@ void pictureJob(benchmark::State& state, const PrinterSetup& setup, bool pdf) {
             PageImageConsumer consumer(out);
             result = runPrintJob(board, setup, 4, {}, glyphs, consumer, never);
             pages = consumer.pagesMade();
+            // The pages take their names once the job is done, as the preview does.
+            if (out.place() != dos::Error::None) state.SkipWithError("the pages could not be placed");
             bytes = 0;
             for (const auto& f : out.written()) bytes += std::filesystem::file_size(f);
         }
