@@ -11,8 +11,19 @@ namespace {
 
 void setColour(cairo_t* cr, gx::Rgb c) { cairo_set_source_rgb(cr, c.r / 255.0, c.g / 255.0, c.b / 255.0); }
 
-gx::Rgb backgroundRgb(bool mono) { return mono ? gx::Rgb{0xFF, 0xFF, 0xFF} : screenRgb(EXPORT_BACKGROUND_COLOUR); }
-gx::Rgb gridRgb(bool mono) { return mono ? gx::Rgb{0, 0, 0} : screenRgb(EXPORT_GRID_COLOUR); }
+gx::Rgb backgroundRgb(const ChartScene& scene) {
+    return scene.mono || scene.onPaper ? gx::Rgb{0xFF, 0xFF, 0xFF} : screenRgb(EXPORT_BACKGROUND_COLOUR);
+}
+gx::Rgb gridRgb(const ChartScene& scene) {
+    return scene.mono || scene.onPaper ? gx::Rgb{0, 0, 0} : screenRgb(EXPORT_GRID_COLOUR);
+}
+// On paper an element without a colour of its own is black, as the grid is.
+gx::Rgb sceneElementRgb(const ChartScene& scene, int entry) {
+    const ColourTable& colours = scene.board.colours;
+    if (scene.onPaper && (entry < 0 || entry > colours.lastColour || entry >= COLOUR_TABLE_SIZE))
+        return gx::Rgb{0, 0, 0};
+    return elementRgb(colours, entry, scene.mono);
+}
 
 void setStroke(cairo_t* cr, double width, const DashPattern& dash, cairo_line_cap_t cap = CAIRO_LINE_CAP_BUTT) {
     cairo_set_line_width(cr, width);
@@ -152,7 +163,7 @@ void drawGrid(cairo_t* cr, const ChartScene& scene, RowWindow w) {
                 segment(cr, scene, SegmentF{left, right}, width, false);
             }
         }
-        setColour(cr, gridRgb(scene.mono));
+        setColour(cr, gridRgb(scene));
         setStroke(cr, width, DashPattern{});
         cairo_stroke(cr);
     }
@@ -165,7 +176,7 @@ bool rowsMeet(int a, int b, int margin, RowWindow w) {
 void drawLine(cairo_t* cr, const ChartScene& scene, const LineRecord& line) {
     const ChartFrame& f = scene.frame;
     const double width = styleWidth(f, line.style);
-    setColour(cr, elementRgb(scene.board.colours, lineColourEntry(scene.board.colours, line), scene.mono));
+    setColour(cr, sceneElementRgb(scene, lineColourEntry(scene.board.colours, line)));
     setStroke(cr, width, styleDash(f, line.style));
     cairo_new_path(cr);
     segment(cr, scene, SegmentF{pointPosition(f, line.from), pointPosition(f, line.to)}, width, true);
@@ -174,7 +185,7 @@ void drawLine(cairo_t* cr, const ChartScene& scene, const LineRecord& line) {
 
 void drawSpecial(cairo_t* cr, const ChartScene& scene, const SpecialRecord& s) {
     const ChartFrame& f = scene.frame;
-    setColour(cr, elementRgb(scene.board.colours, specialColourEntry(scene.board.colours, s), scene.mono));
+    setColour(cr, sceneElementRgb(scene, specialColourEntry(scene.board.colours, s)));
     cairo_new_path(cr);
     switch (s.kind) {
         case KIND_STITCH_PAIR: {
@@ -217,7 +228,7 @@ void drawSpecial(cairo_t* cr, const ChartScene& scene, const SpecialRecord& s) {
     }
 }
 
-// How many squares beyond its points' rows an element may reach.
+// How many squares beyond its points' rows (or columns) an element may reach.
 int reachInRows(const SpecialRecord& s) {
     switch (s.kind) {
         case KIND_STITCH_PAIR: return s.pairIndex + 1;
@@ -253,22 +264,25 @@ int specialColourEntry(const ColourTable& colours, const SpecialRecord& s) {
     }
 }
 
-void drawChart(cairo_t* cr, const ChartScene& scene, RowWindow rows) {
+void drawChart(cairo_t* cr, const ChartScene& scene, RowWindow rows, RowWindow cols) {
     cairo_save(cr);
     cairo_new_path(cr);
-    setColour(cr, backgroundRgb(scene.mono));
+    setColour(cr, backgroundRgb(scene));
     cairo_paint(cr);
     drawGrid(cr, scene, rows);
 
     const Blackboard& b = scene.board;
     for (int i = 0; i <= b.lastLine; ++i) {
         const LineRecord& line = b.lines[static_cast<std::size_t>(i)];
-        if (rowsMeet(line.from.row, line.to.row, 1, rows)) drawLine(cr, scene, line);
+        if (rowsMeet(line.from.row, line.to.row, 1, rows) && rowsMeet(line.from.col, line.to.col, 1, cols))
+            drawLine(cr, scene, line);
     }
     for (int i = 0; i <= b.lastSpecial; ++i) {
         const SpecialRecord& s = b.specials[static_cast<std::size_t>(i)];
         if (s.kind == KIND_DELETED_GRID) continue;
-        if (rowsMeet(s.from.row, s.kind == KIND_SYMBOL ? s.from.row : s.to.row, reachInRows(s), rows))
+        const bool single = s.kind == KIND_SYMBOL;
+        if (rowsMeet(s.from.row, single ? s.from.row : s.to.row, reachInRows(s), rows) &&
+            rowsMeet(s.from.col, single ? s.from.col : s.to.col, reachInRows(s), cols))
             drawSpecial(cr, scene, s);
     }
     cairo_restore(cr);

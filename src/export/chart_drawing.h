@@ -31,6 +31,9 @@ struct ChartScene {
     // Straight strokes along rows and columns are put on the pixel grid (a PNG);
     // a vector picture keeps them where they lie.
     bool snapToPixels = false;
+    // Drawn for paper: a white ground, the grid and the elements without a colour
+    // in black, where the screen's ground is black.
+    bool onPaper = false;
 };
 
 // The colour a screen colour number shows as: the screen's 16 colours and, beyond
@@ -57,7 +60,8 @@ struct RowWindow {
     int last = 32767;
 };
 
-// Draws the whole picture, or the part of it in `rows`, in picture units.
-void drawChart(cairo_t* cr, const ChartScene& scene, RowWindow rows = {});
+// Draws the whole picture, or the part of it in `rows` (and, read as columns,
+// in `cols`), in picture units.
+void drawChart(cairo_t* cr, const ChartScene& scene, RowWindow rows = {}, RowWindow cols = {});
 
 }  // namespace zib

@@ -6,12 +6,14 @@
 #include <png.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <csetjmp>
 #include <memory>
 
 #include "colours/colour_section.h"
 #include "export/chart_drawing.h"
+#include "export/chart_pdf.h"
 #include "export/symbol_source.h"
 #include "files/error_messages.h"
 #include "files/graph_format.h"
@@ -255,7 +257,14 @@ ExportResult exportChart(const ExportRequest& request) {
     result.subject = request.output;
     const ChartFrame frame = exportFrame(board, request.scale, request.wholeBoard);
     std::vector<std::uint8_t> picture;
-    if (request.format == ExportFormat::Svg) {
+    if (request.format == ExportFormat::Pdf) {
+        ChartPdfOptions options = request.pdf;
+        options.mono = request.mono;
+        std::string name = request.graph.stem().string();
+        std::transform(name.begin(), name.end(), name.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+        if (!renderChartPdf(board, *designs, name, options, picture, result.message)) return result;
+    } else if (request.format == ExportFormat::Svg) {
         picture = renderSvg(board, *designs, frame, request.mono);
         if (picture.empty()) {
             result.message = "There is not enough memory for the picture.";

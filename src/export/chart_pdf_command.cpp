@@ -1,0 +1,85 @@
+// Asking for the paper and the count, and writing the active graph's chart PDF.
+#include "export/chart_pdf_command.h"
+
+#include <charconv>
+
+#include "export/chart_export.h"
+#include "export/chart_pdf.h"
+#include "files/error_report.h"
+#include "files/graph_format.h"
+#include "screen/dialogs.h"
+#include "screen/view.h"
+
+namespace zib {
+
+namespace {
+
+constexpr int NOT_SORTED = 1;
+
+// The paper picked in a chooser, the locale's first; nothing when cancelled.
+std::optional<Paper> askPaper(Program& program) {
+    int selection = localePaper() == Paper::Letter ? 2 : 1;
+    if (chooseInBox(program, ListBox{5, 19, 8, 38}, selection, NOT_SORTED, {"A4 paper        ", "Letter paper    "}) !=
+        DialogResult::Done)
+        return std::nullopt;
+    if (selection == 1) return Paper::A4;
+    if (selection == 2) return Paper::Letter;
+    return std::nullopt;
+}
+
+// Asks for the count until it lies in its range; 0 when cancelled.
+int askCount(Program& program) {
+    const std::string prompt = "Enter the count (squares per inch, " + std::to_string(MIN_FABRIC_COUNT) + "-" +
+                               std::to_string(MAX_FABRIC_COUNT) + "):";
+    for (;;) {
+        std::string value = std::to_string(DEFAULT_FABRIC_COUNT);
+        if (inputField(program, 15, 19, prompt, value, "99") != DialogResult::Done) return 0;
+        int count = 0;
+        const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), count);
+        if (ec == std::errc() && end == value.data() + value.size() && count >= MIN_FABRIC_COUNT &&
+            count <= MAX_FABRIC_COUNT)
+            return count;
+    }
+}
+
+}  // namespace
+
+std::string chartPdfFileName(const std::string& graphName) { return (graphName.empty() ? "CHART" : graphName) + ".PDF"; }
+
+DialogResult chartPdfCommand(CommandContext& context, int) {
+    Program& program = context.program;
+    Blackboard& board = program.board();
+    if (board.hasNoElements()) {
+        program.kit.beep();
+        return DialogResult::Cancelled;
+    }
+    recomputeExtent(board, program.layout.sqW, program.layout.sqH);
+    drawSizeField(program);
+    ChartPdfOptions options;
+    const std::optional<Paper> paper = askPaper(program);
+    if (!paper) return DialogResult::Cancelled;
+    options.paper = *paper;
+    options.count = askCount(program);
+    if (options.count == 0) return DialogResult::Cancelled;
+
+    // The graph goes through its file form, as `zib --export` reads it, so the
+    // chart counts its rows and columns from the design's top-left square.
+    Blackboard chart;
+    std::string message;
+    const std::vector<SymbolDesign>* designs = nullptr;
+    std::vector<std::uint8_t> pdf;
+    if (!loadExportGraph(writeGraphFile(board), chart, message) || !builtInSymbolDesigns(designs, message) ||
+        !renderChartPdf(chart, *designs, board.graphName, options, pdf, message)) {
+        showMessage(program, message);
+        return DialogResult::Cancelled;
+    }
+    const std::string name = chartPdfFileName(board.graphName);
+    if (const int err = program.dos.writeFileSafely(name, pdf); err != dos::ERR_OK) {
+        reportDiskError(program, err);
+        return DialogResult::Cancelled;
+    }
+    showMessage(program, "Chart written to disk file " + name);
+    return DialogResult::Done;
+}
+
+}  // namespace zib
