@@ -269,7 +269,7 @@ void drawChart(cairo_t* cr, const ChartScene& scene, RowWindow rows, RowWindow c
     cairo_new_path(cr);
     setColour(cr, backgroundRgb(scene));
     cairo_paint(cr);
-    drawGrid(cr, scene, rows);
+    if (scene.withGrid) drawGrid(cr, scene, rows);
 
     const Blackboard& b = scene.board;
     for (int i = 0; i <= b.lastLine; ++i) {

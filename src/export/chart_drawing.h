@@ -34,6 +34,8 @@ struct ChartScene {
     // Drawn for paper: a white ground, the grid and the elements without a colour
     // in black, where the screen's ground is black.
     bool onPaper = false;
+    // The grid is left out where its squares would be too small to see.
+    bool withGrid = true;
 };
 
 // The colour a screen colour number shows as: the screen's 16 colours and, beyond

@@ -91,10 +91,14 @@ ChartFrame unitFrame(int firstCol, int firstRow, int cols, int rows) {
     return f;
 }
 
+// The whole chart's squares are drawn without the grid when they are smaller
+// than this, as the grid would only darken them.
+constexpr double MIN_GRID_SQUARE = 3;  // points
+
 // Draws the frame's squares with their top-left corner at (x, y) on paper, a
 // square `square` points a side, clipped to the grid and half a thick line round it.
 void drawSquares(cairo_t* cr, const Blackboard& board, const std::vector<SymbolDesign>& designs, const ChartFrame& f,
-                 double x, double y, double square, bool mono) {
+                 double x, double y, double square, bool mono, bool withGrid = true) {
     cairo_save(cr);
     cairo_translate(cr, x, y);
     cairo_scale(cr, square / UNITS, square / UNITS);
@@ -103,6 +107,7 @@ void drawSquares(cairo_t* cr, const Blackboard& board, const std::vector<SymbolD
     cairo_clip(cr);
     ChartScene scene{board, designs, f, mono};
     scene.onPaper = true;
+    scene.withGrid = withGrid;
     drawChart(cr, scene, RowWindow{f.firstRow - 1, f.firstRow + f.rows}, RowWindow{f.firstCol - 1, f.firstCol + f.cols});
     cairo_restore(cr);
 }
@@ -124,7 +129,11 @@ void overviewPage(cairo_t* cr, const ChartPdfPlan& plan, const Blackboard& board
     const double top = f.gridTop - f.numberBand, left = f.margin;
     const double roomW = f.paper.width - 2 * f.margin, roomH = f.paper.height - f.margin - top;
     const double square = std::min(roomW / chart.cols, roomH / chart.rows);
-    drawSquares(cr, board, designs, chart, left, top, square, mono);
+    drawSquares(cr, board, designs, chart, left, top, square, mono, square >= MIN_GRID_SQUARE);
+    cairo_set_source_rgb(cr, 0, 0, 0);
+    cairo_set_line_width(cr, 0.5);
+    cairo_rectangle(cr, left, top, chart.cols * square, chart.rows * square);
+    cairo_stroke(cr);
     // The chart pages, each outlined and numbered in the middle of the squares it
     // alone shows.
     cairo_save(cr);

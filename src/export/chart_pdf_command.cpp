@@ -27,18 +27,22 @@ std::optional<Paper> askPaper(Program& program) {
     return std::nullopt;
 }
 
-// Asks for the count until it lies in its range; 0 when cancelled.
+// Asks for the count until it lies in its range, an empty answer taking the
+// usual one; 0 when cancelled.
 int askCount(Program& program) {
-    const std::string prompt = "Enter the count (squares per inch, " + std::to_string(MIN_FABRIC_COUNT) + "-" +
-                               std::to_string(MAX_FABRIC_COUNT) + "):";
+    const std::string prompt = "Enter the count, squares per inch (" + std::to_string(MIN_FABRIC_COUNT) + "-" +
+                               std::to_string(MAX_FABRIC_COUNT) + ", Enter for " +
+                               std::to_string(DEFAULT_FABRIC_COUNT) + "):";
     for (;;) {
-        std::string value = std::to_string(DEFAULT_FABRIC_COUNT);
-        if (inputField(program, 15, 19, prompt, value, "99") != DialogResult::Done) return 0;
+        std::string value;
+        if (inputField(program, 15, 5, prompt, value, "99") != DialogResult::Done) return 0;
+        if (value.empty()) return DEFAULT_FABRIC_COUNT;
         int count = 0;
         const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), count);
         if (ec == std::errc() && end == value.data() + value.size() && count >= MIN_FABRIC_COUNT &&
             count <= MAX_FABRIC_COUNT)
             return count;
+        program.kit.beep();
     }
 }
 
