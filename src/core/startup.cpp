@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "core/budget.h"
+#include "files/budget.h"
 #include "platform/gx/keys.h"
 #include "core/main_loop.h"
 #include "core/settings_load.h"
-#include "files/list_input.h"
+#include "model/text.h"
 #include "menus/menu_bar.h"
 #include "screen/dialogs.h"
 #include "screen/display.h"

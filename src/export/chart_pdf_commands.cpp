@@ -1,11 +1,11 @@
 // Asking for the paper and the count, and writing the active graph's chart PDF.
-#include "export/chart_pdf_command.h"
+#include "export/chart_pdf_commands.h"
 
 #include <charconv>
 
 #include "export/chart_export.h"
 #include "export/chart_pdf.h"
-#include "files/error_report.h"
+#include "files/error_report_commands.h"
 #include "files/graph_format.h"
 #include "screen/dialogs.h"
 #include "screen/view.h"

@@ -4,7 +4,7 @@
 // cannot be written.
 #include <gtest/gtest.h>
 
-#include "export/chart_pdf_command.h"
+#include "export/chart_pdf_commands.h"
 #include "export/chart_pdf_support.h"
 #include "files/command_fixture.h"
 #include "menus/dispatch.h"
