@@ -308,6 +308,40 @@ TEST(ChartPdf, TheKeyListsExactlyWhatTheGraphUses) {
         << key;
 }
 
+// A key longer than a page goes on over as many pages as it needs, each entry
+// once, and the chart pages are numbered after them.
+TEST(ChartPdf, AKeyLongerThanAPageTakesMorePages) {
+    TestGraph g;
+    for (int style = 0; style < zib::LINE_STYLES; ++style) g.line(pt(0, style), pt(3, style), style);
+    for (int symbol = 0; symbol < zib::SYMBOL_TYPES; ++symbol) g.special(zib::makeSymbol(5, symbol + 1, symbol));
+    const zib::ChartPdfOptions o = pdfOptions(Paper::A4, 6);
+    zib::Blackboard b;
+    std::string error;
+    ASSERT_TRUE(zib::loadExportGraph(g.bytes(), b, error));
+    const std::optional<zib::ChartPdfPlan> plan = zib::chartPdfPlan(b, o, error);
+    ASSERT_TRUE(plan.has_value()) << error;
+    ASSERT_EQ(plan->key.size(), 54u);
+    ASSERT_EQ(plan->layout.keyPages, 3);
+    EXPECT_EQ(plan->layout.pages.front().number, 5);
+    const Exported e = exportPdf(g, o);
+    ASSERT_TRUE(e.result.ok) << e.result.message;
+    ASSERT_EQ(pdfPageCount(e.output), plan->layout.totalPages());
+    std::string key;
+    for (int page = 2; page <= 4; ++page) {
+        const std::string text = pdfLayoutText(e.output, page);
+        EXPECT_NE(text.find("page " + std::to_string(page) + " of " + std::to_string(plan->layout.totalPages()) + ", key"),
+                  std::string::npos);
+        key += text;
+    }
+    for (int n = 1; n <= 27; ++n) {
+        for (const std::string name : {"Line style ", "Symbol "}) {
+            const std::regex row(name + std::to_string(n) + " +no color assigned +1\n");
+            EXPECT_EQ(std::distance(std::sregex_iterator(key.begin(), key.end(), row), std::sregex_iterator()), 1)
+                << name << n;
+        }
+    }
+}
+
 // A key sample is drawn at the chart's size: its grid lines a square of the count apart.
 TEST(ChartPdf, KeySamplesHaveTheChartsSquares) {
     TestGraph g;
