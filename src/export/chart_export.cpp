@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "colours/colour_section.h"
+#include "export/cairo_output.h"
 #include "export/chart_drawing.h"
 #include "export/chart_pdf.h"
 #include "export/symbol_source.h"
@@ -30,25 +31,6 @@ constexpr int EXTENT_SQUARE = 18;
 
 // About this many bytes of picture are drawn at a time into a PNG.
 constexpr std::size_t PNG_BAND_BYTES = 4u << 20;
-
-cairo_status_t appendBytes(void* closure, const unsigned char* data, unsigned int length) {
-    auto* out = static_cast<std::vector<std::uint8_t>*>(closure);
-    try {
-        out->insert(out->end(), data, data + length);
-    } catch (...) {
-        return CAIRO_STATUS_NO_MEMORY;
-    }
-    return CAIRO_STATUS_SUCCESS;
-}
-
-struct SurfaceDeleter {
-    void operator()(cairo_surface_t* s) const { cairo_surface_destroy(s); }
-};
-struct ContextDeleter {
-    void operator()(cairo_t* c) const { cairo_destroy(c); }
-};
-using SurfacePtr = std::unique_ptr<cairo_surface_t, SurfaceDeleter>;
-using ContextPtr = std::unique_ptr<cairo_t, ContextDeleter>;
 
 // Draws a PNG's rows band by band: each band is drawn into one image surface of the
 // picture's width, moved up the picture by the surface's device offset.

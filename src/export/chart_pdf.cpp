@@ -9,6 +9,7 @@
 #include <cmath>
 #include <memory>
 
+#include "export/cairo_output.h"
 #include "export/chart_drawing.h"
 #include "printing/printer_text.h"
 #include "utilities/design_area.h"
@@ -36,23 +37,6 @@ constexpr double KEY_COUNT_AT = 420;
 constexpr double KEY_ROW_GAP = 6;
 constexpr double KEY_MIN_ROW = 14;
 constexpr double KEY_FIRST_ROW = 52;  // below the heading, the design size and the column heads
-
-cairo_status_t appendBytes(void* closure, const unsigned char* data, unsigned int length) {
-    auto* out = static_cast<std::vector<std::uint8_t>*>(closure);
-    try {
-        out->insert(out->end(), data, data + length);
-    } catch (...) {
-        return CAIRO_STATUS_NO_MEMORY;
-    }
-    return CAIRO_STATUS_SUCCESS;
-}
-
-struct SurfaceDeleter {
-    void operator()(cairo_surface_t* s) const { cairo_surface_destroy(s); }
-};
-struct ContextDeleter {
-    void operator()(cairo_t* c) const { cairo_destroy(c); }
-};
 
 std::string trimmed(const std::string& s) {
     const std::size_t a = s.find_first_not_of(' ');
@@ -266,11 +250,11 @@ bool renderChartPdf(const Blackboard& board, const std::vector<SymbolDesign>& de
     releaseFontsAtExit();
     const PageFrame& f = plan->layout.frame;
     {
-        std::unique_ptr<cairo_surface_t, SurfaceDeleter> surface(
+        SurfacePtr surface(
             cairo_pdf_surface_create_for_stream(appendBytes, &out, f.paper.width, f.paper.height));
         cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_TITLE, ("Chart of " + graphName).c_str());
         {
-            std::unique_ptr<cairo_t, ContextDeleter> cr(cairo_create(surface.get()));
+            ContextPtr cr(cairo_create(surface.get()));
             overviewPage(cr.get(), *plan, board, designs, graphName, options.mono);
             cairo_show_page(cr.get());
             for (int k = 0; k < plan->layout.keyPages; ++k) {

@@ -8,7 +8,7 @@
 #include "files/error_report_commands.h"
 #include "files/graph_format.h"
 #include "screen/dialogs.h"
-#include "screen/view.h"
+#include "utilities/design_area_commands.h"
 
 namespace zib {
 
@@ -52,13 +52,8 @@ std::string chartPdfFileName(const std::string& graphName) { return (graphName.e
 
 DialogResult chartPdfCommand(CommandContext& context, int) {
     Program& program = context.program;
-    Blackboard& board = program.board();
-    if (board.hasNoElements()) {
-        program.kit.beep();
-        return DialogResult::Cancelled;
-    }
-    recomputeExtent(board, program.layout.sqW, program.layout.sqH);
-    drawSizeField(program);
+    if (!measureDesign(program)) return DialogResult::Cancelled;
+    const Blackboard& board = program.board();
     ChartPdfOptions options;
     const std::optional<Paper> paper = askPaper(program);
     if (!paper) return DialogResult::Cancelled;

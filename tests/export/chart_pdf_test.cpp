@@ -52,6 +52,21 @@ std::vector<Stroke> strokesAlong(const GreyPage& page, int y, int x0, int x1) {
     return out;
 }
 
+// The strokes crossed by the row of pixels `y` points down the page, from `from`
+// to `to` points across.
+std::vector<Stroke> strokesAcross(const GreyPage& page, double y, double from, double to) {
+    return strokesAlong(page, static_cast<int>(std::lround(dots(y))), static_cast<int>(dots(from)),
+                        static_cast<int>(dots(to)));
+}
+
+// Page `page` of the graph's black-on-white chart on A4 at a count, rendered at
+// 600 dots an inch; empty when the export or the rendering failed.
+GreyPage monoPage(TestGraph& g, int count, int page) {
+    const Exported e = exportPdf(g, pdfOptions(Paper::A4, count, 10, true));
+    EXPECT_TRUE(e.result.ok) << e.result.message;
+    return e.result.ok ? renderGrey(e.output, page, DPI) : GreyPage{};
+}
+
 // The strokes with half as much ink again as the middle one: thick grid lines are
 // three times as wide as thin ones, which at the largest count a renderer draws
 // one and two dots wide.
@@ -74,16 +89,13 @@ class ThickLines : public ::testing::TestWithParam<int> {};
 TEST_P(ThickLines, LieTenSquaresOfTheCountApart) {
     const int count = GetParam();
     TestGraph g = spanning(45, 30);
-    const Exported e = exportPdf(g, pdfOptions(Paper::A4, count, 10, true));
-    ASSERT_TRUE(e.result.ok) << e.result.message;
-    const zib::PageFrame f = zib::pageFrame(pdfOptions(Paper::A4, count));
-    const GreyPage page = renderGrey(e.output, 3, DPI);
+    const GreyPage page = monoPage(g, count, 3);
     ASSERT_GT(page.width, 0);
+    const zib::PageFrame f = zib::pageFrame(pdfOptions(Paper::A4, count));
     const double square = zib::squarePoints(count);
     const int shown = std::min(f.cols, 45);
-    const int y = static_cast<int>(std::lround(dots(f.gridTop + 5.5 * square)));
-    const std::vector<Stroke> strokes = strokesAlong(page, y, static_cast<int>(dots(f.gridLeft - 2)),
-                                                     static_cast<int>(dots(f.gridLeft + shown * square + 2)));
+    const std::vector<Stroke> strokes =
+        strokesAcross(page, f.gridTop + 5.5 * square, f.gridLeft - 2, f.gridLeft + shown * square + 2);
     ASSERT_EQ(static_cast<int>(strokes.size()), shown + 1);
     const std::vector<double> thick = thickCentres(strokes);
     ASSERT_EQ(static_cast<int>(thick.size()), shown / 10 + 1);
@@ -347,16 +359,13 @@ TEST(ChartPdf, KeySamplesHaveTheChartsSquares) {
     TestGraph g;
     g.line(pt(0, 0), pt(3, 0), 5);
     for (int count : {6, 14}) {
-        const Exported e = exportPdf(g, pdfOptions(Paper::A4, count, 10, true));
-        ASSERT_TRUE(e.result.ok) << e.result.message;
-        const zib::PageFrame f = zib::pageFrame(pdfOptions(Paper::A4, count));
-        const GreyPage page = renderGrey(e.output, 2, DPI);
+        const GreyPage page = monoPage(g, count, 2);
         ASSERT_GT(page.width, 0);
+        const zib::PageFrame f = zib::pageFrame(pdfOptions(Paper::A4, count));
         const double square = zib::squarePoints(count);
         // The first sample's top is 52 points below the heading; its second row of squares.
-        const int y = static_cast<int>(std::lround(dots(f.headingTop + 52 + 1.5 * square)));
         const std::vector<Stroke> strokes =
-            strokesAlong(page, y, static_cast<int>(dots(f.margin - 2)), static_cast<int>(dots(f.margin + 4 * square + 2)));
+            strokesAcross(page, f.headingTop + 52 + 1.5 * square, f.margin - 2, f.margin + 4 * square + 2);
         ASSERT_EQ(strokes.size(), 5u) << count;
         for (std::size_t i = 1; i < strokes.size(); ++i)
             EXPECT_NEAR(strokes[i].centre - strokes[i - 1].centre, dots(square), 1.0) << count;
