@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 
 #include "dos/dos_fixture.h"
+#include "support/file_size_limit.h"
 
 namespace dostest {
 namespace {
@@ -78,26 +79,7 @@ TEST_F(DosTest, ReadOnlyDirectoryIsWriteProtected) {
     EXPECT_EQ(readText(dir / "OLD.SPL"), "old");
 }
 
-// Lowers the file-size limit for the scope, so that writes past it fail with
-// "file too large" as a full disk would fail them.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        ::getrlimit(RLIMIT_FSIZE, &saved_);
-        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit lower = saved_;
-        lower.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &lower);
-    }
-    ~FileSizeLimit() {
-        ::setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, oldHandler_);
-    }
-
-private:
-    rlimit saved_{};
-    void (*oldHandler_)(int) = nullptr;
-};
+using zibtest::FileSizeLimit;
 
 TEST_F(DosTest, FailedSafeWriteKeepsTheOldFile) {
     putFile(root / "FLOWER.SPL", "the old graph");

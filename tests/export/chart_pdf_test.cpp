@@ -10,6 +10,9 @@
 
 #include "export/chart_pdf.h"
 #include "export/chart_pdf_support.h"
+#include "files/error_messages.h"
+#include "platform/dos/dos.h"
+#include "support/file_size_limit.h"
 
 namespace {
 
@@ -233,6 +236,27 @@ TEST(ChartPdf, AGraphOfOneSquare) {
             EXPECT_DOUBLE_EQ(h, 792);
         }
     }
+}
+
+// A disk that fills up part-way leaves the chart that was there before whole, and
+// says so.
+TEST(ChartPdf, AFullDiskKeepsTheEarlierChart) {
+    TestGraph g = spanning(250, 300);
+    const Exported first = exportPdf(g, pdfOptions(Paper::A4, 6));
+    ASSERT_TRUE(first.result.ok) << first.result.message;
+    zib::ExportRequest again;
+    again.graph = first.dir / "GRAPH.SPL";
+    again.output = first.output;
+    again.format = zib::ExportFormat::Pdf;
+    again.pdf = pdfOptions(Paper::A4, 14);
+    zib::ExportResult result;
+    {
+        zibtest::FileSizeLimit limit(4096);
+        result = zib::exportChart(again);
+    }
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.message, zib::diskErrorMessage(dos::ERR_DISK_FULL));
+    EXPECT_EQ(zibtest::readBytes(first.output), first.bytes);
 }
 
 // A graph with nothing in it has no chart.
