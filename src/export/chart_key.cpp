@@ -11,8 +11,9 @@ namespace zib {
 
 namespace {
 
+// A point of the sample, by its square counted from the sample's first.
 GridPoint point(int col, int row, int position) {
-    return GridPoint{static_cast<std::int16_t>(col), static_cast<std::int16_t>(row),
+    return GridPoint{static_cast<std::int16_t>(KEY_SAMPLE_FIRST + col), static_cast<std::int16_t>(KEY_SAMPLE_FIRST + row),
                      static_cast<std::uint8_t>(position)};
 }
 
@@ -98,7 +99,8 @@ void keySampleBoard(const KeyEntry& e, const ColourTable& colours, Blackboard& s
             appendSpecial(sample, makeStitchRecord(KIND_PICOT, 1, point(1, 0, 9), point(1, 0, 9), style));
             break;
         case KeyKind::Symbol:
-            appendSpecial(sample, makeSymbol(KEY_SAMPLE_COLS / 2, KEY_SAMPLE_ROWS / 2, e.style));
+            appendSpecial(sample, makeSymbol(KEY_SAMPLE_FIRST + KEY_SAMPLE_COLS / 2, KEY_SAMPLE_FIRST + KEY_SAMPLE_ROWS / 2,
+                                             e.style));
             break;
     }
 }

@@ -31,12 +31,14 @@ std::string keyEntryName(const KeyEntry& entry);
 // The entry's colour name from the table, or "no color assigned".
 std::string keyColourName(const ColourTable& colours, int entry);
 
-// The sample's squares across and down.
+// The sample's squares across and down, from board square (KEY_SAMPLE_FIRST,
+// KEY_SAMPLE_FIRST): off the board's tenth lines, so its grid is all thin.
 constexpr int KEY_SAMPLE_COLS = 4;
 constexpr int KEY_SAMPLE_ROWS = 2;
+constexpr int KEY_SAMPLE_FIRST = 1;
 
-// A board of KEY_SAMPLE_COLS by KEY_SAMPLE_ROWS squares holding one element of the
-// entry, with the graph's colour table, to be drawn by the chart's own routine.
+// A board holding one element of the entry in the sample's squares, with the
+// graph's colour table, to be drawn by the chart's own routine.
 void keySampleBoard(const KeyEntry& entry, const ColourTable& colours, Blackboard& sample);
 
 }  // namespace zib

@@ -160,7 +160,7 @@ void keyPage(cairo_t* cr, const ChartPdfPlan& plan, const Blackboard& board, con
         const KeyEntry& e = plan.key[i];
         Blackboard sample;
         keySampleBoard(e, board.colours, sample);
-        drawSquares(cr, sample, designs, unitFrame(0, 0, KEY_SAMPLE_COLS, KEY_SAMPLE_ROWS), left, y, square,
+        drawSquares(cr, sample, designs, unitFrame(KEY_SAMPLE_FIRST, KEY_SAMPLE_FIRST, KEY_SAMPLE_COLS, KEY_SAMPLE_ROWS), left, y, square,
                     options.mono);
         cairo_set_source_rgb(cr, 0, 0, 0);
         const double baseline = y + (rowHeight - KEY_ROW_GAP) / 2 + digitHeight(KEY_TEXT_SIZE) / 2;
