@@ -146,6 +146,24 @@ TEST(ChartPdf, PagesNameTheirPlaceAndTheGraph) {
     EXPECT_EQ(zib::pagePlaceText(plan->layout.pages[4], total), "page 7 of 11, rows 140\u2013280, columns 97\u2013194");
 }
 
+// The document holds the whole chart, one key page and the chart pages the
+// paper, the margin and the count give (the layout's table of cases is in the
+// page tests).
+TEST(ChartPdf, PageCountFollowsFromPaperMarginAndCount) {
+    struct Case {
+        Paper paper;
+        int margin, count, cols, rows, pages;
+    };
+    for (const Case& c : {Case{Paper::A4, 10, 14, 400, 400, 2 + 5 * 3}, Case{Paper::Letter, 10, 14, 400, 400, 2 + 5 * 4},
+                          Case{Paper::Letter, 10, 40, 400, 400, 2 + 2 * 2}, Case{Paper::A4, 0, 14, 400, 400, 2 + 4 * 3},
+                          Case{Paper::A4, 50, 6, 400, 400, 2 + 19 * 11}, Case{Paper::A4, 10, 14, 99, 142, 2 + 2 * 2}}) {
+        TestGraph g = spanning(c.cols, c.rows);
+        const Exported e = exportPdf(g, pdfOptions(c.paper, c.count, c.margin));
+        ASSERT_TRUE(e.result.ok) << e.result.message;
+        EXPECT_EQ(pdfPageCount(e.output), c.pages) << c.count << " " << c.margin;
+    }
+}
+
 // The two columns and rows a page repeats from the pages left of and above it are
 // shaded; the squares it alone shows are not.
 TEST(ChartPdf, RepeatedSquaresAreShaded) {
