@@ -277,6 +277,35 @@ TEST(ChartPdf, AFullDiskKeepsTheEarlierChart) {
     EXPECT_EQ(zibtest::readBytes(first.output), first.bytes);
 }
 
+// On paper an element without a colour is black like the grid, one with a colour
+// has its screen colour, and with --mono both are black.
+TEST(ChartPdf, ElementsWithoutAColourAreBlackOnPaper) {
+    TestGraph g;
+    const int green = g.colour("GREEN", 10);  // 0x55FF55, light in grey
+    g.colours.styleColour[5] = static_cast<std::int16_t>(green);
+    g.line(pt(0, 2, 4), pt(9, 2, 6), 2);  // four units wide, no colour
+    g.line(pt(0, 5, 4), pt(9, 5, 6), 5);  // four units wide, green
+    constexpr int RES = 150;
+    const zib::PageFrame f = zib::pageFrame(pdfOptions(Paper::A4, 6));
+    const double square = zib::squarePoints(6);
+    auto greyAt = [&](const GreyPage& page, double col, double row) {
+        return page.at(static_cast<int>(dots(f.gridLeft + col * square, RES)),
+                       static_cast<int>(dots(f.gridTop + row * square, RES)));
+    };
+    for (const bool mono : {false, true}) {
+        const Exported e = exportPdf(g, pdfOptions(Paper::A4, 6, 10, mono));
+        ASSERT_TRUE(e.result.ok) << e.result.message;
+        const GreyPage page = renderGrey(e.output, 3, RES);
+        ASSERT_GT(page.width, 0);
+        // The chart starts at the first line's row: the lines lie half a square and
+        // three and a half squares down.
+        EXPECT_LT(greyAt(page, 5.5, 0.5), 60) << mono;
+        if (mono) EXPECT_LT(greyAt(page, 5.5, 3.5), 60);
+        else EXPECT_NEAR(greyAt(page, 5.5, 3.5), 184, 25);
+        EXPECT_GT(greyAt(page, 5.5, 2.25), 240) << "the paper is white";
+    }
+}
+
 // A graph with nothing in it has no chart.
 TEST(ChartPdf, AnEmptyGraphMakesNoFile) {
     TestGraph g;
