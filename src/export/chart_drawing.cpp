@@ -17,12 +17,23 @@ gx::Rgb backgroundRgb(const ChartScene& scene) {
 gx::Rgb gridRgb(const ChartScene& scene) {
     return scene.mono || scene.onPaper ? gx::Rgb{0, 0, 0} : screenRgb(EXPORT_GRID_COLOUR);
 }
-// On paper an element without a colour of its own is black, as the grid is.
+// On paper no element is lighter than this (of 255, by the eye's weights of red,
+// green and blue): a colour the black screen shows well, its white above all,
+// would vanish on white paper.
+constexpr double PAPER_LIGHTEST = 153;
+
+// On paper an element without a colour of its own is black, as the grid is, and
+// a light colour is darkened to PAPER_LIGHTEST, keeping its hue.
 gx::Rgb sceneElementRgb(const ChartScene& scene, int entry) {
     const ColourTable& colours = scene.board.colours;
-    if (scene.onPaper && (entry < 0 || entry > colours.lastColour || entry >= COLOUR_TABLE_SIZE))
-        return gx::Rgb{0, 0, 0};
-    return elementRgb(colours, entry, scene.mono);
+    if (!scene.onPaper) return elementRgb(colours, entry, scene.mono);
+    if (entry < 0 || entry > colours.lastColour || entry >= COLOUR_TABLE_SIZE) return gx::Rgb{0, 0, 0};
+    const gx::Rgb c = elementRgb(colours, entry, scene.mono);
+    const double light = 0.299 * c.r + 0.587 * c.g + 0.114 * c.b;
+    if (light <= PAPER_LIGHTEST) return c;
+    const double k = PAPER_LIGHTEST / light;
+    auto dim = [k](std::uint8_t v) { return static_cast<std::uint8_t>(std::lround(v * k)); };
+    return gx::Rgb{dim(c.r), dim(c.g), dim(c.b)};
 }
 
 void setStroke(cairo_t* cr, double width, const DashPattern& dash, cairo_line_cap_t cap = CAIRO_LINE_CAP_BUTT) {

@@ -32,7 +32,8 @@ struct ChartScene {
     // a vector picture keeps them where they lie.
     bool snapToPixels = false;
     // Drawn for paper: a white ground, the grid and the elements without a colour
-    // in black, where the screen's ground is black.
+    // in black, where the screen's ground is black, and light colours darkened
+    // enough to show on white.
     bool onPaper = false;
     // The grid is left out where its squares would be too small to see.
     bool withGrid = true;

@@ -278,14 +278,19 @@ TEST(ChartPdf, AFullDiskKeepsTheEarlierChart) {
 }
 
 // On paper an element without a colour is black like the grid, one with a colour
-// has its screen colour, and with --mono both are black.
+// has its screen colour, a light one (the screen's white) darkened to show on
+// white, and with --mono all are black.
 TEST(ChartPdf, ElementsWithoutAColourAreBlackOnPaper) {
     TestGraph g;
-    const int green = g.colour("GREEN", 10);  // 0x55FF55, light in grey
-    g.colours.styleColour[5] = static_cast<std::int16_t>(green);
-    g.line(pt(0, 2, 4), pt(9, 2, 6), 2);  // four units wide, no colour
-    g.line(pt(0, 5, 4), pt(9, 5, 6), 5);  // four units wide, green
-    constexpr int RES = 150;
+    const int blue = g.colour("BLUE", 1);     // 0x0000AA, dark
+    const int white = g.colour("WHITE", 15);  // 0xFFFFFF
+    g.colours.styleColour[1] = static_cast<std::int16_t>(blue);
+    g.colours.styleColour[0] = static_cast<std::int16_t>(white);
+    // Solid lines of the first three styles, four, two and one units wide.
+    g.line(pt(0, 2, 4), pt(9, 2, 6), 2);  // no colour
+    g.line(pt(0, 5, 4), pt(9, 5, 6), 1);  // blue
+    g.line(pt(0, 7, 4), pt(9, 7, 6), 0);  // white
+    constexpr int RES = 300;
     const zib::PageFrame f = zib::pageFrame(pdfOptions(Paper::A4, 6));
     const double square = zib::squarePoints(6);
     auto greyAt = [&](const GreyPage& page, double col, double row) {
@@ -297,11 +302,16 @@ TEST(ChartPdf, ElementsWithoutAColourAreBlackOnPaper) {
         ASSERT_TRUE(e.result.ok) << e.result.message;
         const GreyPage page = renderGrey(e.output, 3, RES);
         ASSERT_GT(page.width, 0);
-        // The chart starts at the first line's row: the lines lie half a square and
-        // three and a half squares down.
+        // The chart starts at the first line's row: the lines lie half a square,
+        // three and a half and five and a half squares down.
         EXPECT_LT(greyAt(page, 5.5, 0.5), 60) << mono;
-        if (mono) EXPECT_LT(greyAt(page, 5.5, 3.5), 60);
-        else EXPECT_NEAR(greyAt(page, 5.5, 3.5), 184, 25);
+        if (mono) {
+            EXPECT_LT(greyAt(page, 5.5, 3.5), 60);
+            EXPECT_LT(greyAt(page, 5.5, 5.5), 60);
+        } else {
+            EXPECT_NEAR(greyAt(page, 5.5, 3.5), 0.114 * 0xAA, 8);
+            EXPECT_NEAR(greyAt(page, 5.5, 5.5), 153, 8);
+        }
         EXPECT_GT(greyAt(page, 5.5, 2.25), 240) << "the paper is white";
     }
 }
