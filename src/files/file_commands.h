@@ -16,6 +16,13 @@ DialogResult saveGraphCommand(CommandContext& context, int arg);
 // Reads NAME.SPL (GRAPH_FILE) or NAME.BKS (BACKUP_FILE) into the active blackboard
 // at a clicked square; the whole screen is redrawn afterwards.
 DialogResult recallGraphCommand(CommandContext& context, int which);
+// The board a graph offered at the start goes to: the first that holds no
+// elements (blackboard 1 at the start), -1 when neither is empty.
+int rescuedGraphBoard(const Program& program);
+// Reads the graph file that start notice `notice` offers (program.startNotices)
+// into the board rescuedGraphBoard names, which becomes active, as the recall
+// reads a graph.
+DialogResult loadStartGraphCommand(CommandContext& context, int notice);
 // Shows the graphs of the data directory.
 DialogResult showGraphListCommand(CommandContext& context, int arg);
 // Deletes a graph's file, and its backup when the user says so.
