@@ -13,6 +13,7 @@
 #include "printing/pdf_pages.h"
 #include "printing/png_pages.h"
 #include "printing/print_job.h"
+#include "printing/print_setup.h"
 
 namespace zib {
 
@@ -98,13 +99,9 @@ PreviewResult runPrintPreview(const PreviewRequest& request, const dos::Dos& dos
     setGraphName(board, upper(request.graph.stem().string()).substr(0, GRAPH_NAME_LENGTH));
     if (board.hasNoElements()) return failure(request.graph, "The graph holds nothing to print.");
 
-    const bool laser = request.printer.kind == PrinterKind::Laser;
-    const std::string glyphName = laser ? LASER_GLYPH_FILE : DOT_GLYPH_FILE;
-    const std::filesystem::path glyphPath = findProgramFile(dosLayer, where, glyphName);
-    if (glyphPath.empty()) return failure({}, glyphFileMissingMessage(glyphName));
     GlyphFile glyphs;
-    if (const int e = glyphs.load(glyphPath, laser ? LASER_GLYPH_FILE_BYTES : DOT_GLYPH_FILE_BYTES); e != 0)
-        return failure({}, glyphFileErrorMessage(glyphName, e));
+    if (const std::string m = loadPrinterGlyphs(dosLayer, where, request.printer.kind, glyphs); !m.empty())
+        return failure({}, m);
 
     PageSinks sinks;
     std::optional<PngPageFiles> png;

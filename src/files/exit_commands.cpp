@@ -11,8 +11,7 @@ namespace zib {
 
 namespace {
 
-constexpr int QUESTION_ROW = 9;
-constexpr int QUESTION_COL = 20;
+constexpr int QUESTION_ROW = prompt_at::EXIT_QUESTION.row;
 
 // "FLOWER" from a graph name padded with blanks, "untitled" for none.
 std::string shownName(const std::string& graphName) {
@@ -53,7 +52,7 @@ bool confirmExit(Program& program) {
         program.kit.showCursor();
     }
     std::string answer;
-    askYesNo(program, QUESTION_ROW, QUESTION_COL, "Are you sure?", answer);
+    askYesNo(program, prompt_at::EXIT_QUESTION, "Are you sure?", answer);
     if (noteCells.valid) {
         program.kit.hideCursor();
         restoreCells(program, noteCells);

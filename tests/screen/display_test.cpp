@@ -131,13 +131,15 @@ TEST_P(PerDisplay, PanelRedrawLeavesTheMenuBarAlone) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Displays, PerDisplay,
-                         ::testing::Values(DisplayKind::EGA, DisplayKind::VGA, DisplayKind::MCGA), kindName);
+                         ::testing::Values(DisplayKind::EGA, DisplayKind::VGA, DisplayKind::MCGA, DisplayKind::XGA),
+                         kindName);
 
 class DisplayCheck : public ScreenFixture {};
 
-TEST_F(DisplayCheck, OnlyTheThreeTypesPassTheAdapterCheck) {
-    for (const char* ok : {"EGA", "VGA", "MCGA"}) EXPECT_TRUE(verifyDisplayType(prog(), ok)) << ok;
-    for (const char* bad : {"", "vga", "CGA", "VGA ", "HERCULES"}) EXPECT_FALSE(verifyDisplayType(prog(), bad)) << bad;
+TEST_F(DisplayCheck, EveryTypeOfTheTablePassesTheAdapterCheck) {
+    // Names outside the table never reach the check: the settings file reads
+    // them as VGA, and parseDisplayName refuses them.
+    for (const DisplayTraits& t : displayTable()) EXPECT_TRUE(verifyDisplayType(prog(), t.kind)) << t.name;
 }
 
 }  // namespace
