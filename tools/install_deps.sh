@@ -9,9 +9,22 @@ missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
+# The web page's build and its test in a browser: wanted, but the designer builds
+# and is tested without them where they cannot be installed.
+web_packages=(emscripten chromium npm)
+web_missing=()
+for p in "${web_packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || web_missing+=("$p")
+done
+[ ${#missing[@]} -eq 0 ] && [ ${#web_missing[@]} -eq 0 ] && exit 0
 as_root=()
 [ "$(id -u)" -ne 0 ] && as_root=(sudo)
 export DEBIAN_FRONTEND=noninteractive
 "${as_root[@]}" apt-get update -qq
-"${as_root[@]}" apt-get install -y -qq "${missing[@]}" </dev/null
+if [ ${#missing[@]} -gt 0 ]; then
+  "${as_root[@]}" apt-get install -y -qq "${missing[@]}" </dev/null
+fi
+if [ ${#web_missing[@]} -gt 0 ]; then
+  "${as_root[@]}" apt-get install -y -qq "${web_missing[@]}" </dev/null ||
+    echo "install_deps: ${web_missing[*]} could not be installed; the web page is not built or tested" >&2
+fi

@@ -43,6 +43,19 @@ cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j"$jobs"
 (cd build && ctest --output-on-failure -j"$jobs")
 
+# The web page in Debian's Chromium, against the native program just built.
+if [ "${ZIB_SKIP_WEB:-0}" != 1 ]; then
+  if command -v em++ >/dev/null && command -v chromium >/dev/null && command -v npm >/dev/null; then
+    ZIB_JOBS=$jobs tools/build_web.sh
+    (cd tests/web && npm ci --no-audit --no-fund --loglevel=error)
+    web_scratch=$(mktemp -d)
+    node tests/web/web_test.mjs build-web/site build/bin/zib "$web_scratch"
+    rm -rf "$web_scratch"
+  else
+    echo "the web page test is skipped: emscripten, Chromium or npm could not be installed"
+  fi
+fi
+
 if [ "${ZIB_SKIP_SANITIZE:-0}" != 1 ]; then
   cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DZIB_SANITIZE=ON -DZIB_BUILD_BENCH=OFF >/dev/null
   cmake --build build-asan -j"$jobs"

@@ -48,8 +48,6 @@ int askCount(Program& program) {
 
 }  // namespace
 
-std::string chartPdfFileName(const std::string& graphName) { return (graphName.empty() ? "CHART" : graphName) + ".PDF"; }
-
 DialogResult chartPdfCommand(CommandContext& context, int) {
     Program& program = context.program;
     if (!measureDesign(program)) return DialogResult::Cancelled;

@@ -3,6 +3,8 @@
 // directory.
 #pragma once
 
+#include <string>
+
 #include "screen/command.h"
 
 namespace zib {
@@ -12,6 +14,8 @@ DialogResult chartPdfCommand(CommandContext& context, int arg);
 
 // The file the chart of a graph is written to: NAME.PDF, CHART.PDF for a graph
 // without a name.
-std::string chartPdfFileName(const std::string& graphName);
+inline std::string chartPdfFileName(const std::string& graphName) {
+    return (graphName.empty() ? "CHART" : graphName) + ".PDF";
+}
 
 }  // namespace zib

@@ -24,6 +24,7 @@ PrinterFont printerFont(const PrinterSetup& setup);
 
 // Has cairo's fonts and the font configuration handed back when the program ends
 // (once is enough; later calls do nothing), for whatever draws text with them.
+// The desktop build's: the web page draws no text with cairo.
 void releaseFontsAtExit();
 
 // Draws `text` with the left edge of its first character at x and its base line
