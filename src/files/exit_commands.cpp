@@ -11,8 +11,6 @@ namespace zib {
 
 namespace {
 
-constexpr int QUESTION_ROW = prompt_at::EXIT_QUESTION.row;
-
 // "FLOWER" from a graph name padded with blanks, "untitled" for none.
 std::string shownName(const std::string& graphName) {
     const auto first = graphName.find_first_not_of(' ');
@@ -41,7 +39,8 @@ bool confirmExit(Program& program) {
     SavedCells noteCells;
     if (!note.empty()) {
         int row = program.layout.visibleRows - 4;
-        if (row >= QUESTION_ROW && row <= QUESTION_ROW + 2) row = QUESTION_ROW + 3;
+        const int top = prompt_at::EXIT_QUESTION.row;
+        if (row >= top && row <= top + 2) row = top + 3;
         const int len = static_cast<int>(note.size());
         const int cols = program.layout.textCols > 0 ? program.layout.textCols : 80;
         const int col = std::max(1, (cols - len) / 2);

@@ -82,6 +82,7 @@ bool chooseSelection(Program& program, bool laser, const JobGeometry& g, PrintSe
 }  // namespace
 
 bool KeyboardStop::stopRequested() {
+    if (stopped_) return true;
     const long long now = nowMs();
     if (readOnce_ && now - lastReadMs_ < STOP_READ_INTERVAL_MS) return false;
     readOnce_ = true;
@@ -89,7 +90,8 @@ bool KeyboardStop::stopRequested() {
     int key = program_.kit.pollKey();
     program_.kit.discardKeys();
     if (key >= 0 && key < 256) key = std::toupper(key);
-    return key == 'Q';
+    stopped_ = key == 'Q';
+    return stopped_;
 }
 
 DialogResult printChartCommand(CommandContext& context, int) {
@@ -130,6 +132,10 @@ DialogResult printChartCommand(CommandContext& context, int) {
         return DialogResult::Cancelled;
     }
     KeyboardStop stop(program);
+    // While the printer or spooler is slow to take the bytes, the keyboard is read
+    // as between two bands: the window keeps showing and a Q stops the job at once,
+    // dropping what was not sent.
+    channel->whileWaiting([&stop] { return !stop.stopRequested(); });
     JobResult result;
     if (setup.output == PrintOutput::Pdf) {
         // A disk file named NAME.PDF takes the pages as a PDF document instead of
@@ -146,6 +152,8 @@ DialogResult printChartCommand(CommandContext& context, int) {
         result = runPrintJob(board, printer, doubledBorder, selection, glyphs, encoder, stop);
     }
     closePrintOutput(program, std::move(channel), result.end == JobEnd::Failed ? result.error : dos::ERR_OK);
+    // A Q typed while the output was closed stopped the job too.
+    if (result.end == JobEnd::Completed && stop.stopped()) result.end = JobEnd::Stopped;
     endJobScreen(program);
     return result.end == JobEnd::Completed ? DialogResult::Done : DialogResult::Cancelled;
 }

@@ -2,6 +2,7 @@
 #include "printing/print_setup_commands.h"
 
 #include "files/error_report_commands.h"
+#include "printing/print_commands.h"
 #include "screen/dialogs.h"
 
 namespace zib {
@@ -29,7 +30,15 @@ bool loadGlyphsFor(Program& program, const PrintSetup& setup, GlyphFile& glyphs)
 std::unique_ptr<dos::OutputChannel> openPrintOutput(Program& program, const PrintSetup& setup) {
     int error = dos::ERR_OK;
     std::unique_ptr<dos::OutputChannel> channel = openPrintDestination(program.dos, setup, error);
-    if (channel == nullptr) reportPrinterError(program, error);
+    if (channel == nullptr) {
+        reportPrinterError(program, error);
+        return channel;
+    }
+    // While a printer or spooler is slow to take the bytes, the keyboard is read as
+    // between two bands of a chart: the window keeps showing, and a Q gives the
+    // output up instead of waiting for the printer.
+    auto stop = std::make_shared<KeyboardStop>(program);
+    channel->whileWaiting([stop] { return !stop->stopRequested(); });
     return channel;
 }
 

@@ -23,6 +23,8 @@ bool askPlotterDensity(Program& program, PrintSetup& setup);
 bool loadGlyphsFor(Program& program, const PrintSetup& setup, GlyphFile& glyphs);
 
 // Opens the set-up's destination; null (the printer message shown) when it cannot.
+// While the destination is slow to take the bytes the keyboard is read, and a Q
+// gives the output up (OutputChannel::whileWaiting).
 std::unique_ptr<dos::OutputChannel> openPrintOutput(Program& program, const PrintSetup& setup);
 
 // Closes the destination and shows the printer message for the job's error, or

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "platform/dos/dos.h"
 #include "platform/gx/font.h"
 #include "platform/gx/kit.h"
+#include "state/rescue_copies.h"
 
 namespace zib {
 
@@ -78,6 +80,9 @@ struct Program {
     // Messages shown one by one once the menu bar is up at the start (where the
     // last run kept unsaved work), then forgotten.
     std::vector<StartNotice> startNotices;
+    // The graph bytes of the boards' unsaved work, made ready after every command
+    // for a rescue from another thread; none when no rescue watches this run.
+    std::shared_ptr<RescueCopies> rescueCopies;
 
     Blackboard& board() { return boards[static_cast<std::size_t>(activeBoard)]; }
     const Blackboard& board() const { return boards[static_cast<std::size_t>(activeBoard)]; }

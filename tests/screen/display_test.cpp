@@ -136,6 +136,24 @@ INSTANTIATE_TEST_SUITE_P(Displays, PerDisplay,
 
 class DisplayCheck : public ScreenFixture {};
 
+TEST(DisplayTable, EachRowAgreesWithTheKitsModeAndItsOwnName) {
+    for (const DisplayTraits& t : displayTable()) {
+        SCOPED_TRACE(t.name);
+        // The layout is computed from the row's size and pixel shape, which must
+        // be those of the mode the chart is drawn in.
+        const gx::ModeInfo drawn = gx::modeInfo(t.graphicsMode);
+        EXPECT_EQ(drawn.width, t.width);
+        EXPECT_EQ(drawn.height, t.height);
+        EXPECT_EQ(drawn.aspect, t.aspect);
+        EXPECT_GT(gx::modeInfo(t.adapterMode).width, 0);
+        DisplayKind parsed{};
+        ASSERT_TRUE(parseDisplayName(t.name, parsed));
+        EXPECT_EQ(parsed, t.kind);
+        EXPECT_EQ(&displayTraits(t.kind), &t);
+        EXPECT_NE(std::string(t.symbolFontFile), "");
+    }
+}
+
 TEST_F(DisplayCheck, EveryTypeOfTheTablePassesTheAdapterCheck) {
     // Names outside the table never reach the check: the settings file reads
     // them as VGA, and parseDisplayName refuses them.
