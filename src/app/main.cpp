@@ -335,6 +335,10 @@ int runPreview(const Invocation& invocation, const RunContext& context) {
     }
     request.outDir = invocation.value("--out");
     request.pdfFile = invocation.value("--pdf");
+    if (invocation.has("--pdf") && !zib::isPdfFileName(request.pdfFile)) {
+        std::cerr << "zib: --pdf takes a file name ending in .pdf\n";
+        return EXIT_USAGE;
+    }
     const zib::PreviewResult result =
         zib::runPrintPreview(request, dos::Dos::fromEnvironment(), programLocation(context.argv0));
     for (const fs::path& file : result.written) std::cout << file.string() << '\n';

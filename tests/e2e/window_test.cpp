@@ -5,6 +5,7 @@
 // work a rescue kept; and, under Xvfb with real pointer events, a line drawn in
 // the window and kept in a recovery file when the program is told to end, also
 // while it prints to a spooler that does not read, where Q stops the job at once.
+#include <algorithm>
 #include <chrono>
 #include <string>
 #include <vector>
@@ -293,6 +294,30 @@ TEST_F(RealWindow, ALineDrawnWithThePointerIsKeptWhenTheProgramIsToldToEnd) {
     EXPECT_EQ(zibtest::readBytes(kept), e2e::vga::graphFile({{0, 0, 8, 0}}));
     EXPECT_NE(run.err().find("kept in " + kept.string()), std::string::npos) << run.err();
     EXPECT_EQ(zibtest::readText(run.workDir / ".zib-rescued"), "RESCUE01.SPL\t1\t\n");
+}
+
+TEST_F(RealWindow, ABeepWithoutASoundDevicePrintsNothing) {
+    // No audio driver is named: the program takes what the machine offers, and on a
+    // machine without a sound card (as here) the sound library's complaints about
+    // it must not reach standard error, at start or at the first beep.
+    Launch l = windowLaunch();
+    l.env.erase(std::remove_if(l.env.begin(), l.env.end(), [](const auto& v) { return v.first == "SDL_AUDIODRIVER"; }),
+                l.env.end());
+    l.unset.push_back("SDL_AUDIODRIVER");
+    e2e::Running run = e2e::startZib(l);
+    ASSERT_TRUE(findWindow(run.pid)) << run.err();
+    std::this_thread::sleep_for(3s);  // the banner
+    ASSERT_TRUE(run.running()) << run.err();
+    EXPECT_EQ(run.err().find("ALSA"), std::string::npos) << run.err();
+    // Ctrl+Z with nothing to undo beeps.  The keys go to the window under the
+    // pointer (there is no window manager to give it the focus).
+    moveTo(320, 470);
+    xdotool({"key", "ctrl+z"});
+    std::this_thread::sleep_for(1s);
+    run.signal(SIGTERM);
+    ASSERT_EQ(run.waitFor(5s), 128 + SIGTERM) << run.err();
+    EXPECT_EQ(run.err().find("ALSA"), std::string::npos) << run.err();
+    EXPECT_EQ(run.err().find('\a'), std::string::npos) << run.err();
 }
 
 // On a 1280 x 1024 desktop without a window manager (so without a frame) two
