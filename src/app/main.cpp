@@ -225,7 +225,6 @@ int runWindow(const Invocation&, const RunContext& context) {
     }
     RunningProgram program(*host, context.argv0);
     zib::host::SdlHost* window = host.get();
-    program->quitRequested = [window] { return window->quitRequested(); };
     zib::Program* p = &*program;
     window->setTitleSource([p] { return zib::app::windowTitle(*p); });
     try {
