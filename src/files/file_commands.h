@@ -16,6 +16,11 @@ DialogResult saveGraphCommand(CommandContext& context, int arg);
 // Reads NAME.SPL (GRAPH_FILE) or NAME.BKS (BACKUP_FILE) into the active blackboard
 // at a clicked square; the whole screen is redrawn afterwards.
 DialogResult recallGraphCommand(CommandContext& context, int which);
+// Looks in the data directory and the current directory for what saves that did
+// not end left behind: offers to restore each unfinished save that holds newer
+// work than its graph (Y restores it, N deletes it, Escape leaves it for the next
+// time) and removes the stale ones.  Run at the start and by Load Graph.
+void offerUnfinishedSaves(Program& program);
 // The board a graph offered at the start goes to: the first that holds no
 // elements (blackboard 1 at the start), -1 when neither is empty.
 int rescuedGraphBoard(const Program& program);

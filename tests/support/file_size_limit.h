@@ -1,10 +1,10 @@
-// A lowered file-size limit for a scope, so that writes past it fail with "file
-// too large" as a full disk would fail them.
+// A lowered file-size limit for the scope of a test, so that writes past it fail
+// with "file too large" as a full disk would fail them, with SIGXFSZ ignored as
+// the program ignores it.
 #pragma once
 
-#include <sys/resource.h>
-
 #include <csignal>
+#include <sys/resource.h>
 
 namespace zibtest {
 
