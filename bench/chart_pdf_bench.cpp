@@ -60,7 +60,7 @@ void BM_LaserRasterPdf(benchmark::State& state) {
         bytes = 0;
         PdfPages out([&](const std::uint8_t*, std::size_t n) {
             bytes += n;
-            return 0;
+            return dos::Error::None;
         });
         PageImageConsumer consumer(out);
         NeverStop never;

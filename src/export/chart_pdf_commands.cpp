@@ -71,7 +71,7 @@ DialogResult chartPdfCommand(CommandContext& context, int) {
         return DialogResult::Cancelled;
     }
     const std::string name = chartPdfFileName(board.graphName);
-    if (const int err = program.dos.writeFileSafely(name, pdf); err != dos::ERR_OK) {
+    if (const dos::Error err = program.dos.writeFileSafely(name, pdf); err != dos::Error::None) {
         reportDiskError(program, err);
         return DialogResult::Cancelled;
     }

@@ -273,7 +273,7 @@ TEST(ChartPdf, AFullDiskKeepsTheEarlierChart) {
         result = zib::exportChart(again);
     }
     EXPECT_FALSE(result.ok);
-    EXPECT_EQ(result.message, zib::diskErrorMessage(dos::ERR_DISK_FULL));
+    EXPECT_EQ(result.message, zib::diskErrorMessage(dos::Error::DiskFull));
     EXPECT_EQ(zibtest::readBytes(first.output), first.bytes);
 }
 
