@@ -10,8 +10,11 @@
 #include "platform/gx/keys.h"
 #include "core/main_loop.h"
 #include "core/settings_load.h"
+#include "model/history.h"
+#include "files/commands.h"
 #include "files/list_input.h"
 #include "menus/menu_bar.h"
+#include "screen/command.h"
 #include "screen/dialogs.h"
 #include "screen/display.h"
 
@@ -56,6 +59,22 @@ void applyMemoryBudget(Program& p) {
                   " other stitches" + reportNumber(specials[0]) + " and" + reportNumber(specials[1]));
     h.consoleLine("Press Enter to continue");
     waitForEnter(p);
+}
+
+// Opens the graph named on the command line into blackboard 1, under the error
+// handler like any command.  The board then holds the file as it is, so the open
+// is no step to undo: the history starts from the opened graph.
+void openStartGraph(Program& p) {
+    p.kit.showCursor();
+    CommandContext context(p);
+    runCommand(context, openGraphCommand, 0);
+    p.kit.hideCursor();
+    BoardHistory& history = p.histories[0];
+    BoardHistory fresh;
+    fresh.stepLimit = history.stepLimit;
+    fresh.byteLimit = history.byteLimit;
+    history = std::move(fresh);
+    noteSavedState(history, p.boards[0]);
 }
 
 void shutDown(Program& p) {
@@ -130,6 +149,7 @@ int runProgram(Program& p) {
         p.kit.hideCursor();
         p.startNotices.clear();
     }
+    if (!p.startGraph.empty()) openStartGraph(p);
     runMainLoop(p);
     p.kit.hideCursor();
     p.kit.resetMouse();

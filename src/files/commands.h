@@ -16,6 +16,11 @@ DialogResult saveGraphCommand(CommandContext& context, int arg);
 // Reads NAME.SPL (GRAPH_FILE) or NAME.BKS (BACKUP_FILE) into the active blackboard
 // at a clicked square; the whole screen is redrawn afterwards.
 DialogResult recallGraphCommand(CommandContext& context, int which);
+// Reads the graph named by the program's startGraph (NAME.SPL on the current
+// drive) into the active blackboard with its top-left square at the board's top
+// left, as the recall would place it there, and forgets the name.  A missing or
+// damaged file is reported as the recall reports it and the board stays empty.
+DialogResult openGraphCommand(CommandContext& context, int arg);
 // Shows the graphs of the data directory.
 DialogResult showGraphListCommand(CommandContext& context, int arg);
 // Deletes a graph's file, and its backup when the user says so.

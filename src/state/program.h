@@ -71,6 +71,9 @@ struct Program {
     // Messages shown one by one once the menu bar is up at the start (where the
     // last run kept unsaved work), then forgotten.
     std::vector<std::string> startNotices;
+    // The graph (NAME.SPL on drive C:) to open into blackboard 1 once the screen is
+    // up, as named on the command line; empty for none.
+    std::string startGraph;
 
     Blackboard& board() { return boards[static_cast<std::size_t>(activeBoard)]; }
     const Blackboard& board() const { return boards[static_cast<std::size_t>(activeBoard)]; }

@@ -54,7 +54,7 @@ TEST(CommandLine, HelpPrintsTheUsageTheOptionsAndTheEnvironment) {
         e2e::Running run = e2e::startZib(withoutDisplay({flag}));
         ASSERT_EQ(run.waitFor(10s), 0);
         const std::string out = run.out();
-        EXPECT_EQ(out.rfind("usage: zib [OPTION]...\n", 0), 0U) << out;
+        EXPECT_EQ(out.rfind("usage: zib [OPTION]... [GRAPH.SPL]\n", 0), 0U) << out;
         for (const char* text : {"--script FILE", "--shots DIR", "-h, --help", "--version", "ZIB ", "ZIB_DRIVE_A",
                                  "ZIB_LPT1", "ZIB_COM1", "ZIB_MEMORY", "SDL_VIDEODRIVER"})
             EXPECT_NE(out.find(text), std::string::npos) << text;
@@ -73,7 +73,8 @@ TEST(CommandLine, VersionPrintsTheVersion) {
 TEST(CommandLine, ABadArgumentIsNamedWithTheUsageAndStatusTwo) {
     const std::pair<std::vector<std::string>, const char*> cases[] = {
         {{"--colour"}, "zib: unknown option --colour\n"},
-        {{"leaves.spl"}, "zib: unexpected argument leaves.spl\n"},
+        {{"leaves.spl", "roses.spl"}, "zib: unexpected argument roses.spl\n"},
+        {{"leaves.txt"}, "zib: leaves.txt is not a graph file (NAME.SPL)\n"},
         {{"--script"}, "zib: --script needs FILE\n"},
         {{"--shots", "out"}, "zib: --shots needs --script\n"},
         {{"--version", "--help"}, "zib: --version and --help cannot be used together\n"},
@@ -85,7 +86,7 @@ TEST(CommandLine, ABadArgumentIsNamedWithTheUsageAndStatusTwo) {
         ASSERT_EQ(run.waitFor(10s), 2);
         const std::string err = run.err();
         EXPECT_EQ(err.rfind(first, 0), 0U) << err;
-        EXPECT_NE(err.find("usage: zib [OPTION]...\n"), std::string::npos) << err;
+        EXPECT_NE(err.find("usage: zib [OPTION]... [GRAPH.SPL]\n"), std::string::npos) << err;
         EXPECT_NE(err.find("--script FILE"), std::string::npos) << err;
         EXPECT_EQ(run.out(), "");
     }
