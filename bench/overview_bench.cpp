@@ -6,7 +6,7 @@
 
 #include "busy_board.h"
 #include "screen/display.h"
-#include "screen/overview.h"
+#include "utilities/overview_commands.h"
 
 namespace {
 

@@ -17,13 +17,13 @@
 #include "app/command_line.h"
 #include "app/rescue.h"
 #include "app/window_title.h"
-#include "core/budget.h"
+#include "files/budget.h"
 #include "core/startup.h"
 #include "export/export_command.h"
 #include "platform/dos/dos.h"
 #include "platform/host/headless/headless_host.h"
 #include "platform/host/sdl/sdl_host.h"
-#include "printing/print_preview.h"
+#include "export/print_preview.h"
 #include "state/program.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "areas/area_rules.h"
-#include "editing/tool_support.h"
-#include "files/list_input.h"
+#include "editing/shared_tools.h"
+#include "model/text.h"
 #include "platform/gx/keys.h"
 #include "screen/dialogs.h"
 #include "screen/display.h"

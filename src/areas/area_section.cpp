@@ -1,7 +1,7 @@
 // Writing and reading the graph file's area section.
 #include "areas/area_section.h"
 
-#include "files/list_input.h"
+#include "model/text.h"
 
 namespace zib {
 

@@ -3,8 +3,8 @@
 #include "areas/clipboard_commands.h"
 
 #include "areas/clipboard.h"
-#include "editing/tool_support.h"
-#include "files/list_input.h"
+#include "editing/shared_tools.h"
+#include "model/text.h"
 #include "platform/gx/keys.h"
 #include "screen/dialogs.h"
 #include "screen/figures.h"

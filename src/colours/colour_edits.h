@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "colours/colour_table.h"
+#include "model/colour_table.h"
 
 namespace zib {
 

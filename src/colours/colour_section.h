@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "colours/colour_table.h"
+#include "model/colour_table.h"
 #include "files/byte_io.h"
 
 namespace zib {

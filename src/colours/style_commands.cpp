@@ -2,7 +2,7 @@
 #include "colours/style_commands.h"
 
 #include "colours/style_changes.h"
-#include "editing/tools.h"
+#include "editing/grid_tools.h"
 #include "screen/dialogs.h"
 #include "screen/display.h"
 #include "screen/view.h"

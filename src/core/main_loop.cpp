@@ -4,9 +4,9 @@
 // answer nothing and are passed over.
 #include "core/main_loop.h"
 
-#include "editing/tools.h"
+#include "editing/grid_tools.h"
 #include "editing/undo_commands.h"
-#include "files/exit_command.h"
+#include "files/exit_commands.h"
 #include "menus/menu_bar.h"
 #include "model/grid_coords.h"
 #include "platform/gx/keys.h"

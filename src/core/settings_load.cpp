@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "core/program_files.h"
+#include "files/program_files.h"
 #include "files/menu_file.h"
 #include "files/settings_format.h"
 #include "screen/display.h"

@@ -1,2 +1,1 @@
-list(APPEND ZIB_RULES_SOURCES core/budget.cpp core/program_files.cpp)
 list(APPEND ZIB_CORE_SOURCES core/startup.cpp core/settings_load.cpp core/main_loop.cpp)

@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "core/budget.h"
+#include "files/budget.h"
 #include "platform/gx/keys.h"
 #include "core/main_loop.h"
 #include "core/settings_load.h"
+#include "files/file_commands.h"
 #include "model/history.h"
-#include "files/commands.h"
-#include "files/list_input.h"
+#include "model/text.h"
 #include "menus/menu_bar.h"
 #include "screen/command.h"
 #include "screen/dialogs.h"

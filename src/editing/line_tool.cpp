@@ -1,10 +1,10 @@
 // Drawing a line with the mouse: press on the start point, rubber band, click on the
 // end point; the new line is reconciled with the board by the overlap resolver.
-#include "editing/tools.h"
+#include "editing/grid_tools.h"
 
 #include <utility>
 
-#include "editing/tool_support.h"
+#include "editing/shared_tools.h"
 #include "screen/dialogs.h"
 #include "screen/view.h"
 

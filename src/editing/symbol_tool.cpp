@@ -1,9 +1,9 @@
 // Placing a symbol on a grid crossing, and the Delete box: removing the lines and
 // special stitches near a click in lines mode, or the symbol on a crossing in
 // symbols mode.  Symbols and deleted grid lines are never removed in lines mode.
-#include "editing/tools.h"
+#include "editing/grid_tools.h"
 
-#include "editing/tool_support.h"
+#include "editing/shared_tools.h"
 #include "screen/figures.h"
 #include "screen/view.h"
 

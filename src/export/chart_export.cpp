@@ -15,7 +15,7 @@
 #include "export/symbol_source.h"
 #include "files/error_messages.h"
 #include "files/graph_format.h"
-#include "files/list_input.h"
+#include "model/text.h"
 #include "platform/dos/dos.h"
 
 namespace zib {

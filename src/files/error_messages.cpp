@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "files/list_input.h"
+#include "model/text.h"
 
 namespace zib {
 

@@ -3,13 +3,13 @@
 // merge of a recalled graph into the active blackboard.
 #include <string>
 
-#include "files/catalogue.h"
-#include "files/commands.h"
-#include "files/error_report.h"
+#include "files/catalogue_commands.h"
+#include "files/file_commands.h"
+#include "files/error_report_commands.h"
 #include "files/graph_format.h"
 #include "files/graph_merge.h"
 #include "files/graph_store.h"
-#include "files/list_input.h"
+#include "model/text.h"
 #include "screen/dialogs.h"
 #include "model/grid_coords.h"
 #include "screen/view.h"

@@ -1,5 +1,7 @@
-// The list input and number form shared by the text files.
+// The list input shared by the text files.
 #include "files/list_input.h"
+#include "model/text.h"
+#include "model/text.h"
 
 namespace zib {
 
@@ -57,23 +59,6 @@ std::vector<std::string> readListItems(const std::vector<std::uint8_t>& bytes) {
     std::string item;
     while (reader.next(item)) items.push_back(item);
     return items;
-}
-
-std::string numberText(long value) {
-    if (value < 0) return "-" + std::to_string(-static_cast<long long>(value));
-    return " " + std::to_string(value);
-}
-
-std::string trimRight(const std::string& text) {
-    std::size_t end = text.size();
-    while (end > 0 && (text[end - 1] == ' ' || text[end - 1] == '\t')) --end;
-    return text.substr(0, end);
-}
-
-std::string trimBlanks(const std::string& text) {
-    std::size_t begin = 0;
-    while (begin < text.size() && (text[begin] == ' ' || text[begin] == '\t')) ++begin;
-    return trimRight(text.substr(begin));
 }
 
 }  // namespace zib

@@ -1,6 +1,6 @@
 // The system's list input, used for the menu-text file and the settings file:
 // items separated by commas or line ends, double-quoted text items that may hold
-// commas, blanks around unquoted items dropped; and the number-to-text form.
+// commas, blanks around unquoted items dropped.
 #pragma once
 
 #include <cstddef>
@@ -25,14 +25,5 @@ private:
 
 // All items of a buffer.
 std::vector<std::string> readListItems(const std::vector<std::uint8_t>& bytes);
-
-// A blank then the digits for a number that is not negative; a minus sign then
-// the digits for a negative one.
-std::string numberText(long value);
-
-// Text with the trailing blanks removed.
-std::string trimRight(const std::string& text);
-// Text with leading and trailing blanks removed.
-std::string trimBlanks(const std::string& text);
 
 }  // namespace zib

@@ -1,8 +1,8 @@
 // The save-settings and load-palette commands.
-#include "core/program_files.h"
-#include "files/catalogue.h"
-#include "files/commands.h"
-#include "files/error_report.h"
+#include "files/program_files.h"
+#include "files/catalogue_commands.h"
+#include "files/file_commands.h"
+#include "files/error_report_commands.h"
 #include "files/palette_format.h"
 #include "files/settings_format.h"
 #include "screen/dialogs.h"

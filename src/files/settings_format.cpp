@@ -6,6 +6,8 @@
 #include <cstring>
 
 #include "files/list_input.h"
+#include "model/text.h"
+#include "model/text.h"
 #include "model/grid_coords.h"
 
 namespace zib {

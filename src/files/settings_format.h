@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "model/model.h"
-#include "core/budget.h"
+#include "files/budget.h"
 #include "files/settings.h"
 
 namespace zib {

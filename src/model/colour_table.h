@@ -30,4 +30,7 @@ struct ColourTable {
     bool operator==(const ColourTable&) const = default;
 };
 
+// Empties the table and takes every assignment back (-1).
+inline void resetColourAssignments(ColourTable& table) { table = ColourTable{}; }
+
 }  // namespace zib

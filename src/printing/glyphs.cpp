@@ -5,7 +5,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "files/list_input.h"
+#include "model/text.h"
 #include "platform/dos/dos.h"
 
 namespace zib {

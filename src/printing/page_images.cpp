@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "files/list_input.h"
+#include "model/text.h"
 #include "printing/printer_output.h"
 
 namespace zib {

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "files/list_input.h"
+#include "model/text.h"
 
 namespace zib {
 

@@ -3,6 +3,4 @@ list(APPEND ZIB_RULES_SOURCES
   printing/print_job.cpp printing/printer_output.cpp printing/band_consumer.h
   printing/page_image.cpp printing/printer_text.cpp printing/page_images.cpp printing/png_pages.cpp
   printing/pdf_pages.cpp)
-# The preview reads its graph file as the export does.
-list(APPEND ZIB_EXPORT_SOURCES printing/print_preview.cpp)
-list(APPEND ZIB_COMMANDS_SOURCES printing/print_command.cpp)
+list(APPEND ZIB_COMMANDS_SOURCES printing/print_commands.cpp)

@@ -8,7 +8,7 @@
 #include <system_error>
 #include <utility>
 
-#include "files/list_input.h"
+#include "model/text.h"
 #include "model/history.h"
 #include "platform/dos/dos.h"
 #include "screen/dialogs.h"

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "model/text.h"
 #include "platform/gx/keys.h"
 #include "screen/display.h"
 #include "screen/input.h"
@@ -46,13 +47,6 @@ void drawBox(Program& p, int row, int col, const std::string& middle) {
 bool isEditKeyToIgnore(int key) {
     return (key >= gx::KEY_F1 && key <= gx::KEY_F10) || key == gx::KEY_UP || key == gx::KEY_DOWN ||
            key == gx::KEY_PGUP || key == gx::KEY_PGDN;
-}
-
-std::string trimBlanks(const std::string& s) {
-    const auto b = s.find_first_not_of(' ');
-    if (b == std::string::npos) return "";
-    const auto e = s.find_last_not_of(' ');
-    return s.substr(b, e - b + 1);
 }
 
 bool inside(gx::Point q, int x1, int x2, int y1, int y2) { return q.x >= x1 && q.x <= x2 && q.y >= y1 && q.y <= y2; }
@@ -204,7 +198,7 @@ DialogResult inputField(Program& program, int row, int col, const std::string& p
     kit.setTextClipping(clip);
     restoreCells(program, saved);
     kit.showCursor();
-    value = trimBlanks(value);
+    value = trimSpaces(value);
     return result;
 }
 

@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "core/program_files.h"
+#include "files/program_files.h"
 #include "platform/gx/keys.h"
-#include "files/list_input.h"
+#include "model/text.h"
 #include "model/grid_coords.h"
 #include "screen/view.h"
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "areas/clipboard.h"
-#include "core/program_files.h"
+#include "files/program_files.h"
 #include "files/menu_texts.h"
 #include "files/settings.h"
 #include "model/history.h"

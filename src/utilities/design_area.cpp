@@ -1,7 +1,7 @@
 // The design-area report's sizes, texts, screen layout and printer bytes.
 #include "utilities/design_area.h"
 
-#include "files/list_input.h"
+#include "model/text.h"
 
 namespace zib {
 

@@ -6,10 +6,10 @@
 #include <array>
 #include <cstdlib>
 
-#include "core/budget.h"
-#include "core/program_files.h"
-#include "files/error_report.h"
-#include "files/list_input.h"
+#include "files/budget.h"
+#include "files/program_files.h"
+#include "files/error_report_commands.h"
+#include "model/text.h"
 #include "files/settings_format.h"
 #include "screen/dialogs.h"
 #include "screen/display.h"
@@ -171,7 +171,7 @@ DialogResult printerPortCommand(CommandContext& context, int) {
     }
     std::string name = s.printerPort;
     if (inputField(program, 11, 9, "Enter the file name:", name, std::string(12, '!')) != DialogResult::Done) return DialogResult::Cancelled;
-    name = trimBlanks(name);
+    name = trimSpacesAndTabs(name);
     if (name.empty() || name == s.printDestination) return DialogResult::Cancelled;
     if (!validPrintFileName(name)) {
         showMessage(program, "Invalid file name");

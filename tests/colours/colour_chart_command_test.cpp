@@ -6,10 +6,10 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "colours/colour_chart.h"
+#include "colours/colour_chart_commands.h"
 #include "colours/colour_chart_output.h"
 #include "colours/screen_text.h"
-#include "core/program_files.h"
+#include "files/program_files.h"
 #include "files/command_fixture.h"
 #include "printing/page_picture_support.h"
 #include "printing/pdf_pages.h"

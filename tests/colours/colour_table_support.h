@@ -4,7 +4,7 @@
 #include <initializer_list>
 #include <string>
 
-#include "colours/colour_table.h"
+#include "model/colour_table.h"
 
 namespace colourtest {
 

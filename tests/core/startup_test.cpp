@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "core/budget.h"
+#include "files/budget.h"
 #include "state/program.h"
 #include "core/settings_load.h"
 #include "core/startup.h"

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "editing/overlap.h"
-#include "editing/tool_support.h"
-#include "editing/tools.h"
+#include "editing/shared_tools.h"
+#include "editing/grid_tools.h"
 #include "editing_fixture.h"
 
 namespace editingtest {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "editing/tools.h"
+#include "editing/grid_tools.h"
 #include "screen/figures.h"
 #include "editing_fixture.h"
 

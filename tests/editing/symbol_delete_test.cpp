@@ -2,9 +2,9 @@
 // scripted clicks.
 #include <vector>
 
-#include "editing/tool_support.h"
-#include "files/list_input.h"
-#include "editing/tools.h"
+#include "editing/shared_tools.h"
+#include "model/text.h"
+#include "editing/grid_tools.h"
 #include "editing_fixture.h"
 
 namespace editingtest {

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "editing/tools.h"
+#include "editing/grid_tools.h"
 #include "editing/undo_commands.h"
 #include "editing_fixture.h"
 #include "files/graph_format.h"

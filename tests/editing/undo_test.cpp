@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "files/board_commands.h"
-#include "files/commands.h"
+#include "files/file_commands.h"
 #include "undo_fixture.h"
 
 namespace editingtest {

@@ -6,8 +6,8 @@
 #include <unistd.h>
 
 #include "colours/colour_section.h"
-#include "files/catalogue.h"
-#include "files/commands.h"
+#include "files/catalogue_commands.h"
+#include "files/file_commands.h"
 #include "files/error_messages.h"
 #include "files/graph_format.h"
 #include "files/graph_store.h"

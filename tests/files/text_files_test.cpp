@@ -6,6 +6,8 @@
 #include <iterator>
 
 #include "files/list_input.h"
+#include "model/text.h"
+#include "model/text.h"
 #include "files/menu_file.h"
 #include "files/palette_format.h"
 #include "files/settings_format.h"

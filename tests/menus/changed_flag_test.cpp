@@ -8,13 +8,13 @@
 #include <vector>
 
 #include "editing/editing_fixture.h"
-#include "editing/tool_support.h"
-#include "editing/tools.h"
+#include "editing/shared_tools.h"
+#include "editing/grid_tools.h"
 #include "files/board_commands.h"
-#include "files/commands.h"
+#include "files/file_commands.h"
 #include "files/graph_format.h"
 #include "utilities/view_commands.h"
-#include "editing/draw_mode.h"
+#include "editing/draw_mode_commands.h"
 
 namespace {
 

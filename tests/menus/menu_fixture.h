@@ -4,8 +4,8 @@
 
 #include "core/main_loop.h"
 #include "menus/menu_bar.h"
-#include "editing/draw_mode.h"
-#include "files/exit_command.h"
+#include "editing/draw_mode_commands.h"
+#include "files/exit_commands.h"
 #include "screen/menu_drawing.h"
 #include "screen/display.h"
 #include "screen/view.h"

@@ -2,7 +2,7 @@
 // geometry of grid points.
 #include <gtest/gtest.h>
 
-#include "core/budget.h"
+#include "files/budget.h"
 #include "model/model.h"
 
 namespace zib {

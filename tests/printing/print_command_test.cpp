@@ -7,7 +7,7 @@
 #include <filesystem>
 
 #include "files/command_fixture.h"
-#include "printing/print_command.h"
+#include "printing/print_commands.h"
 #include "printing/print_support.h"
 #include "printing/printer_decoder.h"
 

@@ -5,10 +5,10 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "core/program_files.h"
+#include "files/program_files.h"
 #include "files/command_fixture.h"
 #include "printing/page_picture_support.h"
-#include "printing/print_command.h"
+#include "printing/print_commands.h"
 #include "printing/print_support.h"
 
 namespace {

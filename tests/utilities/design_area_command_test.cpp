@@ -9,7 +9,7 @@
 #include "screen/menu_drawing.h"
 #include "screen/view.h"
 #include "utilities/design_area.h"
-#include "utilities/design_area_command.h"
+#include "utilities/design_area_commands.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 // scripted keys and clicks on an in-memory screen.
 #include <gtest/gtest.h>
 
-#include "core/budget.h"
+#include "files/budget.h"
 #include "files/command_fixture.h"
-#include "screen/screen_colours.h"
+#include "colours/screen_colour_commands.h"
 #include "utilities/settings_commands.h"
 #include "utilities/view_commands.h"
 

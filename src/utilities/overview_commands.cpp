@@ -1,7 +1,7 @@
 // Drawing the whole-chart overview and running it: the fabric colour, the
 // 320 x 200 x 256 mode on VGA and MCGA, the moves of the cursor keys and the way
 // back to the normal screen.
-#include "screen/overview.h"
+#include "utilities/overview_commands.h"
 
 #include "colours/colour_edits.h"
 #include "platform/gx/keys.h"

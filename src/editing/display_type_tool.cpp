@@ -1,8 +1,8 @@
 // Display type: tells the line style, stitch style or symbol type of every element
 // near a click, moving the panel highlight to it while each message is shown.
-#include "editing/tools.h"
+#include "editing/grid_tools.h"
 
-#include "editing/tool_support.h"
+#include "editing/shared_tools.h"
 #include "screen/dialogs.h"
 #include "screen/display.h"
 #include "screen/view.h"

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "screen/command.h"
-#include "screen/overview_geometry.h"
+#include "utilities/overview_geometry.h"
 
 namespace zib {
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "editing/tool_support.h"
-#include "editing/tools.h"
+#include "editing/shared_tools.h"
+#include "editing/grid_tools.h"
 #include "platform/gx/keys.h"
 #include "screen/dialogs.h"
 #include "screen/display.h"

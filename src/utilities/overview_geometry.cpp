@@ -1,5 +1,5 @@
 // Cell size, point positions, figures, grid and moves of the whole-chart overview.
-#include "screen/overview_geometry.h"
+#include "utilities/overview_geometry.h"
 
 #include <algorithm>
 #include <utility>

@@ -1,10 +1,10 @@
 // The catalogue of graph files, the graph chooser, the graph list and deleting a
 // graph.
-#include "files/catalogue.h"
+#include "files/catalogue_commands.h"
 
-#include "files/commands.h"
-#include "files/error_report.h"
-#include "files/list_input.h"
+#include "files/file_commands.h"
+#include "files/error_report_commands.h"
+#include "model/text.h"
 #include "screen/dialogs.h"
 #include "screen/display.h"
 
@@ -30,7 +30,7 @@ std::string pickFromCatalogue(Program& program, const std::vector<std::string>& 
     const DialogResult status =
         chooseInBox(program, ListBox{LIST_TOP, LIST_LEFT, LIST_BOTTOM, LIST_RIGHT}, selection, SORTED, names);
     if (status != DialogResult::Done || selection < 1 || selection > static_cast<int>(names.size())) return {};
-    return trimBlanks(names[static_cast<std::size_t>(selection - 1)]);
+    return trimSpacesAndTabs(names[static_cast<std::size_t>(selection - 1)]);
 }
 
 }  // namespace
@@ -60,7 +60,7 @@ DialogResult chooseGraph(Program& program, const std::string& ext, std::string& 
     std::string typed;
     if (inputField(program, CHOOSER_ROW, CHOOSER_COL, "Enter the graph name:", typed, "!!!!!!!!") != DialogResult::Done)
         return DialogResult::Cancelled;
-    typed = trimBlanks(typed);
+    typed = trimSpacesAndTabs(typed);
     if (!typed.empty()) {
         name = typed;
         return DialogResult::Done;

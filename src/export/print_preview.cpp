@@ -1,6 +1,6 @@
 // The print preview run: read the graph, find the glyph file, run the print job
 // into page pictures and write them.
-#include "printing/print_preview.h"
+#include "export/print_preview.h"
 
 #include <cctype>
 #include <cerrno>

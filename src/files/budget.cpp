@@ -1,5 +1,5 @@
 // Measuring the memory pool and fitting the blackboard limits into it.
-#include "core/budget.h"
+#include "files/budget.h"
 
 #include <sys/sysinfo.h>
 

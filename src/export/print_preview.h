@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/program_files.h"
+#include "files/program_files.h"
 #include "platform/dos/dos.h"
 #include "printing/printer_model.h"
 

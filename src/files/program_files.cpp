@@ -1,5 +1,5 @@
 // The program-file search.
-#include "core/program_files.h"
+#include "files/program_files.h"
 
 #include <algorithm>
 #include <cctype>

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "core/program_files.h"
+#include "files/program_files.h"
 #include "support/test_files.h"
 
 namespace zib {

@@ -1,13 +1,13 @@
 // The colour chart's conversation: the choice of screen or printer, the screen
 // pages, and the printed form to the port, a disk file or a PDF document.
-#include "colours/colour_chart.h"
+#include "colours/colour_chart_commands.h"
 
 #include <algorithm>
 
 #include "colours/colour_chart_form.h"
 #include "colours/colour_chart_output.h"
-#include "core/program_files.h"
-#include "files/error_report.h"
+#include "files/program_files.h"
+#include "files/error_report_commands.h"
 #include "printing/pdf_pages.h"
 #include "printing/print_job.h"
 #include "screen/dialogs.h"

@@ -1,15 +1,15 @@
 // The print command: the preconditions, the border, the printer's questions and
 // the choice of a strip or page, then the job to the port or disk file, with the
 // printer messages for whatever fails on the way.
-#include "printing/print_command.h"
+#include "printing/print_commands.h"
 
 #include <cctype>
 #include <chrono>
 #include <cstdlib>
 
-#include "core/budget.h"
-#include "core/program_files.h"
-#include "files/error_report.h"
+#include "files/budget.h"
+#include "files/program_files.h"
+#include "files/error_report_commands.h"
 #include "platform/gx/keys.h"
 #include "printing/glyphs.h"
 #include "printing/page_images.h"

@@ -1,5 +1,5 @@
 // Switching the drawing mode, with the menu texts and the panel that follow it.
-#include "editing/draw_mode.h"
+#include "editing/draw_mode_commands.h"
 
 #include "screen/display.h"
 #include "screen/view.h"

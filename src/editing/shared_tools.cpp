@@ -1,11 +1,11 @@
 // Shared pieces of the editing tools: button waits, the rubber band, pick tests,
 // the dialog-backed answers for the overlap resolver, and redraw helpers.
-#include "editing/tool_support.h"
+#include "editing/shared_tools.h"
 
 #include <algorithm>
 #include <cstdlib>
 
-#include "files/list_input.h"
+#include "model/text.h"
 #include "platform/gx/keys.h"
 #include "screen/dialogs.h"
 #include "screen/view.h"

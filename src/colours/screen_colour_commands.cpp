@@ -1,6 +1,6 @@
 // The screen-colours dialog: samples of the sixteen foreground and background
 // colours, a trial of the working pair, and the confirmation that stores it.
-#include "screen/screen_colours.h"
+#include "colours/screen_colour_commands.h"
 
 #include <cstdio>
 

@@ -1,5 +1,5 @@
 // Exit: the confirmation and the return to the start-up drive and directory.
-#include "files/exit_command.h"
+#include "files/exit_commands.h"
 
 #include "screen/dialogs.h"
 

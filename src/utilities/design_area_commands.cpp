@@ -1,7 +1,7 @@
 // Asking where the design-area report goes, and showing or printing it.
-#include "utilities/design_area_command.h"
+#include "utilities/design_area_commands.h"
 
-#include "files/error_report.h"
+#include "files/error_report_commands.h"
 #include "printing/pdf_pages.h"
 #include "printing/printer_text.h"
 #include "screen/dialogs.h"

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "editing/grid_runs.h"
-#include "editing/tool_support.h"
-#include "editing/tools.h"
+#include "editing/shared_tools.h"
+#include "editing/grid_tools.h"
 #include "screen/dialogs.h"
 #include "screen/display.h"
 #include "screen/view.h"

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <ostream>
 
-#include "screen/overview_geometry.h"
+#include "utilities/overview_geometry.h"
 
 namespace zib {
 namespace {

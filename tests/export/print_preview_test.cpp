@@ -9,7 +9,7 @@
 #include "files/error_messages.h"
 #include "files/graph_format.h"
 #include "printing/page_picture_support.h"
-#include "printing/print_preview.h"
+#include "export/print_preview.h"
 #include "printing/print_support.h"
 #include "support/test_files.h"
 

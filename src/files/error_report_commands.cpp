@@ -1,5 +1,5 @@
 // Showing the disk and printer messages.
-#include "files/error_report.h"
+#include "files/error_report_commands.h"
 
 #include "files/error_messages.h"
 #include "screen/dialogs.h"

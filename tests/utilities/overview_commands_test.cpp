@@ -8,8 +8,8 @@
 #include "colours/colour_edits.h"
 #include "platform/gx/keys.h"
 #include "screen/colour_picker.h"
-#include "screen/overview.h"
-#include "screen_fixture.h"
+#include "utilities/overview_commands.h"
+#include "screen/screen_fixture.h"
 #include "support/frame_host.h"
 
 namespace {
