@@ -145,7 +145,9 @@ protected:
             case Step::Key: run({"xdotool", "key", s.xKey}); break;
             case Step::Type: run({"xdotool", "type", s.scriptKey}); break;
         }
-        std::this_thread::sleep_for(300ms);
+        // Keys typed before a dialog is up are thrown away by the program, as
+        // type-ahead is: each step waits until the last one has surely been taken.
+        std::this_thread::sleep_for(600ms);
     }
 
     // The window's picture as the program's 640 x 480 screen: every block of
@@ -234,14 +236,23 @@ TEST_F(WholeRun, TheInstalledProgramInItsWindowDoesWhatTheHeadlessRunDoes) {
     launch.workDir = base / "window-start";
     launch.unset = {"WAYLAND_DISPLAY", "SDL_VIDEODRIVER"};
     launch.env = {{"DISPLAY", x.display()}, {"SDL_AUDIODRIVER", "dummy"}};
+    for (const auto& v : e2e::windowLeakCheckerSettings()) launch.env.push_back(v);
     fs::create_directories(launch.workDir);
     e2e::Running zib = e2e::start((prefix / "bin" / "zib").string(), launch);
     ASSERT_TRUE(findWindow(zib.pid)) << zib.err();
     std::this_thread::sleep_for(3s);  // the banner
     ASSERT_TRUE(zib.running()) << zib.err();
     for (const Step& s : steps) perform(s);
-    std::this_thread::sleep_for(500ms);
-    const e2e::PngImage seen = pictureOfWindow(base / "window.png");
+    // The window is looked at until it shows the headless run's last screen, for
+    // at most ten seconds (a slow build may still be drawing).
+    const e2e::PngImage shot = e2e::shot(headless, "end.png");
+    ASSERT_EQ(shot.width, 640);
+    e2e::PngImage seen;
+    for (const auto deadline = std::chrono::steady_clock::now() + 10s;;) {
+        seen = pictureOfWindow(base / "window.png");
+        if (seen.pixels == shot.pixels || std::chrono::steady_clock::now() > deadline) break;
+        std::this_thread::sleep_for(250ms);
+    }
 
     // Closed as a window manager's close button closes it, and "Y" answered.
     run({DEBIAN_PYTHON, (PROGRAM_TOOLS / "close_window.py").string(), window});
@@ -250,9 +261,7 @@ TEST_F(WholeRun, TheInstalledProgramInItsWindowDoesWhatTheHeadlessRunDoes) {
     run({"xdotool", "type", "Y"});
     ASSERT_EQ(zib.waitFor(10s), 0) << zib.err();
 
-    // The window shows what the headless run shows.
-    const e2e::PngImage shot = e2e::shot(headless, "end.png");
-    ASSERT_EQ(shot.width, 640);
+    // The window showed what the headless run shows.
     ASSERT_EQ(seen.width, 640);
     int differing = 0, firstX = -1, firstY = -1;
     for (int y = 0; y < 480; ++y)

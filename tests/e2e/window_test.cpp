@@ -19,18 +19,6 @@ using e2e::Launch;
 
 constexpr const char* NO_DISPLAY[] = {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"};
 
-// Under the leak checker, what the system libraries behind the window keep for
-// the whole run is left out of its report (the file says which and why).
-std::string withOptions(const char* variable, const std::string& more) {
-    const char* given = std::getenv(variable);
-    return (given != nullptr && *given != '\0' ? std::string(given) + ":" : std::string()) + more;
-}
-std::vector<std::pair<std::string, std::string>> leakCheckerSettings() {
-    return {{"LSAN_OPTIONS", withOptions("LSAN_OPTIONS", "suppressions=" ZIB_FIXTURES_DIR
-                                                         "/window_leaks.supp:print_suppressions=0")},
-            {"ASAN_OPTIONS", withOptions("ASAN_OPTIONS", "fast_unwind_on_malloc=0")}};
-}
-
 Launch withoutDisplay(std::vector<std::string> args) {
     Launch l;
     l.args = std::move(args);
@@ -44,7 +32,7 @@ Launch dummyWindow() {
     Launch l;
     l.unset = {"DISPLAY", "WAYLAND_DISPLAY"};
     l.env = {{"SDL_VIDEODRIVER", "dummy"}, {"SDL_AUDIODRIVER", "dummy"}};
-    for (const auto& v : leakCheckerSettings()) l.env.push_back(v);
+    for (const auto& v : e2e::windowLeakCheckerSettings()) l.env.push_back(v);
     return l;
 }
 
@@ -248,7 +236,7 @@ protected:
         Launch l;
         l.unset = {"WAYLAND_DISPLAY", "SDL_VIDEODRIVER"};
         l.env = {{"DISPLAY", x.display()}, {"SDL_AUDIODRIVER", "dummy"}};
-        for (const auto& v : leakCheckerSettings()) l.env.push_back(v);
+        for (const auto& v : e2e::windowLeakCheckerSettings()) l.env.push_back(v);
         l.env.insert(l.env.end(), env.begin(), env.end());
         return l;
     }
