@@ -11,20 +11,7 @@
 set -euo pipefail
 build=$(realpath "${1:-build}")
 zib=$build/bin/zib
-work=$(mktemp -d)
-zpid= xpid=
-cleanup() {
-  [ -n "$zpid" ] && kill "$zpid" 2>/dev/null || true
-  [ -n "$xpid" ] && kill "$xpid" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
-xpid=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
-export DISPLAY=:$(head -n 1 "$work/display")
-unset WAYLAND_DISPLAY SDL_VIDEODRIVER
+. "$(dirname "$0")/virtual_display.sh"
 
 now_ms() { date +%s%3N; }
 for run in 1 2 3 4 5; do

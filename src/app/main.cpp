@@ -100,22 +100,22 @@ struct StartGraph {
     std::string name;
 };
 
-// Reads the command line's graph file into `graph`; false, with the reason in
-// `error`, for a name that is not a graph file the designer can keep under its
-// name (NAME.SPL, NAME a DOS name).  A file or directory that does not exist is
-// no error here: the program says so in its window.
-bool readStartGraph(const Invocation& invocation, StartGraph& graph, std::string& error) {
+// Reads the command line's graph file into `graph`; false, the reason and the
+// usage written on standard error, for a name that is not a graph file the
+// designer can keep under its name (NAME.SPL, NAME a DOS name).  A file or
+// directory that does not exist is no error here: the program says so in its
+// window.
+bool readStartGraph(const Invocation& invocation, StartGraph& graph) {
     if (!invocation.has("GRAPH.SPL")) return true;
+    const auto refuse = [](const std::string& error) {
+        std::cerr << "zib: " << error << '\n' << zib::app::usageText(OPTIONS);
+        return false;
+    };
     const fs::path path = invocation.value("GRAPH.SPL");
     const std::string fileName = path.filename().string();
-    if (dos::upperCase(path.extension().string()) != ".SPL") {
-        error = path.string() + " is not a graph file (NAME.SPL)";
-        return false;
-    }
-    if (!dos::validFileName(fileName)) {
-        error = path.string() + ": a graph's name is 1 to 8 letters, digits or signs such as - and _";
-        return false;
-    }
+    if (dos::upperCase(path.extension().string()) != ".SPL") return refuse(path.string() + " is not a graph file (NAME.SPL)");
+    if (!dos::validFileName(fileName))
+        return refuse(path.string() + ": a graph's name is 1 to 8 letters, digits or signs such as - and _");
     graph.name = dos::upperCase(path.stem().string());
     std::error_code ec;
     const fs::path directory = fs::absolute(path, ec).parent_path();
@@ -187,11 +187,7 @@ private:
 
 int runWindow(const Invocation& options, const RunContext& context) {
     StartGraph graph;
-    std::string error;
-    if (!readStartGraph(options, graph, error)) {
-        std::cerr << "zib: " << error << '\n' << zib::app::usageText(OPTIONS);
-        return EXIT_USAGE;
-    }
+    if (!readStartGraph(options, graph)) return EXIT_USAGE;
     zib::host::installSignalHandlers();
     std::unique_ptr<zib::host::SdlHost> host;
     try {
@@ -226,11 +222,7 @@ int runWindow(const Invocation& options, const RunContext& context) {
 
 int runScript(const Invocation& options, const RunContext& context) {
     StartGraph graph;
-    std::string error;
-    if (!readStartGraph(options, graph, error)) {
-        std::cerr << "zib: " << error << '\n' << zib::app::usageText(OPTIONS);
-        return EXIT_USAGE;
-    }
+    if (!readStartGraph(options, graph)) return EXIT_USAGE;
     const std::string scriptPath = options.value("--script");
     std::ifstream in(scriptPath, std::ios::binary);
     if (!in) {
