@@ -146,8 +146,26 @@ protected:
             case Step::Type: run({"xdotool", "type", s.scriptKey}); break;
         }
         // Keys typed before a dialog is up are thrown away by the program, as
-        // type-ahead is: each step waits until the last one has surely been taken.
-        std::this_thread::sleep_for(600ms);
+        // type-ahead is: each step waits until the window has shown the last
+        // one's effect (two looks a moment apart see the same picture), however
+        // busy the machine is.
+        std::this_thread::sleep_for(300ms);
+        e2e::PngImage before = grab(), after;
+        for (const auto deadline = std::chrono::steady_clock::now() + 5s; std::chrono::steady_clock::now() < deadline;
+             before = after) {
+            std::this_thread::sleep_for(150ms);
+            after = grab();
+            if (after.pixels == before.pixels) break;
+        }
+    }
+
+    // The window's pixels as they are now.
+    e2e::PngImage grab() {
+        const fs::path file = scratch / "look.png";
+        run({"import", "-window", window, file.string()});
+        e2e::PngImage image;
+        e2e::readPng(file, image);
+        return image;
     }
 
     // The window's picture as the program's 640 x 480 screen: every block of
@@ -179,6 +197,7 @@ protected:
 
     e2e::VirtualDisplay x;
     std::string window;
+    fs::path scratch = e2e::freshRunDirectory();
     int wx = 0, wy = 0, ww = 0, wh = 0, times = 1, px = 0, py = 0;
 };
 
