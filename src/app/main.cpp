@@ -167,9 +167,14 @@ public:
         program_->memoryPool = zib::measureMemoryPool();
         if (fs::path dataDirectory = program_->dos.currentHostDirectory(); !dataDirectory.empty())
             startDirectory = std::move(dataDirectory);
-        for (const std::string& notice : zib::app::takeRescueNotices(startDirectory)) {
-            std::cerr << "zib: " << notice << " (" << startDirectory.string() << ")\n";
-            program_->startNotices.push_back(notice);
+        // The recovery files are in the current directory of this moment (drive
+        // C:), where the offer to load one finds it by its DOS path.
+        std::string drive;
+        std::string here = program_->dos.currentDirectory(drive);
+        if (!here.empty() && here.back() != '\\') here += '\\';
+        for (const zib::app::RescueNotice& notice : zib::app::takeRescues(startDirectory)) {
+            std::cerr << "zib: " << notice.text << " (" << startDirectory.string() << ")\n";
+            program_->startNotices.push_back({notice.text, here.empty() ? std::string() : here + notice.file});
         }
         rescuable = program_.get();
     }

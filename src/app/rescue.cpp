@@ -140,8 +140,14 @@ std::vector<std::string> rescueReportLines(const RescueReport& report) {
 }
 
 std::vector<std::string> takeRescueNotices(const fs::path& dir) {
+    std::vector<std::string> texts;
+    for (RescueNotice& n : takeRescues(dir)) texts.push_back(std::move(n.text));
+    return texts;
+}
+
+std::vector<RescueNotice> takeRescues(const fs::path& dir) {
     const fs::path notePath = dir / RESCUE_NOTE;
-    std::vector<std::string> notices;
+    std::vector<RescueNotice> notices;
     std::ifstream note(notePath);
     if (!note) return notices;
     for (std::string line; std::getline(note, line);) {
@@ -155,8 +161,9 @@ std::vector<std::string> takeRescueNotices(const fs::path& dir) {
         std::error_code ec;
         if (!fs::is_regular_file(dir / file, ec)) continue;
         const std::string whose = board == "1" || board == "2" ? "blackboard " + board : std::string("a blackboard");
-        notices.push_back("Unsaved work of " + whose + (graph.empty() ? "" : " (" + graph.substr(0, 8) + ")") +
-                          " was kept in " + file.substr(0, 12));
+        notices.push_back({"Unsaved work of " + whose + (graph.empty() ? "" : " (" + graph.substr(0, 8) + ")") +
+                               " was kept in " + file.substr(0, 12),
+                           file});
     }
     note.close();
     std::error_code ec;

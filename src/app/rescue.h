@@ -48,8 +48,17 @@ RescueReport rescueUnsavedBoards(const Program& program, const std::filesystem::
 // The lines standard error shows for a rescue.
 std::vector<std::string> rescueReportLines(const RescueReport& report);
 
-// Reads and removes the note left in `dir` by an earlier rescue: one message for
+// What the note says of one recovery file still there: the message, and the
+// file's name in `dir` ("RESCUE01.SPL").
+struct RescueNotice {
+    std::string text;
+    std::string file;
+};
+
+// Reads and removes the note left in `dir` by an earlier rescue: one notice for
 // each recovery file that is still there (none when there was no rescue).
+std::vector<RescueNotice> takeRescues(const std::filesystem::path& dir);
+// The same, the messages only.
 std::vector<std::string> takeRescueNotices(const std::filesystem::path& dir);
 
 }  // namespace zib::app

@@ -91,19 +91,20 @@ int pickArea(Program& program, const AreaList& areas) {
     return status == DialogResult::Done ? selection : 0;
 }
 
-void goToArea(Program& program, int& row, int& col) {
+bool goToArea(Program& program, int& row, int& col) {
     row = col = -1;
     const int index = chooseArea(program, NO_AREAS_SET_UP);
-    if (index < 0) return;
+    if (index < 0) return false;
     const Area& a = program.board().areas.areas[static_cast<std::size_t>(index)];
     row = a.first.row;
     col = a.first.col;
+    return true;
 }
 
 DialogResult viewToAreaCommand(CommandContext& context, int) {
     int row = -1, col = -1;
-    goToArea(context.program, row, col);
-    if (row < 0 && col < 0) return DialogResult::Cancelled;
+    if (!goToArea(context.program, row, col)) return DialogResult::Cancelled;
+    // The view is clamped onto the board, whichever way the corner lies off it.
     moveViewTo(context, row, col);
     return DialogResult::Done;
 }
@@ -252,8 +253,9 @@ DialogResult recallAreaCommand(CommandContext& context, int) {
         case RecallPlace::TooTall: showMessage(program, RECALL_TOO_TALL); return DialogResult::Cancelled;
         case RecallPlace::Fits: break;
     }
-    recallArea(target, source, area, square.col, square.row, program.layout);
+    const NotStored left = recallArea(target, source, area, square.col, square.row, program.layout);
     redrawAfterChange(program);
+    if (left.any()) showMessage(program, notStoredMessage(left, "recalled"));
     return DialogResult::Done;
 }
 

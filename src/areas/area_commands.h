@@ -22,9 +22,10 @@ DialogResult viewToAreaCommand(CommandContext& context, int arg);    // menu 4, 
 // the chosen area's number in definition order (from 1), 0 when cancelled.
 int pickArea(Program& program, const AreaList& areas);
 
-// Picks an area of the active board and gives its first corner (row, col); both -1
-// when none was chosen.  With no areas it says so.
-void goToArea(Program& program, int& row, int& col);
+// Picks an area of the active board and gives its first corner (row, col): false
+// when none was chosen.  With no areas it says so.  A corner may lie off the
+// board (an area a turn carried past the edge); the caller brings the view onto it.
+bool goToArea(Program& program, int& row, int& col);
 
 // One line of the area list: the text for column 1 and the text for column 39.
 struct AreaListLine {

@@ -89,8 +89,9 @@ RecallPlace checkRecallPlace(const Area& area, int col, int row, const ScreenLay
     return RecallPlace::Fits;
 }
 
-void recallArea(Blackboard& target, const Blackboard& source, const Area& area, int col, int row,
-                const ScreenLayout& layout) {
+NotStored recallArea(Blackboard& target, const Blackboard& source, const Area& area, int col, int row,
+                     const ScreenLayout& layout) {
+    NotStored left;
     const Corners corners = cornersOf(area);
     const GridPoint origin = orderedCorners(corners, layout).first;
     const int dCol = col - origin.col, dRow = row - origin.row;
@@ -102,7 +103,10 @@ void recallArea(Blackboard& target, const Blackboard& source, const Area& area, 
         const OverlapOutcome o = resolveOverlaps(target, ResolveMode::NewWins, line, -1, layout.sqW, layout.sqH);
         // The count before the recall settles that the lines fit; the test here
         // guards against a resolution that split an old line in two.
-        if (o.status == ResolveStatus::Add && target.canAddLine()) appendLine(target, line);
+        if (o.status == ResolveStatus::Add && target.canAddLine())
+            appendLine(target, line);
+        else
+            ++left.lines;
     }
 
     for (int i = 0; i <= source.lastSpecial; ++i) {
@@ -110,7 +114,7 @@ void recallArea(Blackboard& target, const Blackboard& source, const Area& area, 
         if (!specialInside(r, corners, AreaUse::RecallCopy, layout)) continue;
         const SpecialRecord s = movedSpecial(r, dCol, dRow);
         if (s.kind == KIND_DELETED_GRID) {
-            deleteRun(target, s);
+            if (deleteRun(target, s).outcome == RunOutcome::Full) ++left.specials;
             continue;
         }
         const int found = s.kind == KIND_SYMBOL ? findSymbol(target, s.at().col, s.at().row) : findEqualSpecial(target, s);
@@ -118,9 +122,12 @@ void recallArea(Blackboard& target, const Blackboard& source, const Area& area, 
             replaceSpecial(target, found, s);
         else if (target.canAddSpecial())
             appendSpecial(target, s);
+        else
+            ++left.specials;
     }
 
     recomputeExtent(target, layout.sqW, layout.sqH);
+    return left;
 }
 
 // --- Shift -----------------------------------------------------------------------

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "areas/membership.h"
+#include "areas/not_stored.h"
 #include "model/area.h"
 #include "model/layout.h"
 #include "model/model.h"
@@ -84,8 +85,8 @@ RecallPlace checkRecallPlace(const Area& area, int col, int row, const ScreenLay
 // extent.  Lines go through the overlap resolver with the new line winning;
 // a special stitch or a symbol equal to one on the target overwrites it; a
 // deleted run that meets one already deleted merges with it.
-void recallArea(Blackboard& target, const Blackboard& source, const Area& area, int col, int row,
-                const ScreenLayout& layout);
+NotStored recallArea(Blackboard& target, const Blackboard& source, const Area& area, int col, int row,
+                     const ScreenLayout& layout);
 
 // --- Shift -----------------------------------------------------------------------
 

@@ -153,7 +153,7 @@ PlaceOutcome placeClipboard(Blackboard& board, const Clipboard& clipboard, int c
         } else if (board.canAddSpecial()) {
             appendSpecial(board, s);
         } else {
-            ++outcome.dropped;
+            ++outcome.dropped.specials;
             return;
         }
         extendBySpecial(board, s, layout.sqW, layout.sqH);
@@ -175,7 +175,7 @@ PlaceOutcome placeClipboard(Blackboard& board, const Clipboard& clipboard, int c
             if (o.status == ResolveStatus::Add && board.canAddLine())
                 appendLine(board, line);
             else
-                ++outcome.dropped;
+                ++outcome.dropped.lines;
             continue;
         }
         const SpecialRecord s = clipSpecialAt(e, col, row);
@@ -195,7 +195,7 @@ PlaceOutcome placeClipboard(Blackboard& board, const Clipboard& clipboard, int c
                 // the extent by what it stores.
                 const RunOutcome run = deleteRun(board, s).outcome;
                 if (run == RunOutcome::Merged) outcome.changedFlag = -1;
-                if (run == RunOutcome::Full) ++outcome.dropped;
+                if (run == RunOutcome::Full) ++outcome.dropped.specials;
                 break;
             }
             default: store(s, findEqualSpecial(board, s)); break;

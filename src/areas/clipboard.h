@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "areas/membership.h"
+#include "areas/not_stored.h"
 #include "model/layout.h"
 #include "model/model.h"
 
@@ -94,7 +95,7 @@ struct PlaceOutcome {
     // Entries that were not stored: a line the overlap resolver refused (splitting
     // an old line needed room the board lacked), or a record that found the board
     // full.  The piece drawn on the screen then differs from the board.
-    int dropped = 0;
+    NotStored dropped;
     // Entries the anchor put off the board, left out.
     int offBoard = 0;
 };

@@ -165,10 +165,11 @@ DialogResult pasteClipboardCommand(CommandContext& context, int) {
     // Old elements that changed or gave way, deleted runs (the piece draws them as
     // lines; the grid shows them as gaps) and entries the board could not take all
     // leave the screen unlike the board: the view is drawn again.
-    if (placed.changedFlag != 0 || placed.dropped > 0 || placed.offBoard > 0 || holdsSegments(clip))
-        redrawView(program);
+    const bool dropped = placed.dropped.any();
+    if (placed.changedFlag != 0 || dropped || placed.offBoard > 0 || holdsSegments(clip)) redrawView(program);
     if (placed.offBoard > 0)
         showMessage(program, "Elements that lay off the blackboard were dropped:" + numberText(placed.offBoard));
+    if (dropped) showMessage(program, notStoredMessage(placed.dropped, "pasted"));
     return DialogResult::Done;
 }
 

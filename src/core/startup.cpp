@@ -142,14 +142,28 @@ int runProgram(Program& p) {
         if (p.kit.pollKey() != gx::KEY_NONE) break;
     }
     drawMenuBar(p);
+    // The graph named on the command line goes into blackboard 1 first; a kept
+    // graph offered below then finds the next empty board.
+    if (!p.startGraph.empty()) openStartGraph(p);
     // Messages for the start (where the last run kept unsaved work), each once.
+    // A notice of a kept graph offers to load it, as Load Graph would.
     if (!p.startNotices.empty()) {
         p.kit.showCursor();
-        for (const std::string& notice : p.startNotices) showMessage(p, notice);
+        for (std::size_t i = 0; i < p.startNotices.size(); ++i) {
+            const StartNotice& notice = p.startNotices[i];
+            showMessage(p, notice.text);
+            const int target = rescuedGraphBoard(p);
+            if (notice.graphFile.empty() || target < 0) continue;
+            const std::string file = notice.graphFile.substr(notice.graphFile.find_last_of('\\') + 1);
+            std::string answer;
+            askYesNo(p, 9, 20, "Load " + file + " into blackboard " + std::to_string(target + 1) + "?", answer);
+            if (answer != "Y") continue;
+            CommandContext context(p);
+            runCommand(context, loadStartGraphCommand, static_cast<int>(i));
+        }
         p.kit.hideCursor();
         p.startNotices.clear();
     }
-    if (!p.startGraph.empty()) openStartGraph(p);
     runMainLoop(p);
     p.kit.hideCursor();
     p.kit.resetMouse();

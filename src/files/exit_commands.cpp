@@ -1,13 +1,64 @@
 // Exit: the confirmation and the return to the start-up drive and directory.
 #include "files/exit_commands.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "screen/dialogs.h"
+#include "screen/display.h"
 
 namespace zib {
 
+namespace {
+
+constexpr int QUESTION_ROW = 9;
+constexpr int QUESTION_COL = 20;
+
+// "FLOWER" from a graph name padded with blanks, "untitled" for none.
+std::string shownName(const std::string& graphName) {
+    const auto first = graphName.find_first_not_of(' ');
+    if (first == std::string::npos) return "untitled";
+    return graphName.substr(first, graphName.find_last_not_of(' ') - first + 1);
+}
+
+}  // namespace
+
+std::string unsavedBoardsNote(const Program& program) {
+    std::vector<std::string> named;
+    for (std::size_t k = 0; k < program.boards.size(); ++k) {
+        const Blackboard& b = program.boards[k];
+        if (b.changed) named.push_back(std::to_string(k + 1) + " (" + shownName(b.graphName) + ")");
+    }
+    if (named.empty()) return "";
+    if (named.size() == 1) return "Blackboard " + named[0] + " has unsaved changes.";
+    return "Blackboards " + named[0] + " and " + named[1] + " have unsaved changes.";
+}
+
 bool confirmExit(Program& program) {
+    // The note stands on the message row while the question is asked; where that
+    // row lies within the question's box (the short MCGA screen) it goes just
+    // below the box.
+    const std::string note = unsavedBoardsNote(program);
+    SavedCells noteCells;
+    if (!note.empty()) {
+        int row = program.layout.visibleRows - 4;
+        if (row >= QUESTION_ROW && row <= QUESTION_ROW + 2) row = QUESTION_ROW + 3;
+        const int len = static_cast<int>(note.size());
+        const int cols = program.layout.textCols > 0 ? program.layout.textCols : 80;
+        const int col = std::max(1, (cols - len) / 2);
+        program.kit.hideCursor();
+        noteCells = saveCells(program, row, col, row, col + len);
+        const TextColours c = normalColours(program);
+        writeTextAt(program, TEXT_FONT, c.fg, c.bg, row, col, note);
+        program.kit.showCursor();
+    }
     std::string answer;
-    askYesNo(program, 9, 20, "Are you sure?", answer);
+    askYesNo(program, QUESTION_ROW, QUESTION_COL, "Are you sure?", answer);
+    if (noteCells.valid) {
+        program.kit.hideCursor();
+        restoreCells(program, noteCells);
+        program.kit.showCursor();
+    }
     if (answer != "Y") return false;
     // Leave the drive and directory as they were when the program started.
     std::string drive = program.settings.startDrive;

@@ -21,6 +21,13 @@ DialogResult recallGraphCommand(CommandContext& context, int which);
 // left, as the recall would place it there, and forgets the name.  A missing or
 // damaged file is reported as the recall reports it and the board stays empty.
 DialogResult openGraphCommand(CommandContext& context, int arg);
+// The board a graph offered at the start goes to: the first that holds no
+// elements (blackboard 1 at the start), -1 when neither is empty.
+int rescuedGraphBoard(const Program& program);
+// Reads the graph file that start notice `notice` offers (program.startNotices)
+// into the board rescuedGraphBoard names, which becomes active, as the recall
+// reads a graph.
+DialogResult loadStartGraphCommand(CommandContext& context, int notice);
 // Shows the graphs of the data directory.
 DialogResult showGraphListCommand(CommandContext& context, int arg);
 // Deletes a graph's file, and its backup when the user says so.

@@ -119,9 +119,17 @@ bool askMergePreference(Program& program, MergePreference& preference) {
 
 // Reports what the file read gave, and makes the tests before anything goes
 // onto the board; false (the failure shown) when the recall cannot go on.
-bool checkRecalledFile(Program& program, const RecalledFile& file) {
+bool checkRecalledFile(Program& program, const std::string& fileName, const RecalledFile& file) {
+    // The disk table has no words of its own for the read past the end (62): the
+    // prompt row says what it means for a graph, naming the file, while the
+    // table's message waits for its key.
+    const auto report = [&](int error) {
+        if (error == dos::ERR_READ_PAST_END) showPrompt(program, fileName + " is damaged or is not a graph file.");
+        reportDiskError(program, error);
+        if (error == dos::ERR_READ_PAST_END) showPrompt(program, "");
+    };
     if (file.readError != dos::ERR_OK) {
-        reportDiskError(program, file.readError);
+        report(file.readError);
         return false;
     }
     const GraphData& data = file.data;
@@ -136,7 +144,7 @@ bool checkRecalledFile(Program& program, const RecalledFile& file) {
         return false;
     };
     const auto damaged = [&] {
-        reportDiskError(program, dos::ERR_READ_PAST_END);
+        report(dos::ERR_READ_PAST_END);
         return false;
     };
     if (file.status == GraphStatus::EarlierRelease)
@@ -167,45 +175,17 @@ void placeRecalledFile(Program& program, const RecalledFile& file, int col, int 
         markSaved(board);
 }
 
-}  // namespace
-
-DialogResult openGraphCommand(CommandContext& context, int) {
-    Program& program = context.program;
-    context.requestRedraw();
-    const std::string name = program.startGraph;
-    program.startGraph.clear();
-    Blackboard& board = program.board();
-    const std::string fileName = name + ".SPL";
-    if (name.empty() || !program.dos.exists(fileName)) {
-        showMessage(program, "The graph cannot be found. Hit any key to continue.");
-        return DialogResult::Cancelled;
-    }
-    const RecalledFile file = readRecalledFile(program, fileName);
-    if (!checkRecalledFile(program, file)) {
-        recomputeExtent(board, program.layout.sqW, program.layout.sqH);
-        return DialogResult::Cancelled;
-    }
-    const RecallPlace place = recallPlace(file.data, 0, 0);
-    if (place.tooWide) showMessage(program, "The graph is too wide to load at point chosen.");
-    if (place.tooTall) showMessage(program, "The graph is too tall to load at point chosen.");
-    if (!place.fits()) return DialogResult::Cancelled;
-    const bool replacesNothing = board.hasNoElements() && board.areas.count() == 0 && board.colours.lastColour < 0;
-    placeRecalledFile(program, file, 0, 0, MergePreference::None, name, true, replacesNothing);
-    return DialogResult::Done;
-}
-
-DialogResult recallGraphCommand(CommandContext& context, int which) {
+// The recall of the graph `name` with extension `ext` from the directory
+// `directory` (DOS form with its closing "\", or empty for the current one),
+// from the click on its square to the merge.
+DialogResult recallGraphFile(CommandContext& context, const std::string& directory, const std::string& name,
+                             const std::string& ext) {
     Program& program = context.program;
     // The screen is drawn anew whatever the recall comes to.
     context.requestRedraw();
-    const std::string ext = which == BACKUP_FILE ? "BKS" : "SPL";
-    std::string name;
-    chooseGraph(program, ext, name);
-    name = trimRight(name);
-    if (name.empty()) return DialogResult::Cancelled;
     Blackboard& board = program.board();
     const int sqW = program.layout.sqW, sqH = program.layout.sqH;
-    const std::string fileName = name + "." + ext;
+    const std::string fileName = directory + name + "." + ext;
     // A recall that ends early leaves the extent as the board's elements give it.
     const auto stop = [&] {
         recomputeExtent(board, sqW, sqH);
@@ -223,10 +203,68 @@ DialogResult recallGraphCommand(CommandContext& context, int which) {
     const bool replacesNothing = board.hasNoElements() && board.areas.count() == 0 && board.colours.lastColour < 0;
     MergePreference preference = MergePreference::None;
     if (!askMergePreference(program, preference)) return DialogResult::Cancelled;
-    if (!checkRecalledFile(program, file)) return stop();
+    if (!checkRecalledFile(program, fileName, file)) return stop();
 
     placeRecalledFile(program, file, targetCol, targetRow, preference, name, ext == "SPL", replacesNothing);
     return DialogResult::Done;
+}
+
+}  // namespace
+
+DialogResult openGraphCommand(CommandContext& context, int) {
+    Program& program = context.program;
+    context.requestRedraw();
+    const std::string name = program.startGraph;
+    program.startGraph.clear();
+    Blackboard& board = program.board();
+    const std::string fileName = name + ".SPL";
+    if (name.empty() || !program.dos.exists(fileName)) {
+        showMessage(program, "The graph cannot be found. Hit any key to continue.");
+        return DialogResult::Cancelled;
+    }
+    const RecalledFile file = readRecalledFile(program, fileName);
+    if (!checkRecalledFile(program, fileName, file)) {
+        recomputeExtent(board, program.layout.sqW, program.layout.sqH);
+        return DialogResult::Cancelled;
+    }
+    const RecallPlace place = recallPlace(file.data, 0, 0);
+    if (place.tooWide) showMessage(program, "The graph is too wide to load at point chosen.");
+    if (place.tooTall) showMessage(program, "The graph is too tall to load at point chosen.");
+    if (!place.fits()) return DialogResult::Cancelled;
+    const bool replacesNothing = board.hasNoElements() && board.areas.count() == 0 && board.colours.lastColour < 0;
+    placeRecalledFile(program, file, 0, 0, MergePreference::None, name, true, replacesNothing);
+    return DialogResult::Done;
+}
+
+DialogResult recallGraphCommand(CommandContext& context, int which) {
+    const std::string ext = which == BACKUP_FILE ? "BKS" : "SPL";
+    std::string name;
+    chooseGraph(context.program, ext, name);
+    name = trimRight(name);
+    if (name.empty()) {
+        context.requestRedraw();
+        return DialogResult::Cancelled;
+    }
+    return recallGraphFile(context, "", name, ext);
+}
+
+int rescuedGraphBoard(const Program& program) {
+    for (std::size_t k = 0; k < program.boards.size(); ++k)
+        if (program.boards[k].hasNoElements()) return static_cast<int>(k);
+    return -1;
+}
+
+DialogResult loadStartGraphCommand(CommandContext& context, int notice) {
+    Program& program = context.program;
+    if (notice < 0 || static_cast<std::size_t>(notice) >= program.startNotices.size()) return DialogResult::Cancelled;
+    const std::string path = program.startNotices[static_cast<std::size_t>(notice)].graphFile;
+    const int board = rescuedGraphBoard(program);
+    const std::size_t slash = path.find_last_of('\\'), dot = path.find_last_of('.');
+    if (board < 0 || dot == std::string::npos || (slash != std::string::npos && dot < slash))
+        return DialogResult::Cancelled;
+    const std::size_t start = slash == std::string::npos ? 0 : slash + 1;
+    program.activeBoard = board;
+    return recallGraphFile(context, path.substr(0, start), path.substr(start, dot - start), path.substr(dot + 1));
 }
 
 }  // namespace zib

@@ -45,11 +45,38 @@ int verticalNudge(int s) { return (s >= 1 && s <= 3) ? 1 : ((s >= 7 && s <= 9) ?
 
 bool isEga(const ScreenLayout& l) { return l.display == DisplayKind::EGA; }
 
-// Which third (1..3) an offset inside a square lies in, for a third of size m.
-int thirdOf(int offset, int m) {
-    if (offset <= m - 1) return 1;
-    if (offset <= 2 * m - 1) return 2;
-    return 3;
+// The thirds of a square of `size` pixels are laid out alike from both edges:
+// the outer two take size / 3 rounded up each, the middle one the rest.  A
+// mirror about a grid line or a square's middle so takes each outer third onto
+// the other and the middle one onto itself.
+int outerThird(int size) { return (size + 2) / 3; }
+
+// Which third (1..3) an offset inside a square of `size` pixels lies in.
+int thirdOf(int offset, int size) {
+    const int n = outerThird(size);
+    if (offset <= n - 1) return 1;
+    if (offset >= size - n) return 3;
+    return 2;
+}
+
+// A snapped offset kept at least one pixel inside its third (`index` 0..2), away
+// from the pixels its mirror images could share with a neighbouring third: a
+// mirror takes offset o to size - o (about a grid line) or size - 1 - o (about
+// a square's middle), and both images then lie in the mirrored third, so every
+// snapped position reads back as its point before and after a mirror.  Larger
+// squares keep their offsets as they are; an index outside 0..2 (a position a
+// file holds outside 1..9) is left alone.
+int insideThird(int offset, int index, int size) {
+    const int n = outerThird(size);
+    int lo = 0, hi = -1;
+    switch (index) {
+        case 0: lo = 1, hi = n - 1; break;
+        case 1: lo = n + 1, hi = size - n - 1; break;
+        case 2: lo = size - n + 1, hi = size - 1; break;
+        default: break;
+    }
+    if (lo > hi) return offset;
+    return std::clamp(offset, lo, hi);
 }
 
 }  // namespace
@@ -62,8 +89,9 @@ PixelPos drawingOffsetInSquare(int position, int sqW, int sqH) {
 
 PixelPos snappedOffset(int position, int sqW, int sqH) {
     const int s = position;
-    return PixelPos{roundDiv(9L + horizontalThirdIndex(s) * sqW, 3) + horizontalNudge(s),
-                    roundDiv(9L + verticalThirdIndex(s) * sqH, 3) + verticalNudge(s)};
+    const int h = horizontalThirdIndex(s), v = verticalThirdIndex(s);
+    return PixelPos{insideThird(roundDiv(9L + h * sqW, 3) + horizontalNudge(s), h, sqW),
+                    insideThird(roundDiv(9L + v * sqH, 3) + verticalNudge(s), v, sqH)};
 }
 
 PixelPos drawingOffset(const GridPoint& p, int sqW, int sqH) {
@@ -105,8 +133,7 @@ PointAndPixel offsetToPoint(int dx, int dy, int sqW, int sqH) {
     PointAndPixel r;
     const int col = dx / sqW, row = dy / sqH;
     const int rx = dx % sqW, ry = dy % sqH;
-    const int m = roundDiv(sqW, 3), n = roundDiv(sqH, 3);
-    const int h = thirdOf(rx, m), vt = thirdOf(ry, n);
+    const int h = thirdOf(rx, sqW), vt = thirdOf(ry, sqH);
     r.point = GridPoint{static_cast<std::int16_t>(col), static_cast<std::int16_t>(row),
                         static_cast<std::uint8_t>((vt - 1) * 3 + h)};
     const PixelPos o = snappedOffset(r.point.position, sqW, sqH);

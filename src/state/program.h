@@ -28,6 +28,13 @@ enum class DrawMode { Lines, Symbols };
 constexpr int TEXT_FONT = 0;
 constexpr int SYMBOL_FONT = 1;
 
+// A message for the start, and the graph file it offers to load (a recovery
+// file in DOS form, "C:\RESCUE01.SPL"), empty when it offers none.
+struct StartNotice {
+    std::string text;
+    std::string graphFile;
+};
+
 struct Program {
     Program(gx::Host& host, dos::Dos dosLayer) : kit(host), dos(std::move(dosLayer)) {}
     Program(const Program&) = delete;
@@ -70,7 +77,7 @@ struct Program {
     std::function<bool()> quitRequested;
     // Messages shown one by one once the menu bar is up at the start (where the
     // last run kept unsaved work), then forgotten.
-    std::vector<std::string> startNotices;
+    std::vector<StartNotice> startNotices;
     // The graph (NAME.SPL on drive C:) to open into blackboard 1 once the screen is
     // up, as named on the command line; empty for none.
     std::string startGraph;

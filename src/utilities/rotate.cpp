@@ -196,12 +196,6 @@ void shiftPoint(GridPoint& p, int cols, int rows) {
     p.row = withinReach(static_cast<long>(p.row) + rows);
 }
 
-GridPoint onBoardSquare(GridPoint p) {
-    p.col = static_cast<std::int16_t>(std::clamp<int>(p.col, 0, BOARD_COLS - 1));
-    p.row = static_cast<std::int16_t>(std::clamp<int>(p.row, 0, BOARD_ROWS - 1));
-    return p;
-}
-
 }  // namespace
 
 void normaliseStitchPair(SpecialRecord& pair) {
@@ -355,8 +349,9 @@ RotateOutcome rotateGraph(const Blackboard& board, const std::vector<Area>& area
 
     // Areas: both corners turned, then ordered so that the first is the top-left
     // one (the x values and the y values exchanged separately).  An area away from
-    // the graph can be carried past the board's edge; its corners are kept on the
-    // board, where every use of an area expects them.
+    // the graph can be carried past the board's edge; its corners stay where the
+    // turn puts them, so that the area keeps its size and further turns bring it
+    // back.  Going to such an area brings the view onto the board.
     moved.areas.reserve(areas.size());
     for (Area a : areas) {
         const PixelPos p = turn(snappedPosition(a.first, layout)), q = turn(snappedPosition(a.second, layout));
@@ -365,8 +360,6 @@ RotateOutcome rotateGraph(const Blackboard& board, const std::vector<Area>& area
         a.second = pointAt(second, layout.sqW, layout.sqH);
         shiftPoint(a.first, dc, dr);
         shiftPoint(a.second, dc, dr);
-        a.first = onBoardSquare(a.first);
-        a.second = onBoardSquare(a.second);
         moved.areas.push_back(std::move(a));
     }
     outcome.moved = std::move(moved);

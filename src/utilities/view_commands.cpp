@@ -8,6 +8,7 @@
 
 #include "files/settings_format.h"
 #include "model/grid_coords.h"
+#include "platform/gx/keys.h"
 #include "screen/dialogs.h"
 #include "screen/input.h"
 #include "screen/menu_drawing.h"
@@ -44,6 +45,8 @@ DialogResult viewByClickCommand(CommandContext& context, int) {
     for (;;) {
         const int b = kit.buttons();
         const gx::Point at = kit.pointer();
+        // Escape cancels as the right button does, as in every other wait.
+        if (kit.pollKey() == gx::KEY_ESCAPE) break;
         if (b & RIGHT_BUTTON) {
             waitForButtonsUp(kit, at);
             break;

@@ -145,6 +145,18 @@ TEST_F(Rescue, TheNextStartSaysOnceWhereTheWorkIs) {
     EXPECT_TRUE(fs::exists(dir / "RESCUE01.SPL"));         // the work itself stays
 }
 
+// Each notice names the file it speaks of, for the offer to load it.
+TEST_F(Rescue, EachNoticeNamesItsRecoveryFile) {
+    drawOn(0);
+    drawOn(1);
+    zib::app::rescueUnsavedBoards(prog(), dir);
+    const std::vector<zib::app::RescueNotice> notices = zib::app::takeRescues(dir);
+    ASSERT_EQ(notices.size(), 2U);
+    EXPECT_EQ(notices[0].file, "RESCUE01.SPL");
+    EXPECT_EQ(notices[0].text, "Unsaved work of blackboard 1 was kept in RESCUE01.SPL");
+    EXPECT_EQ(notices[1].file, "RESCUE02.SPL");
+}
+
 TEST_F(Rescue, TheNoteNamesOnlyRecoveryFilesStillThere) {
     zibtest::writeText(dir / "RESCUE07.SPL", "kept");
     zibtest::writeText(dir / zib::app::RESCUE_NOTE,

@@ -122,6 +122,17 @@ TEST_F(AreaCommands, ViewToAnAreaPutsItsFirstCornerTopLeftAsFarAsTheBoardAllows)
     EXPECT_EQ(run(viewToAreaCommand), DialogResult::Cancelled);
 }
 
+// An area turned off the board may have its first corner at (-1, -1), the one
+// place that once read as "no area chosen": the view still goes to the board's
+// top-left corner.
+TEST_F(AreaCommands, ViewToAnAreaWithItsFirstCornerAtMinusOneGoesToTheTopLeftCorner) {
+    addArea(board(), Area{"TURNED", gp(-1, -1, 1), gp(3, 2, 9)});
+    setView(prog(), 100, 120);
+    chooseListed(1);
+    EXPECT_EQ(run(viewToAreaCommand), DialogResult::Done);
+    EXPECT_EQ((std::array<int, 2>{board().viewTop, board().viewLeft}), (std::array<int, 2>{0, 0}));
+}
+
 // --- The list -------------------------------------------------------------------------
 
 TEST(AreaListText, ColumnsPadAndCutAsTheListLaysThemOut) {
@@ -339,6 +350,27 @@ TEST_F(RecallCommand, AnAreaTooWideOrTooTallForTheSquareIsRefused) {
     click(on(lastCol - 10, lastRow - 10));
     EXPECT_EQ(run(recallAreaCommand), DialogResult::Done);
     EXPECT_EQ(board().lineCount(), 1);
+}
+
+// The count before a recall passes, but each recalled line splits a longer old
+// line of another style, and the second split finds no slot: the recall says so
+// once it is over.
+TEST_F(RecallCommand, ARecalledLineTheFullBoardCannotStoreIsReportedOnce) {
+    putLines(1, {LineRecord{gp(52, 52), gp(54, 52), 4}, LineRecord{gp(52, 54), gp(54, 54), 4}});
+    addArea(boardAt(1), Area{"BARS", gp(50, 50, 1), gp(56, 56, 9)});
+    board().lineLimit = 4;
+    allocateBoard(board());
+    appendLine(board(), LineRecord{gp(VIEW + 3, VIEW + 2), gp(VIEW + 15, VIEW + 2), 1});
+    appendLine(board(), LineRecord{gp(VIEW + 3, VIEW + 4), gp(VIEW + 15, VIEW + 4), 1});
+    showBoard();
+    chooseListed(1);  // sorted: BARS, EMPTY, ROSE
+    click(on(5, 0));
+    host.messageFrames.clear();
+    dismiss();
+    EXPECT_EQ(run(recallAreaCommand), DialogResult::Done);
+    expectMessages({RECALL_LINES_NOT_STORED});
+    // The first recalled line and the piece it split off; the second stays out.
+    EXPECT_EQ(board().lineCount(), 4);
 }
 
 TEST_F(RecallCommand, ABoardWithoutRoomRefusesTheRecall) {

@@ -230,6 +230,32 @@ TEST_F(ClipboardCommands, ABoardWithoutRoomForThePieceSaysWhich) {
     }
 }
 
+// The room test counts the piece, but a line of the piece that falls inside a
+// longer line of another style splits it in two, and the second piece needs a
+// slot of its own.  With none left the pasted line is not stored, and the paste
+// says so once it is over.
+TEST_F(ClipboardCommands, APastedLineTheFullBoardCannotStoreIsReportedOnce) {
+    putLines(0, {LineRecord{abs(3, 3), abs(5, 3), 4}, LineRecord{abs(3, 4), abs(5, 4), 4}});
+    showBoard();
+    copy(2, 2, 6, 6);
+    ASSERT_EQ(prog().clipboard.count(), 2);
+    boardAt(1).lineLimit = 3;
+    allocateBoard(boardAt(1));
+    appendLine(boardAt(1), LineRecord{abs(1, 3), abs(9, 3), 1});
+    appendLine(boardAt(1), LineRecord{abs(1, 4), abs(9, 4), 1});
+    switchTo(1);
+    ASSERT_EQ(checkPasteRoom(board(), prog().clipboard), PasteRoom::Fits);
+    scriptPaste(on(20, 20), on(2, 2));
+    host.messageFrames.clear();
+    dismiss();
+    EXPECT_EQ(run(pasteClipboardCommand), DialogResult::Done);
+    expectMessages({PASTE_LINES_NOT_STORED});
+    // One pasted line split its old line; the other found no room and left its
+    // old line whole.
+    EXPECT_EQ(board().lineCount(), 4);
+    EXPECT_EQ(gridPixels(), freshGrid());
+}
+
 TEST_F(ClipboardCommands, APasteOverElementsOnTheBoardReplacesThemAndTheScreenFollows) {
     putPiece(0);
     copy(2, 2, 9, 9);

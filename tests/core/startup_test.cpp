@@ -15,6 +15,7 @@
 #include "state/program.h"
 #include "core/settings_load.h"
 #include "core/startup.h"
+#include "files/graph_format.h"
 #include "support/test_files.h"
 #include "support/test_host.h"
 
@@ -343,6 +344,48 @@ TEST(StartupTypeAhead, KeysTypedBeforeAMessageDoNotAnswerIt) {
         EXPECT_TRUE(host.scriptDone()) << "the message waited for the key given after it";
     }
     zibtest::removeTestDirectory(dir);
+}
+
+// The note of a graph kept by a rescue offers to load it: "Y" reads it into
+// blackboard 1 as Load Graph does (the click places it), "N" leaves the board empty.
+TEST_F(StartupTest, TheNoteOfAKeptGraphOffersToLoadIt) {
+    Blackboard kept;
+    kept.lineLimit = 10;
+    kept.specialLimit = 10;
+    allocateBoard(kept);
+    appendLine(kept, LineRecord{GridPoint{20, 30, 5}, GridPoint{28, 30, 5}, 3});
+    recomputeExtent(kept, 18, 18);
+    zibtest::writeBytes(dir / "RESCUE01.SPL", writeGraphFile(kept));
+    for (const char answer : {'Y', 'N'}) {
+        SCOPED_TRACE(answer);
+        host = zibtest::TestHost();
+        host.idleReadsAllowed = 20000;
+        auto p = makeProgram();
+        p->startNotices = {{"Unsaved work of blackboard 1 was kept in RESCUE01.SPL", "C:\\RESCUE01.SPL"}};
+        host.key(' ');  // the banner
+        host.key(' ');  // the notice
+        host.key(answer);
+        if (answer == 'Y') {
+            // The square the graph's top-left corner goes to: the view's (2, 3).
+            const int x = 67 + 2 * 18 + 9, y = 14 + 3 * 18 + 9;
+            host.move(x, y).press(1).move(x, y).release(1).move(x, y);
+        }
+        run(*p);
+        EXPECT_TRUE(host.scriptDone());
+        const Blackboard& b = p->boards[0];
+        EXPECT_EQ(p->activeBoard, 0);
+        if (answer == 'Y') {
+            ASSERT_EQ(b.lastLine, 0);
+            EXPECT_EQ(b.lines[0].from.col, b.viewLeft + 2);
+            EXPECT_EQ(b.lines[0].from.row, b.viewTop + 3);
+            EXPECT_EQ(b.lines[0].style, 3);
+            EXPECT_EQ(b.graphName, "RESCUE01");
+            EXPECT_FALSE(b.changed) << "the board is the file on disk";
+        } else {
+            EXPECT_EQ(b.lastLine, -1);
+            EXPECT_EQ(b.graphName, "");
+        }
+    }
 }
 
 TEST_F(StartupTest, BannerStaysTwoSecondsUnlessAKeyIsPressed) {

@@ -159,7 +159,8 @@ inline std::vector<std::pair<std::string, std::string>> windowLeakCheckerSetting
 // value.  display() is empty when it could not start; why() says what failed.
 class VirtualDisplay {
 public:
-    VirtualDisplay() {
+    // `screen` is Xvfb's screen: width x height x depth.
+    explicit VirtualDisplay(const std::string& screen = "1600x1200x24") {
         if (!onPath("Xvfb")) {
             why_ = "Xvfb is not installed";
             return;
@@ -177,7 +178,7 @@ public:
             ::dup2(quiet, 1);
             ::dup2(quiet, 2);
             const std::string fd = std::to_string(fds[1]);
-            ::execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1600x1200x24", "-nolisten", "tcp",
+            ::execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen.c_str(), "-nolisten", "tcp",
                      static_cast<char*>(nullptr));
             ::_exit(127);
         }

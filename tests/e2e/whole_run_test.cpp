@@ -111,11 +111,17 @@ protected:
         return out;
     }
 
-    // Finds the program's window and where its 4:3 picture lies on the screen.
+    // Finds the program's window.
     bool findWindow(pid_t pid) {
         const std::string id = run({"xdotool", "search", "--sync", "--pid", std::to_string(pid), "--name", "ZIB"});
         window = id.substr(0, id.find('\n'));
-        if (window.empty()) return false;
+        return !window.empty();
+    }
+    // Moves the window to the screen's top left, so the whole of it is on the
+    // screen whatever size it has grown to, and finds where its 4:3 picture lies.
+    void placeWindow() {
+        run({"xdotool", "windowmove", window, "0", "0"});
+        std::this_thread::sleep_for(300ms);
         const std::string geometry = run({"xdotool", "getwindowgeometry", "--shell", window});
         auto field = [&](const std::string& name) {
             const std::size_t at = geometry.find(name + "=");
@@ -128,7 +134,6 @@ protected:
         times = std::max(1, std::min(ww / 640, wh / 480));
         px = (ww - 640 * times) / 2;
         py = (wh - 480 * times) / 2;
-        return true;
     }
 
     void perform(const Step& s) {
@@ -261,6 +266,7 @@ TEST_F(WholeRun, TheInstalledProgramInItsWindowDoesWhatTheHeadlessRunDoes) {
     ASSERT_TRUE(findWindow(zib.pid)) << zib.err();
     std::this_thread::sleep_for(3s);  // the banner
     ASSERT_TRUE(zib.running()) << zib.err();
+    placeWindow();
     for (const Step& s : steps) perform(s);
     // The window is looked at until it shows the headless run's last screen, for
     // at most ten seconds (a slow build may still be drawing).

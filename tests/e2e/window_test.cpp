@@ -146,8 +146,10 @@ TEST(Rescue, TheNextStartSaysOnceWhereTheWorkWasKept) {
 
     e2e::RunOptions options;
     options.workDir = work;
-    // The message waits for a key; a picture is taken while it shows.
-    const e2e::ZibRun first = e2e::runZib("wait 3000\n" + e2e::snap("notice.png") + "key Space\n" + e2e::snap("after.png"),
+    // The message waits for a key; a picture is taken while it shows.  Then it
+    // offers to load the kept graph, and "N" leaves the boards empty.
+    const e2e::ZibRun first = e2e::runZib("wait 3000\n" + e2e::snap("notice.png") + "key Space\n" +
+                                              e2e::snap("offer.png") + "key N\n" + e2e::snap("after.png"),
                                           options);
     EXPECT_EQ(first.status, 0) << first.err;
     EXPECT_NE(first.err.find(notice), std::string::npos) << first.err;
@@ -155,6 +157,9 @@ TEST(Rescue, TheNextStartSaysOnceWhereTheWorkWasKept) {
     EXPECT_EQ(zibtest::readBytes(work / "RESCUE01.SPL"), graph);  // the work itself stays
     const e2e::PngImage shown = e2e::shot(first, "notice.png"), after = e2e::shot(first, "after.png");
     EXPECT_FALSE(e2e::sameRegion(shown, after, {0, 0, shown.width - 1, shown.height - 1}));
+    const e2e::PngImage offer = e2e::shot(first, "offer.png");
+    EXPECT_FALSE(e2e::sameRegion(offer, after, {0, 0, offer.width - 1, offer.height - 1}));
+    EXPECT_FALSE(e2e::sameRegion(offer, shown, {0, 0, offer.width - 1, offer.height - 1}));
 
     const e2e::ZibRun second = e2e::runZib("wait 3000\n" + e2e::snap("again.png"), options);
     EXPECT_EQ(second.status, 0) << second.err;
@@ -276,6 +281,31 @@ TEST_F(RealWindow, ALineDrawnWithThePointerIsKeptWhenTheProgramIsToldToEnd) {
     EXPECT_EQ(zibtest::readBytes(kept), e2e::vga::graphFile({{0, 0, 8, 0}}));
     EXPECT_NE(run.err().find("kept in " + kept.string()), std::string::npos) << run.err();
     EXPECT_EQ(zibtest::readText(run.workDir / ".zib-rescued"), "RESCUE01.SPL\t1\t\n");
+}
+
+// On a 1280 x 1024 desktop without a window manager (so without a frame) two
+// times 640 x 480 fits, and the window opens at that size.
+TEST(RealWindowSize, TheWindowOpensAtTheLargestWholeMultipleThatFitsTheDesktop) {
+    if (!e2e::onPath("xdotool")) GTEST_SKIP() << "xdotool is not installed";
+    e2e::VirtualDisplay x("1280x1024x24");
+    if (x.display().empty()) GTEST_SKIP() << "no virtual display: " << x.why();
+    Launch l;
+    l.unset = {"WAYLAND_DISPLAY", "SDL_VIDEODRIVER"};
+    l.env = {{"DISPLAY", x.display()}, {"SDL_AUDIODRIVER", "dummy"}};
+    for (const auto& v : e2e::windowLeakCheckerSettings()) l.env.push_back(v);
+    e2e::Running run = e2e::startZib(l);
+    int status = 0;
+    const std::string id =
+        e2e::capture({"xdotool", "search", "--sync", "--pid", std::to_string(run.pid), "--name", "ZIB"}, {{"DISPLAY", x.display()}}, status);
+    ASSERT_EQ(status, 0) << run.err();
+    const std::string window = id.substr(0, id.find('\n'));
+    std::this_thread::sleep_for(1s);  // the window is grown once it is on the screen
+    const std::string geometry =
+        e2e::capture({"xdotool", "getwindowgeometry", "--shell", window}, {{"DISPLAY", x.display()}}, status);
+    EXPECT_NE(geometry.find("WIDTH=1280\n"), std::string::npos) << geometry;
+    EXPECT_NE(geometry.find("HEIGHT=960\n"), std::string::npos) << geometry;
+    run.signal(SIGTERM);
+    run.waitFor(5s);
 }
 
 TEST_F(RealWindow, UnsavedWorkIsKeptWhereTheGraphsAreWhenDriveCIsElsewhere) {

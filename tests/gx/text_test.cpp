@@ -179,7 +179,7 @@ const FieldCase FIELD_CASES[] = {
     {"end past a full field leaves no room", "AB", "!!", {gx::KEY_END, 'c', ENTER}, "AB", ENTER},
     {"backspace in a full field takes the cursor back", "", "!!", {'a', 'b', gx::KEY_BACKSPACE, 'c', ENTER}, "C ",
      ENTER},
-    {"overwrite is the starting mode", "ABCD", "!!!!", {'x', ENTER}, "XBCD", ENTER},
+    {"overwrite is the starting mode", "ABCD", "!!!!", {gx::KEY_HOME, 'x', ENTER}, "XBCD", ENTER},
     {"insert pushes the rest right", "ABCD", "!!!!", {gx::KEY_INSERT, 'x', ENTER}, "XABC", ENTER},
     {"insert toggles back", "ABCD", "!!!!", {gx::KEY_INSERT, gx::KEY_INSERT, 'x', ENTER}, "XBCD", ENTER},
     {"backspace removes before the cursor", "", "!!!!", {'a', 'b', 'c', gx::KEY_BACKSPACE, 'd', ENTER}, "ABD ", ENTER},
@@ -191,7 +191,7 @@ const FieldCase FIELD_CASES[] = {
     {"end goes past the last character", "AB", "!!!!", {gx::KEY_END, 'c', ENTER}, "ABC ", ENTER},
     {"a long value is cut to the mask", "ABCDEF", "!!!", {ENTER}, "ABC", ENTER},
     {"other keys are ignored", "", "!!", {gx::KEY_TAB, gx::KEY_CTRL_LEFT, 'q', ENTER}, "Q ", ENTER},
-    {"escape ends", "AB", "!!", {'x', gx::KEY_ESCAPE}, "XB", gx::KEY_ESCAPE},
+    {"escape ends", "AB", "!!", {gx::KEY_RIGHT, 'x', gx::KEY_ESCAPE}, "AX", gx::KEY_ESCAPE},
     {"F1 ends", "", "!!", {gx::KEY_F1}, "  ", gx::KEY_F1},
     {"F10 ends", "", "!!", {gx::KEY_F10}, "  ", gx::KEY_F10},
     {"up ends", "", "!!", {gx::KEY_UP}, "  ", gx::KEY_UP},
@@ -199,6 +199,28 @@ const FieldCase FIELD_CASES[] = {
     {"page up ends", "", "!!", {gx::KEY_PGUP}, "  ", gx::KEY_PGUP},
     {"page down ends", "", "!!", {gx::KEY_PGDN}, "  ", gx::KEY_PGDN},
     {"an empty mask waits for a terminating key", "AB", "", {'x', ENTER}, "", ENTER},
+    // A pre-filled value is replaced by the first printable key, as in every field
+    // people use today; an editing key first keeps it for editing.  An empty field
+    // takes the same keys alike.
+    {"the first character replaces a pre-filled value", "FLOWER", "!!!!!!!!", {'r', '1', ENTER}, "R1      ", ENTER},
+    {"the first character goes into an empty field", "", "!!!!!!!!", {'r', '1', ENTER}, "R1      ", ENTER},
+    {"a printer name typed over", "LPT1", "!!!!!!!!!!!!", {'a', '.', 'b', ENTER}, "A.B         ", ENTER},
+    {"a blank is a printable key too", "FLOWER", "!!!!!!!!", {' ', 'x', ENTER}, " X      ", ENTER},
+    {"left first keeps the value", "FLOWER", "!!!!!!!!", {gx::KEY_LEFT, 'x', ENTER}, "XLOWER  ", ENTER},
+    {"right first keeps the value", "FLOWER", "!!!!!!!!", {gx::KEY_RIGHT, 'x', ENTER}, "FXOWER  ", ENTER},
+    {"home first keeps the value", "FLOWER", "!!!!!!!!", {gx::KEY_HOME, 'x', ENTER}, "XLOWER  ", ENTER},
+    {"end first keeps the value", "FLOWER", "!!!!!!!!", {gx::KEY_END, 's', ENTER}, "FLOWERS ", ENTER},
+    {"end first in an empty field", "", "!!!!!!!!", {gx::KEY_END, 's', ENTER}, "S       ", ENTER},
+    {"backspace first keeps the value", "FLOWER", "!!!!!!!!", {gx::KEY_BACKSPACE, 'x', ENTER}, "XLOWER  ", ENTER},
+    {"delete first keeps the rest", "FLOWER", "!!!!!!!!", {gx::KEY_DELETE, 'g', ENTER}, "GOWER   ", ENTER},
+    {"insert first keeps the value", "FLOWER", "!!!!!!!!", {gx::KEY_INSERT, 'x', ENTER}, "XFLOWER ", ENTER},
+    {"insert first in an empty field", "", "!!!!", {gx::KEY_INSERT, 'x', 'y', ENTER}, "XY  ", ENTER},
+    {"enter first keeps the value", "FLOWER", "!!!!!!!!", {ENTER}, "FLOWER  ", ENTER},
+    {"a character the mask refuses changes nothing", "12", "99", {'a', ENTER}, "12", ENTER},
+    {"the first character the mask takes replaces", "12", "99", {'a', '3', ENTER}, "3 ", ENTER},
+    {"a key the field ignores keeps the value pre-filled", "FLOWER", "!!!!!!!!", {gx::KEY_TAB, 'x', ENTER},
+     "X       ", ENTER},
+    {"a terminating key leaves the value as it was", "FLOWER", "!!!!!!!!", {gx::KEY_F1}, "FLOWER  ", gx::KEY_F1},
 };
 
 TEST_F(GxText, InputFieldEditsByItsMask) {

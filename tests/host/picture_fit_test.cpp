@@ -114,3 +114,30 @@ TEST(PictureFit, CursorGrowsWithThePicture) {
 }
 
 }  // namespace
+
+namespace {
+
+// The window opens at the largest whole multiple of 640 x 480 that fits the
+// desktop's usable area with the window's frame around it, and at least once.
+TEST(PictureFit, TheWindowOpensAtTheLargestWholeMultipleThatFits) {
+    struct Case {
+        const char* what;
+        int usableW, usableH, frameW, frameH, times;
+    };
+    const Case cases[] = {
+        {"1280 x 1024, no frame", 1280, 1024, 0, 0, 2},
+        {"1280 x 1024 below a panel, with a title bar", 1280, 994, 0, 30, 2},
+        {"side borders leave no room for two times", 1280, 1024, 4, 30, 1},
+        {"full HD with a title bar", 1920, 1050, 2, 30, 2},
+        {"exactly three times", 1920, 1440, 0, 0, 3},
+        {"three times but for the title bar", 1920, 1440, 0, 30, 2},
+        {"4K", 3840, 2160, 2, 30, 4},
+        {"exactly one times", 640, 480, 0, 0, 1},
+        {"a desktop smaller than one times still gets one", 600, 400, 0, 30, 1},
+        {"no usable area known", 0, 0, 0, 0, 1},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(zib::host::openingTimes(c.usableW, c.usableH, c.frameW, c.frameH), c.times) << c.what;
+}
+
+}  // namespace

@@ -99,6 +99,44 @@ TEST_P(PerDisplay, SnappedPixelIsTheSnappedPositionPlusTheGridOrigin) {
     }
 }
 
+// Point -> snapped pixel -> point gives the point back, for every position of a
+// few squares, both through the pointer conversion and through the offsets.
+TEST_P(PerDisplay, EverySnappedPixelReadsBackAsItsPoint) {
+    const ScreenLayout l = layoutFor(GetParam());
+    for (int col : {0, 1, 5}) {
+        for (int row : {0, 2, 7}) {
+            for (int s = 1; s <= 9; ++s) {
+                const GridPoint p{static_cast<std::int16_t>(col), static_cast<std::int16_t>(row),
+                                  static_cast<std::uint8_t>(s)};
+                const PixelPos o = snappedPosition(p, l);
+                const PointAndPixel fromPointer = pixelToPoint(o.x + l.gridLeft, o.y + l.gridTop, l);
+                EXPECT_EQ(fromPointer.point, p) << "pixel " << o.x << "," << o.y;
+                EXPECT_EQ(fromPointer.pixel, (PixelPos{o.x + l.gridLeft, o.y + l.gridTop}));
+                const PointAndPixel fromOffset = offsetToPoint(o.x, o.y, l.sqW, l.sqH);
+                EXPECT_EQ(fromOffset.point, p) << "offset " << o.x << "," << o.y;
+                EXPECT_EQ(fromOffset.pixel, o);
+            }
+        }
+    }
+}
+
+// A snapped offset mirrored about a grid line (size - o) or about a square's
+// middle (size - 1 - o) lies in the mirrored third, across and down.
+TEST_P(PerDisplay, MirroredSnappedOffsetsLieInTheMirroredThird) {
+    const ScreenLayout l = layoutFor(GetParam());
+    for (int s = 1; s <= 9; ++s) {
+        const int h = (s - 1) % 3, v = (s - 1) / 3;
+        const PixelPos o = snappedOffset(s, l.sqW, l.sqH);
+        for (int shift : {0, 1}) {
+            const int mx = l.sqW - shift - o.x, my = l.sqH - shift - o.y;
+            ASSERT_GE(mx, 0);
+            ASSERT_GE(my, 0);
+            EXPECT_EQ((offsetToPoint(mx, o.y, l.sqW, l.sqH).point.position - 1) % 3, 2 - h) << s << " shift " << shift;
+            EXPECT_EQ((offsetToPoint(o.x, my, l.sqW, l.sqH).point.position - 1) / 3, 2 - v) << s << " shift " << shift;
+        }
+    }
+}
+
 TEST_P(PerDisplay, InteriorCrossingsNeverLieOnTheViewsBorder) {
     const ScreenLayout l = layoutFor(GetParam());
     const int xs[] = {0, l.gridLeft, l.gridLeft + 1, l.gridLeft + l.sqW / 2 + 1, l.gridRight - 1, l.gridRight,
@@ -167,8 +205,10 @@ TEST(Offsets, DrawingAndSnappedOffsetsInsideASquare) {
     };
     const Case cases[] = {
         {18, 18, 1, {4, 4}, {4, 4}},     {18, 18, 5, {9, 9}, {9, 9}},     {18, 18, 9, {14, 14}, {14, 14}},
-        {18, 13, 7, {4, 10}, {4, 11}},   {18, 13, 4, {4, 7}, {4, 7}},     {26, 11, 3, {18, 4}, {19, 4}},
-        {26, 11, 9, {18, 8}, {19, 9}},   {26, 11, 5, {11, 6}, {12, 7}},
+        {18, 13, 7, {4, 10}, {4, 11}},   {18, 13, 4, {4, 7}, {4, 7}},     {18, 13, 2, {9, 4}, {9, 4}},
+        // On MCGA's 11-pixel rows the top and middle snapped offsets are kept one
+        // pixel inside their thirds (0..3 and 4..6): 3 and 6, not 4 and 7.
+        {26, 11, 3, {18, 4}, {19, 3}},   {26, 11, 9, {18, 8}, {19, 9}},   {26, 11, 5, {11, 6}, {12, 6}},
         // Positions a file may hold outside 1..9 follow the same arithmetic: 0 a
         // third to the left, 10 and up in rows below the square.
         {18, 18, 0, {-4, 3}, {-4, 3}},   {18, 18, 10, {4, 21}, {4, 21}},  {18, 18, 255, {14, 507}, {14, 507}},

@@ -107,13 +107,15 @@ TEST_F(DialogTest, InputFieldResults) {
     const Case cases[] = {
         {"Escape empties a default", [](zibtest::TestHost& h) { h.key(gx::KEY_ESCAPE); }, DialogResult::Cancelled, "", 0},
         {"Enter keeps it", [](zibtest::TestHost& h) { h.key(gx::KEY_ENTER); }, DialogResult::Done, "ROSE", 0},
-        {"typing overwrites, upper-cased", [](zibtest::TestHost& h) { h.type("ab").key(gx::KEY_ENTER); }, DialogResult::Done,
-         "ABSE", 0},
-        {"function keys beep and go on",
+        {"typing replaces the default, upper-cased", [](zibtest::TestHost& h) { h.type("ab").key(gx::KEY_ENTER); },
+         DialogResult::Done, "AB", 0},
+        {"an editing key first keeps the default to edit",
+         [](zibtest::TestHost& h) { h.key(gx::KEY_RIGHT).type("ab").key(gx::KEY_ENTER); }, DialogResult::Done, "RABE", 0},
+        {"function keys beep and go on; the default is still replaced",
          [](zibtest::TestHost& h) { h.key(gx::KEY_F1).key(gx::KEY_PGDN).type("x").key(gx::KEY_ENTER); }, DialogResult::Done,
-         "XOSE", 2},
+         "X", 2},
         {"after a beep typing goes on where it was",
-         [](zibtest::TestHost& h) { h.type("ab").key(gx::KEY_UP).type("c").key(gx::KEY_ENTER); }, DialogResult::Done, "ABCE",
+         [](zibtest::TestHost& h) { h.type("ab").key(gx::KEY_UP).type("c").key(gx::KEY_ENTER); }, DialogResult::Done, "ABC",
          1},
         {"and in the same mode",
          [](zibtest::TestHost& h) {
@@ -121,15 +123,15 @@ TEST_F(DialogTest, InputFieldResults) {
          },
          DialogResult::Done, "ABROSE", 1},
         {"blanks are trimmed",
-         [](zibtest::TestHost& h) { h.key(' ').key(gx::KEY_ENTER); }, DialogResult::Done, "OSE", 0},
+         [](zibtest::TestHost& h) { h.key(gx::KEY_INSERT).key(' ').key(gx::KEY_ENTER); }, DialogResult::Done, "ROSE", 0},
         // The mouse is read while the field waits: the right button cancels as in
         // every dialog, and a left click is taken without changing anything, so
         // neither is left over for the dialog that comes next.
         {"the right button cancels like Escape",
          [](zibtest::TestHost& h) { h.move(300, 300).press(2).move(300, 300).release(2); }, DialogResult::Cancelled, "", 0},
         {"a left click is taken and changes nothing",
-         [](zibtest::TestHost& h) { h.click(300, 300).move(300, 300).type("b").key(gx::KEY_ENTER); }, DialogResult::Done,
-         "BOSE", 0},
+         [](zibtest::TestHost& h) { h.click(300, 300).move(300, 300).key(gx::KEY_END).type("b").key(gx::KEY_ENTER); },
+         DialogResult::Done, "ROSEB", 0},
     };
     const auto before = pixels();
     for (const Case& c : cases) {

@@ -9,6 +9,7 @@
 #include <ostream>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "editing/board_records.h"
@@ -168,23 +169,6 @@ Blackboard withMoved(Blackboard b, const MovedGraph& m) {
     return b;
 }
 
-TEST(Mirror, TwiceReturnsEveryElementOnVga) {
-    const ScreenLayout l = vga();
-    std::mt19937 rng(11);
-    for (int round = 0; round < 20; ++round) {
-        const Blackboard b = randomGraph(rng, 3 + round, 40 + 7 * round, 5 + round, 30 + 11 * round, l);
-        for (MirrorAxis axis : {MirrorAxis::LeftRight, MirrorAxis::TopBottom}) {
-            MovedGraph once, twice;
-            ASSERT_TRUE(mirrorGraph(b, axis, l, once));
-            // The extent is not recomputed between the two.
-            ASSERT_TRUE(mirrorGraph(withMoved(b, once), axis, l, twice));
-            EXPECT_EQ(twice.lines, linesOf(b)) << round;
-            EXPECT_EQ(twice.specials, specialsOf(b)) << round;
-            EXPECT_NE(once.lines, linesOf(b));
-        }
-    }
-}
-
 // On VGA a mirror left to right about the extent's middle takes square c with
 // horizontal third h to square left + right - c with third 2 - h; top to bottom
 // the same for rows.
@@ -255,6 +239,48 @@ TEST_P(PerDisplay, VerticalStitchPairKeepsItsNormalFormAfterATopBottomMirror) {
         EXPECT_EQ(m.specials[0].from, pt(5, 7, 8));
         EXPECT_EQ(m.specials[0].to, pt(5, 10, 2));
     }
+}
+
+// Mirroring twice either way gives back every element, on every display.
+TEST_P(PerDisplay, MirroringTwiceReturnsEveryElement) {
+    const ScreenLayout l = GetParam().layout();
+    std::mt19937 rng(11);
+    for (int round = 0; round < 20; ++round) {
+        const Blackboard b = randomGraph(rng, 3 + round, 40 + 7 * round, 5 + round, 30 + 11 * round, l);
+        for (MirrorAxis axis : {MirrorAxis::LeftRight, MirrorAxis::TopBottom}) {
+            MovedGraph once, twice;
+            ASSERT_TRUE(mirrorGraph(b, axis, l, once));
+            // The extent is not recomputed between the two.
+            ASSERT_TRUE(mirrorGraph(withMoved(b, once), axis, l, twice));
+            EXPECT_EQ(twice.lines, linesOf(b)) << round << (axis == MirrorAxis::LeftRight ? " left-right" : " top-bottom");
+            EXPECT_EQ(twice.specials, specialsOf(b)) << round;
+            EXPECT_NE(once.lines, linesOf(b));
+        }
+    }
+}
+
+// A mirror left to right moves points across only: every point keeps its row
+// and its vertical third, wherever the extent's middle falls.
+TEST_P(PerDisplay, LeftRightMirrorKeepsRowsAndVerticalThirds) {
+    const ScreenLayout l = GetParam().layout();
+    std::mt19937 rng(23);
+    for (int round = 0; round < 12; ++round) {
+        const Blackboard b = randomGraph(rng, 2 + round, 21 + 5 * round, 4, 30 + round, l);
+        MovedGraph m;
+        ASSERT_TRUE(mirrorGraph(b, MirrorAxis::LeftRight, l, m));
+        ASSERT_EQ(m.lines.size(), static_cast<std::size_t>(b.lineCount()));
+        for (std::size_t i = 0; i < m.lines.size(); ++i) {
+            for (auto [before, after] : {std::pair{b.lines[i].from, m.lines[i].from}, std::pair{b.lines[i].to, m.lines[i].to}}) {
+                EXPECT_EQ(after.row, before.row) << round << " line " << i;
+                EXPECT_EQ((after.position - 1) / 3, (before.position - 1) / 3) << round << " line " << i;
+            }
+        }
+    }
+    // The trial's case on EGA: (2,2,2)-(2,4,8) mirrored stays in its thirds.
+    const Blackboard one = boardWith({line(pt(2, 2, 2), pt(2, 4, 8))}, {}, l);
+    MovedGraph m;
+    ASSERT_TRUE(mirrorGraph(one, MirrorAxis::LeftRight, l, m));
+    EXPECT_EQ(m.lines[0], line(pt(2, 2, 2), pt(2, 4, 8)));
 }
 
 TEST_P(PerDisplay, TurnedStitchPairsChangeDirectionInNormalForm) {
@@ -415,12 +441,50 @@ TEST(Rotate, AreasAreTurnedAndOrdered) {
     // the first corner takes the smaller column with its third.
     EXPECT_EQ(o.moved.areas[0], (Area{"WHOLE", pt(11, 19, 1), pt(12, 21, 9)}));
     EXPECT_EQ(o.moved.areas[1], (Area{"CORNER", pt(10, 21, 5), pt(11, 22, 5)}));
-    EXPECT_EQ(o.moved.areas[2].name, "FAR");
-    for (const GridPoint& q : {o.moved.areas[2].first, o.moved.areas[2].second}) {
-        EXPECT_TRUE(q.col >= 0 && q.col < BOARD_COLS && q.row >= 0 && q.row < BOARD_ROWS);
-    }
+    // Turned about the graph's centre, (300, 300) goes to (-268, 309): off the
+    // board, where the area keeps its size.
+    EXPECT_EQ(o.moved.areas[2], (Area{"FAR", pt(-273, 309, 5), pt(-268, 319, 5)}));
     EXPECT_LE(o.moved.areas[2].first.col, o.moved.areas[2].second.col);
     EXPECT_LE(o.moved.areas[2].first.row, o.moved.areas[2].second.row);
+}
+
+// An area away from the graph may be carried past the board's edge by a turn.  It
+// keeps its corners as turned, off the board, so that it keeps its size and four
+// turns bring it back with the graph.
+TEST(Rotate, AreasCarriedOffTheBoardKeepTheirSizeAndComeBackAfterFourTurns) {
+    const ScreenLayout l = vga();
+    // A graph four columns wide and five rows tall in the top-left corner.
+    Blackboard b = boardWith({line(pt(0, 0, 5), pt(3, 0, 5)), line(pt(3, 0, 5), pt(3, 4, 5)), line(pt(3, 4, 5), pt(0, 4, 5))}, {}, l);
+    ASSERT_EQ(extentCols(b), 4);
+    ASSERT_EQ(extentRows(b), 5);
+    const std::vector<Area> original = {Area{"BELOW", pt(0, 14, 1), pt(3, 18, 9)}};
+    std::vector<Area> areas = original;
+    const Blackboard start = b;
+    for (int turn = 0; turn < 4; ++turn) {
+        const RotateOutcome o = rotateGraph(b, areas, l);
+        ASSERT_EQ(o.status, RotateStatus::Turned);
+        b = withMoved(b, o.moved);
+        recomputeExtent(b, l.sqW, l.sqH);
+        areas = o.moved.areas;
+        ASSERT_EQ(areas.size(), 1u);
+        // A quarter turn exchanges the area's width and height.
+        const int w = areas[0].second.col - areas[0].first.col, h = areas[0].second.row - areas[0].first.row;
+        EXPECT_EQ(turn % 2 == 0 ? std::pair(w, h) : std::pair(h, w), std::pair(4, 3)) << "turn " << turn + 1;
+        if (turn == 0) {
+            // Turned clockwise about the graph, the area lies left of column 0.
+            EXPECT_LT(areas[0].second.col, 0);
+        }
+    }
+    // The odd height is widened at every turn, so the four turns move the graph by
+    // whole squares; the area comes back in its place beside the graph.
+    const int dc = b.extentLeft - start.extentLeft, dr = b.extentTop - start.extentTop;
+    for (int i = 0; i <= start.lastLine; ++i) {
+        const LineRecord& was = start.lines[static_cast<std::size_t>(i)];
+        EXPECT_EQ(b.lines[static_cast<std::size_t>(i)], line(pt(was.from.col + dc, was.from.row + dr, was.from.position),
+                                                             pt(was.to.col + dc, was.to.row + dr, was.to.position)));
+    }
+    const Area& a = original[0];
+    EXPECT_EQ(areas[0], (Area{"BELOW", pt(a.first.col + dc, a.first.row + dr, 1), pt(a.second.col + dc, a.second.row + dr, 9)}));
 }
 
 TEST(Rotate, ElementsAlreadyOffTheBoardLeaveTheGraphOnIt) {

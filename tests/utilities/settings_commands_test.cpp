@@ -311,6 +311,17 @@ TEST_F(SettingsCommands, ViewByClick) {
     EXPECT_EQ(board().viewLeft, 26);
 }
 
+// Escape cancels the wait for the square as the right button does: the view
+// stays where it was.
+TEST_F(SettingsCommands, ViewByClickIsCancelledByEscape) {
+    board().viewTop = 10;
+    board().viewLeft = 20;
+    escape();
+    run([&] { EXPECT_EQ(zibtest::runDirect(prog(), viewByClickCommand), DialogResult::Cancelled); });
+    EXPECT_EQ(board().viewTop, 10);
+    EXPECT_EQ(board().viewLeft, 20);
+}
+
 TEST_F(SettingsCommands, DisplayTypeRefusals) {
     // MCGA needs zibega.FON, which this directory does not hold.
     pickItem(5, 31, 3);

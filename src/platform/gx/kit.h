@@ -229,10 +229,14 @@ public:
     // it as Escape does (once released), and left clicks are read and ignored.  With `cursor`, editing
     // starts at its position and mode and leaves them there, so a caller that
     // goes on after a terminating key continues where the user was.
+    // The value the field starts with is replaced as a whole by the first
+    // printable key the mask takes; an editing key first (Left, Right, Home, End,
+    // Backspace, Delete, Insert) keeps it to be edited.
     struct FieldCursor {
         int pos = 0;
         bool insert = false;
-        bool full = false;  // a character went into the last cell: the next is refused
+        bool full = false;    // a character went into the last cell: the next is refused
+        bool edited = false;  // a key has edited the value: it is no longer replaced whole
     };
     int inputField(std::string& value, const std::string& mask, int x, int y,
                    int insertCursor = 179, int overwriteCursor = '_', FieldCursor* cursor = nullptr);

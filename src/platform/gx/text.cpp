@@ -79,6 +79,12 @@ bool isTerminator(int key) {
            key == KEY_DOWN || key == KEY_PGUP || key == KEY_PGDN;
 }
 
+// The keys that edit the value where it stands (so it is not replaced whole).
+bool isFieldEditKey(int key) {
+    return key == KEY_LEFT || key == KEY_RIGHT || key == KEY_HOME || key == KEY_END || key == KEY_BACKSPACE ||
+           key == KEY_DELETE || key == KEY_INSERT;
+}
+
 // The character to store for `c` typed at mask character `m`, or -1 when it does
 // not fit.  Mask characters other than "!" and "9" accept anything as typed.
 int fitMask(char m, int c) {
@@ -139,18 +145,20 @@ int Kit::inputField(std::string& value, const std::string& mask, int x, int y, i
     // went past a full field): a further character has no room and is refused with
     // a beep instead of replacing the last one.
     bool full = cursor != nullptr && cursor->full;
+    bool edited = cursor != nullptr && cursor->edited;
     auto at = [&](int i) -> char& { return value[static_cast<std::size_t>(i)]; };
     for (;;) {
         drawField(value, x, y, len > 0 ? pos : -1, insert ? insertCursor : overwriteCursor);
         const int key = waitForFieldKey();
         if (isTerminator(key)) {
             drawField(value, x, y, -1, 0);
-            if (cursor != nullptr) *cursor = FieldCursor{pos, insert, full};
+            if (cursor != nullptr) *cursor = FieldCursor{pos, insert, full, edited};
             return key;
         }
         if (len == 0) continue;
         const bool wasFull = full;
         full = false;
+        if (!edited && isFieldEditKey(key)) edited = true;
         switch (key) {
             case KEY_LEFT: pos = std::max(0, pos - 1); break;
             case KEY_RIGHT:
@@ -187,6 +195,14 @@ int Kit::inputField(std::string& value, const std::string& mask, int x, int y, i
                 if (wasFull) {
                     beep();
                     break;
+                }
+                if (!edited) {
+                    // The first character the mask takes replaces the value the
+                    // field started with, typed from its first cell.
+                    if (fitMask(mask[0], key) < 0) break;
+                    value.assign(mask.size(), ' ');
+                    pos = 0;
+                    edited = true;
                 }
                 const int c = fitMask(mask[static_cast<std::size_t>(pos)], key);
                 if (c < 0) break;

@@ -42,6 +42,11 @@ int windowToOutput(int windowCoordinate, int windowSize, int outputSize) {
     return static_cast<int>(static_cast<long long>(windowCoordinate) * outputSize / windowSize);
 }
 
+int openingTimes(int usableW, int usableH, int frameW, int frameH) {
+    const int w = usableW - std::max(0, frameW), h = usableH - std::max(0, frameH);
+    return std::max(1, std::min(w / 640, h / 480));
+}
+
 int cursorScale(int pictureWidth) { return std::max(1, (pictureWidth + 320) / 640); }
 
 }  // namespace zib::host

@@ -30,6 +30,11 @@ gx::Point frameBufferPixel(const PictureRect& picture, int fbWidth, int fbHeight
 // has more pixels than the window has coordinates.
 int windowToOutput(int windowCoordinate, int windowSize, int outputSize);
 
+// The whole multiple of 640 x 480 the window opens at: the largest whose
+// window, with a frame adding `frameW` across and `frameH` down, fits a usable
+// desktop area of usableW x usableH; at least 1.
+int openingTimes(int usableW, int usableH, int frameW, int frameH);
+
 // How many times the arrow cursor is enlarged for a picture `pictureWidth`
 // window units wide: once for a picture about 640 wide, twice about 1280, and so on.
 int cursorScale(int pictureWidth);

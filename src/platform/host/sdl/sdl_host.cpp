@@ -132,14 +132,9 @@ SdlHost::SdlHost() {
     openVideo();
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
 
-    // The largest whole multiple of 640 x 480 that fits the desktop, leaving room
-    // for the window's frame.
-    int times = 1;
-    SDL_Rect desk{};
-    if (SDL_GetDisplayUsableBounds(0, &desk) == 0)
-        times = std::max(1, std::min((desk.w - 40) / BASE_WIDTH, (desk.h - 80) / BASE_HEIGHT));
-    window_ = SDL_CreateWindow("ZIB", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, BASE_WIDTH * times,
-                               BASE_HEIGHT * times, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    window_ = SDL_CreateWindow("ZIB", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, BASE_WIDTH, BASE_HEIGHT,
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (window_ != nullptr) openAtLargestFit();
     if (window_ != nullptr) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
     if (renderer_ != nullptr && !isSet("SDL_RENDER_DRIVER") && rendersInSoftware(renderer_)) {
         // An OpenGL driver that itself draws in software (as under Xvfb) costs
@@ -162,6 +157,22 @@ SdlHost::SdlHost() {
     consoleFont_ = gx::builtinFont8x8();
     consoleScreen_.reset(640, 200, 16);
     consoleScreen_.palette()[7] = {0xAA, 0xAA, 0xAA};
+}
+
+// The window opens at the largest whole multiple of 640 x 480 that fits the
+// desktop's usable area (without panels and docks) with the window's frame
+// around it.  The frame is known once the window is on the screen, so the window
+// is made at one times and then grown.
+void SdlHost::openAtLargestFit() {
+    SDL_Rect desk{};
+    const int display = std::max(0, SDL_GetWindowDisplayIndex(window_));
+    if (SDL_GetDisplayUsableBounds(display, &desk) != 0) return;
+    int top = 0, left = 0, bottom = 0, right = 0;
+    if (SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right) != 0) top = left = bottom = right = 0;
+    const int times = openingTimes(desk.w, desk.h, left + right, top + bottom);
+    if (times <= 1) return;
+    SDL_SetWindowSize(window_, BASE_WIDTH * times, BASE_HEIGHT * times);
+    SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED_DISPLAY(display), SDL_WINDOWPOS_CENTERED_DISPLAY(display));
 }
 
 SdlHost::~SdlHost() {

@@ -110,6 +110,7 @@ private:
     };
 
     void openVideo();
+    void openAtLargestFit();
     void pumpEvents();
     void handle(const SDL_Event& e);
     void handleWindowEvent(const SDL_Event& e);
