@@ -112,3 +112,31 @@ TEST(E2eOpenGraph, ANameThatIsNoGraphFileIsRefusedWithTheUsage) {
 }
 
 }  // namespace
+
+namespace {
+
+// With a chart named on the command line and work kept by a rescue beside it, the
+// chart is opened first, into blackboard 1, and the kept graph is then offered
+// for blackboard 2, the first empty one; "Y" and a click put it there.
+TEST(E2eOpenGraph, TheOpenedGraphComesFirstAndAKeptGraphIsOfferedTheNextBoard) {
+    const e2e::fs::path charts = chartDirectory();
+    writeBytes(charts / "LEAVES.SPL", graphFile({{0, 0, 3, 0}}));
+    const std::vector<std::uint8_t> kept = graphFile({{0, 0, 8, 0}});
+    writeBytes(charts / "RESCUE01.SPL", kept);
+    e2e::writeText(charts / ".zib-rescued", "RESCUE01.SPL\t1\t\n");
+    const e2e::ZibRun run = runWith(START + e2e::snap("notice.png") + "key Space\n" + e2e::snap("offer.png") +
+                                        "key Y\nwait 10\n" + clickSquare(2, 2) + e2e::snap("loaded.png"),
+                                    {(charts / "LEAVES.SPL").string()});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const e2e::PngImage offer = e2e::shot(run, "offer.png");
+    const std::string question = e2e::screenText(offer, 10, 20, 60);
+    EXPECT_NE(question.find("Load RESCUE01.SPL into blackboard 2?"), std::string::npos) << question;
+    // Blackboard 2 shows the kept line from the clicked square on; the opened
+    // file is untouched.
+    const e2e::PngImage loaded = e2e::shot(run, "loaded.png");
+    EXPECT_FALSE(e2e::sameRegion(offer, loaded, {GRID_LEFT + 2 * SQ + 2, GRID_TOP + 2 * SQ + 2, GRID_LEFT + 10 * SQ, GRID_TOP + 3 * SQ}));
+    EXPECT_EQ(bytesOf(charts / "LEAVES.SPL"), graphFile({{0, 0, 3, 0}}));
+    EXPECT_FALSE(e2e::fs::exists(charts / ".zib-rescued"));
+}
+
+}  // namespace
