@@ -19,12 +19,12 @@ for run in 1 2 3 4 5; do
   start=$(now_ms)
   (cd "$work/run$run" && SDL_AUDIODRIVER=dummy exec "$zib" >/dev/null 2>&1) &
   zpid=$!
-  window= deadline=$(( start + 10000 ))
-  while [ -z "$window" ] && [ "$(now_ms)" -lt "$deadline" ]; do
-    window=$(xdotool search --pid "$zpid" --name ZIB 2>/dev/null | head -n 1 || true)
-  done
-  shown=
-  while [ -n "$window" ] && [ "$(now_ms)" -lt "$deadline" ]; do
+  # The window is looked for anew at every look: the one found first may be
+  # replaced while the program sets up its renderer.
+  deadline=$(( start + 10000 )) shown=
+  while [ "$(now_ms)" -lt "$deadline" ]; do
+    window=$(xdotool search --pid "$zpid" --name ZIB 2>/dev/null | tail -n 1 || true)
+    [ -n "$window" ] || continue
     max=$(import -window "$window" -format '%[max]' info: 2>/dev/null || echo 0)
     if [ "${max%.*}" -gt 0 ] 2>/dev/null; then shown=$(now_ms); break; fi
   done
@@ -33,7 +33,8 @@ for run in 1 2 3 4 5; do
   else
     echo "start-up to the first frame, run $run: no frame within 10 s"
   fi
-  kill "$zpid"; wait "$zpid" 2>/dev/null || true; zpid=
+  # Only the start is measured: the program is ended at once, whatever it is doing.
+  kill -KILL "$zpid" 2>/dev/null || true; wait "$zpid" 2>/dev/null || true; zpid=
 done
 
 cmake --install "$build" --prefix "$work/prefix" --strip >/dev/null
