@@ -23,7 +23,7 @@ struct BenchProgram {
     explicit BenchProgram(zib::DisplayKind kind) {
         program = std::make_unique<zib::Program>(host, dos::Dos({{'C', std::filesystem::temp_directory_path()}}, 'C'));
         zib::Program& p = *program;
-        p.settings.displayType = zib::displayName(kind);
+        p.settings.displayType = kind;
         p.fonts[zib::TEXT_FONT] = gx::builtinFont8x8();
         p.fonts[zib::SYMBOL_FONT] = gx::builtinFont8x8();
         p.kit.selectDisplay(zibtest::displayMode(kind));

@@ -1,15 +1,18 @@
 // Costs of the undo history on a full board (1,500 lines, 999 special records,
 // 54 colours, 99 areas; full_board.h): an undo and a redo, the copy every command takes before
-// it runs, and the memory a 200-step history of single-line edits holds.
+// it runs, the rescue copy a command that changed the board makes after it, and
+// the memory a 200-step history of single-line edits holds.
 #include <benchmark/benchmark.h>
 
 #include <malloc.h>
 
 #include <memory>
 
+#include "busy_board.h"
 #include "full_board.h"
 #include "model/board_state.h"
 #include "model/history.h"
+#include "state/rescue_copies.h"
 
 namespace {
 
@@ -70,6 +73,22 @@ void BM_CommandThatEditsALine(benchmark::State& state) {
     for (auto _ : state) editOneLine(history, board, i++);
 }
 BENCHMARK(BM_CommandThatEditsALine)->Unit(benchmark::kMicrosecond);
+
+// After a command that changed a board, its graph bytes are made again for the
+// rescue: a copy of the board, its extent and the graph writer.
+void BM_RescueCopyAfterAnEditOnAFullBoard(benchmark::State& state) {
+    zibbench::BenchProgram bench(DisplayKind::VGA);
+    Program& p = *bench.program;
+    p.boards[0] = zibbench::fullBoard(1);
+    p.rescueCopies = std::make_shared<RescueCopies>();
+    int i = 0;
+    for (auto _ : state) {
+        editOneLine(p.histories[0], p.boards[0], i++);
+        updateRescueCopies(p);
+    }
+    state.SetLabel(std::to_string(p.rescueCopies->taken().at(0)->bytes.size()) + " bytes");
+}
+BENCHMARK(BM_RescueCopyAfterAnEditOnAFullBoard)->Unit(benchmark::kMicrosecond);
 
 // The memory of a full history: 200 single-line edits on a full board, as the
 // history counts it and as the heap grew while it was built.

@@ -28,7 +28,8 @@ namespace {
 
 // Runs a benchmark once on each display type.
 void eachDisplay(benchmark::internal::Benchmark* b) {
-    for (zib::DisplayKind kind : {zib::DisplayKind::EGA, zib::DisplayKind::VGA, zib::DisplayKind::MCGA})
+    for (zib::DisplayKind kind :
+         {zib::DisplayKind::EGA, zib::DisplayKind::VGA, zib::DisplayKind::MCGA, zib::DisplayKind::XGA})
         b->Arg(static_cast<int>(kind));
 }
 

@@ -5,11 +5,14 @@
 // page pictures, `--help` and `--version` print and end.  A new way of running is a row of OPTIONS and the
 // function it runs.  This is the only place that chooses a host, and the one that
 // keeps unsaved work when the program is ended from outside or by a fault.
+#include <unistd.h>
+
 #include <exception>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <mutex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -25,6 +28,7 @@
 #include "platform/host/sdl/sdl_host.h"
 #include "export/print_preview.h"
 #include "state/program.h"
+#include "state/rescue_copies.h"
 
 namespace {
 
@@ -125,26 +129,62 @@ bool readStartGraph(const Invocation& invocation, StartGraph& graph) {
 
 // --- keeping unsaved work ---------------------------------------------------
 
-// The program whose boards a fault or a signal keeps, and where: the directory
-// behind drive C: at the start (the start directory unless ZIB_DRIVE_C names
-// another), where Load Graph finds the recovery files among the user's graphs.
-// The terminate handler has no other way to reach them.
-zib::Program* rescuable = nullptr;
+// The boards' unsaved work as the last whole command left it (state/rescue_copies.h),
+// and where it is kept: first the directory behind drive C: at the start (the
+// start directory unless ZIB_DRIVE_C names another), where Load Graph finds the
+// recovery files among the user's graphs, then the fallbacks of app/rescue.h.
+// A signal keeps them from the signal-watching thread, a fault from the
+// program's own thread; neither reads the live boards.  Never destroyed, so the
+// signal side may read them until the process is gone.
+struct Rescue {
+    std::shared_ptr<zib::RescueCopies> copies = std::make_shared<zib::RescueCopies>();
+    std::mutex lock;  // held while the places change and while the work is written
+    std::vector<zib::app::RescuePlace> places;
+    bool done = false;
+};
+Rescue& rescue() {
+    static Rescue* const kept = new Rescue;
+    return *kept;
+}
 fs::path startDirectory;
 
-void keepUnsavedWork() {
-    if (rescuable == nullptr) return;
-    zib::Program& program = *rescuable;
-    rescuable = nullptr;  // once, whatever happens while writing
-    const zib::app::RescueReport report = zib::app::rescueUnsavedBoards(program, startDirectory);
-    for (const std::string& line : zib::app::rescueReportLines(report)) std::cerr << "zib: " << line << '\n';
+void setRescueDirectory(const fs::path& driveC) {
+    std::vector<zib::app::RescuePlace> places = zib::app::rescuePlaces(driveC);
+    const std::lock_guard<std::mutex> hold(rescue().lock);
+    rescue().places = std::move(places);
 }
 
-// An unexpected fault: keep what can be kept while the model is still whole.
+// Writes the published copies once, whichever side comes first; the other waits
+// for it to finish.  The report goes to standard error with plain writes.
+void keepUnsavedWork() {
+    Rescue& r = rescue();
+    const std::lock_guard<std::mutex> hold(r.lock);
+    if (r.done) return;
+    r.done = true;
+    const zib::app::RescueReport report = zib::app::writeRescueCopies(r.copies->taken(), r.places);
+    for (const std::string& line : zib::app::rescueReportLines(report)) {
+        const std::string text = "zib: " + line + "\n";
+        [[maybe_unused]] const ssize_t n = ::write(STDERR_FILENO, text.data(), text.size());
+    }
+}
+
+void keepUnsavedWorkOnSignal(int) { keepUnsavedWork(); }
+
+// An unexpected fault: keep what the last whole command left.
 [[noreturn]] void onTerminate() {
     std::cerr << "zib: the program failed unexpectedly\n";
     keepUnsavedWork();
     std::abort();
+}
+
+// SIGTERM and SIGHUP keep the unsaved work at once, from the signal-watching
+// thread, whatever the program is busy with.
+void watchTermination(bool window) {
+    zib::host::setTerminationAction(keepUnsavedWorkOnSignal, RESCUE_GRACE_MS);
+    if (window)
+        zib::host::installSignalHandlers();
+    else
+        zib::host::installTerminationHandlers();
 }
 
 // The running binary and its directory, where the program's own files are
@@ -167,18 +207,28 @@ public:
         program_->memoryPool = zib::measureMemoryPool();
         if (fs::path dataDirectory = program_->dos.currentHostDirectory(); !dataDirectory.empty())
             startDirectory = std::move(dataDirectory);
-        // The recovery files are in the current directory of this moment (drive
-        // C:), where the offer to load one finds it by its DOS path.
+        setRescueDirectory(startDirectory);
+        std::vector<zib::app::RescuePlace> places;
+        {
+            const std::lock_guard<std::mutex> hold(rescue().lock);
+            places = rescue().places;
+        }
+        // The recovery files behind drive C: are in its current directory of this
+        // moment, where the offer to load one finds it by its DOS path.
         std::string drive;
         std::string here = program_->dos.currentDirectory(drive);
         if (!here.empty() && here.back() != '\\') here += '\\';
-        for (const zib::app::RescueNotice& notice : zib::app::takeRescues(startDirectory)) {
-            std::cerr << "zib: " << notice.text << " (" << startDirectory.string() << ")\n";
-            program_->startNotices.push_back({notice.text, here.empty() ? std::string() : here + notice.file});
+        for (const zib::app::RescueNotice& notice : zib::app::takeRescues(places)) {
+            std::cerr << "zib: " << notice.text << '\n';
+            program_->startNotices.push_back(
+                {notice.text, here.empty() || notice.file.empty() ? std::string() : here + notice.file});
         }
-        rescuable = program_.get();
+        program_->rescueCopies = rescue().copies;
     }
-    ~RunningProgram() { rescuable = nullptr; }
+    ~RunningProgram() {
+        // The boards go: nothing of this run is kept by a later signal or fault.
+        for (std::size_t b = 0; b < program_->boards.size(); ++b) rescue().copies->publish(b, nullptr);
+    }
     RunningProgram(const RunningProgram&) = delete;
     RunningProgram& operator=(const RunningProgram&) = delete;
     zib::Program& operator*() { return *program_; }
@@ -193,7 +243,7 @@ private:
 int runWindow(const Invocation& options, const RunContext& context) {
     StartGraph graph;
     if (!readStartGraph(options, graph)) return EXIT_USAGE;
-    zib::host::installSignalHandlers();
+    watchTermination(true);
     std::unique_ptr<zib::host::SdlHost> host;
     try {
         host = std::make_unique<zib::host::SdlHost>();
@@ -214,10 +264,9 @@ int runWindow(const Invocation& options, const RunContext& context) {
     } catch (const zib::host::WindowClosed&) {
         // Closed while start-up was still on the text screen: nothing to keep.
         return 0;
-    } catch (const zib::host::Terminated& t) {
-        zib::host::endingStarted(RESCUE_GRACE_MS);
-        keepUnsavedWork();
-        return 128 + t.signal;
+    } catch (const zib::host::Terminated&) {
+        // The signal-watching thread keeps the work and ends the process.
+        zib::host::awaitEnding();
     } catch (const std::exception& e) {
         std::cerr << "zib: " << e.what() << '\n';
         keepUnsavedWork();
@@ -249,6 +298,7 @@ int runScript(const Invocation& options, const RunContext& context) {
         fs::create_directories(shots, ec);
     }
 
+    watchTermination(false);
     zib::host::HeadlessHost host(std::move(script), shots, std::cerr);
     int left = 0;
     {
@@ -318,6 +368,10 @@ int runPreview(const Invocation& invocation, const RunContext& context) {
     }
     request.outDir = invocation.value("--out");
     request.pdfFile = invocation.value("--pdf");
+    if (invocation.has("--pdf") && !zib::isPdfFileName(request.pdfFile)) {
+        std::cerr << "zib: --pdf takes a file name ending in .pdf\n";
+        return EXIT_USAGE;
+    }
     const zib::PreviewResult result =
         zib::runPrintPreview(request, dos::Dos::fromEnvironment(), programLocation(context.argv0));
     for (const fs::path& file : result.written) std::cout << file.string() << '\n';
@@ -341,11 +395,14 @@ int main(int argc, char** argv) {
     std::error_code ec;
     startDirectory = fs::current_path(ec);
     const RunContext context{argc > 0 ? argv[0] : "zib"};
+    int status = EXIT_FAILURE_TO_START;
     try {
-        return parsed.invocation.mode != nullptr ? parsed.invocation.mode->run(parsed.invocation, context)
-                                                 : runWindow(parsed.invocation, context);
+        status = parsed.invocation.mode != nullptr ? parsed.invocation.mode->run(parsed.invocation, context)
+                                                   : runWindow(parsed.invocation, context);
     } catch (const std::exception& e) {
         std::cerr << "zib: " << e.what() << '\n';
-        return EXIT_FAILURE_TO_START;
     }
+    // A signal that came while the run was ending: its rescue ends the process.
+    if (zib::host::terminationSignal() != 0) zib::host::awaitEnding();
+    return status;
 }

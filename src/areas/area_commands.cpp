@@ -120,7 +120,7 @@ DialogResult defineAreaCommand(CommandContext& context, int) {
         return DialogResult::Cancelled;
     }
     std::string name;
-    if (inputField(program, 15, 19, AREA_NAME_PROMPT, name, AREA_NAME_MASK) != DialogResult::Done || name.empty())
+    if (inputField(program, prompt_at::NAME_FIELD, AREA_NAME_PROMPT, name, AREA_NAME_MASK) != DialogResult::Done || name.empty())
         return DialogResult::Cancelled;
     if (areaNameUsed(board.areas, name)) {
         showMessage(program, AREA_NAME_USED);
@@ -346,7 +346,7 @@ DialogResult transferAreaCommand(CommandContext& context, int) {
     }
     const Area area = program.board().areas.areas[static_cast<std::size_t>(index)];
     std::string answer;
-    askYesNo(program, 11, 20, TRANSFER_QUESTION + withoutTrailingBlanks(area.name), answer);
+    askYesNo(program, prompt_at::LASER_CHOICE, TRANSFER_QUESTION + withoutTrailingBlanks(area.name), answer);
     if (answer != "Y") return DialogResult::Cancelled;
     const TransferOutcome out = transferArea(program.board(), program.otherBoard(), area, program.layout);
     if (out.linesLeftOut) showMessage(program, TRANSFER_LINES_LEFT_OUT);

@@ -6,10 +6,9 @@
 
 #include "colours/colour_chart_form.h"
 #include "colours/colour_chart_output.h"
-#include "files/program_files.h"
-#include "files/error_report_commands.h"
 #include "printing/pdf_pages.h"
 #include "printing/print_job.h"
+#include "printing/print_setup_commands.h"
 #include "screen/dialogs.h"
 #include "screen/display.h"
 
@@ -50,67 +49,37 @@ void showColourChart(Program& program) {
     program.kit.showCursor();
 }
 
-// The printer's glyph file, read whole; false (its message shown) when it is
-// missing or cannot be read.
-bool loadGlyphs(Program& program, bool laser, GlyphFile& glyphs) {
-    const std::string name = laser ? LASER_GLYPH_FILE : DOT_GLYPH_FILE;
-    const std::filesystem::path path = findProgramFile(program.dos, program.location, name);
-    if (path.empty()) {
-        showMessage(program, glyphFileMissingMessage(name));
-        return false;
-    }
-    if (const int e = glyphs.load(path, laser ? LASER_GLYPH_FILE_BYTES : DOT_GLYPH_FILE_BYTES); e != 0) {
-        showMessage(program, glyphFileErrorMessage(name, e));
-        return false;
-    }
-    return true;
-}
-
 // Opens the destination and prints the chart there: the printer's bytes, or a
 // PDF document for a disk file named NAME.PDF.  A failure of the output shows
 // the printer message and ends the chart where it was, without the reset.
-void printTo(Program& program, const PrinterSetup& printer, const GlyphFile& glyphs) {
-    const Settings& s = program.settings;
-    int error = dos::ERR_OK;
-    std::unique_ptr<dos::OutputChannel> channel = program.dos.openPrinter(s.printDestination, error);
-    if (channel == nullptr) {
-        reportPrinterError(program, error != dos::ERR_OK ? error : dos::ERR_DEVICE_UNAVAILABLE);
-        return;
-    }
+void printTo(Program& program, const PrintSetup& setup, const GlyphFile& glyphs) {
+    std::unique_ptr<dos::OutputChannel> channel = openPrintOutput(program, setup);
+    if (channel == nullptr) return;
     const Blackboard& board = program.board();
-    if (s.printDestination != s.printerPort && namesPdfFile(s.printDestination)) {
+    const PrinterSetup& printer = setup.printer;
+    int error = dos::ERR_OK;
+    if (setup.output == PrintOutput::Pdf) {
         PdfPages pdf([&](const std::uint8_t* data, std::size_t size) { return channel->write(data, size); },
                      "Color Chart for Graph: " + board.graphName);
         ColourChartPicture picture(pdf, printer);
         error = printColourChart(board, printer, glyphs, picture);
-    } else if (printer.kind == PrinterKind::Laser) {
+    } else if (setup.output == PrintOutput::Laser) {
         LaserColourChartEncoder encoder(*channel);
         error = printColourChart(board, printer, glyphs, encoder);
     } else {
         DotMatrixColourChartEncoder encoder(*channel, printer);
         error = printColourChart(board, printer, glyphs, encoder);
     }
-    const int closed = channel->close();
-    if (error == dos::ERR_OK) error = closed;
-    if (error != dos::ERR_OK) reportPrinterError(program, error);
+    closePrintOutput(program, std::move(channel), error);
 }
 
 DialogResult printColourChartCommand(Program& program) {
-    const Settings& s = program.settings;
-    if (s.printDestination != s.printerPort) showMessage(program, "Warning - printing to disk file " + s.printDestination);
-    PrinterSetup printer;
-    printer.kind = printerKindFromDriver(s.printerDriver);
-    printer.wideCarriage = s.printWidth == 13;
-    const bool laser = printer.kind == PrinterKind::Laser;
-    if (!laser) {
-        std::string answer = "N";
-        if (askYesNo(program, 15, 10, "Do you want to print using plotter density?:", answer) != DialogResult::Done)
-            return DialogResult::Cancelled;
-        printer.plotter = answer == "Y";
-    }
+    PrintSetup setup = printSetupFromSettings(program.settings);
+    warnOfDiskFile(program, setup);
+    if (!askPlotterDensity(program, setup)) return DialogResult::Cancelled;
     GlyphFile glyphs;
-    if (!loadGlyphs(program, laser, glyphs)) return DialogResult::Cancelled;
-    printTo(program, printer, glyphs);
+    if (!loadGlyphsFor(program, setup, glyphs)) return DialogResult::Cancelled;
+    printTo(program, setup, glyphs);
     return DialogResult::Done;
 }
 
@@ -119,7 +88,7 @@ DialogResult printColourChartCommand(Program& program) {
 DialogResult colourChartCommand(CommandContext& context, int) {
     Program& program = context.program;
     std::string answer;
-    if (askYesNo(program, 15, 10, "Print to printer?", answer) != DialogResult::Done) return DialogResult::Cancelled;
+    if (askYesNo(program, prompt_at::PRINT_QUESTION, "Print to printer?", answer) != DialogResult::Done) return DialogResult::Cancelled;
     if (answer == "Y") return printColourChartCommand(program);
     showColourChart(program);
     return DialogResult::Done;

@@ -13,7 +13,6 @@ namespace {
 
 const std::string NAME_PROMPT = "Enter the new color:";
 const std::string NAME_MASK(COLOUR_NAME_LENGTH, '!');
-constexpr int NAME_ROW = 15, NAME_COL = 5;
 constexpr int SORTED = 0;
 
 // The boxes of the colour and style-colour lists.
@@ -32,7 +31,7 @@ const std::string NO_COLOURS_SET_UP = "There are no colors set up. Hit any key t
 
 // Asks for a colour's name starting from `name`; false when cancelled or empty.
 bool askColourName(Program& program, std::string& name) {
-    return inputField(program, NAME_ROW, NAME_COL, NAME_PROMPT, name, NAME_MASK) == DialogResult::Done && !name.empty();
+    return inputField(program, prompt_at::COLOUR_NAME, NAME_PROMPT, name, NAME_MASK) == DialogResult::Done && !name.empty();
 }
 
 // Lets the user pick entry `index`'s screen colour and stores the table.

@@ -26,7 +26,7 @@ std::string twoChars(int n) {
 DialogResult screenColoursCommand(CommandContext& context, int) {
     Program& program = context.program;
     context.requestRedraw();
-    if (program.settings.displayType == "MCGA") {
+    if (displayTraits(program.settings.displayType).fixedColours) {
         showMessage(program, "screen colors cannot be changed for the MCGA display type");
         return DialogResult::Cancelled;
     }
@@ -62,14 +62,14 @@ DialogResult screenColoursCommand(CommandContext& context, int) {
         writeTextAt(program, TEXT_FONT, fore, back, 11, 55, "menu colors");
         std::string typed;
         const DialogResult result =
-            inputField(program, 23, 1, "Enter the color number for the menu colors, Escape to stop:", typed, "99");
+            inputField(program, prompt_at::COLOUR_FIELD, "Enter the color number for the menu colors, Escape to stop:", typed, "99");
         if (result != DialogResult::Done) break;
         const int n = typed.empty() ? 0 : numberAfterKey(typed);
         if (n >= 0 && n <= 15) fore = n;
         if (n >= 16 && n <= 31) back = n - 16;
     }
     std::string answer;
-    askYesNo(program, 23, 1, "Confirm colors?", answer);
+    askYesNo(program, prompt_at::COLOUR_FIELD, "Confirm colors?", answer);
     if (answer != "Y") return DialogResult::Cancelled;
     colours.menuFore = static_cast<std::int16_t>(fore);
     colours.menuBack = static_cast<std::int16_t>(back);

@@ -32,7 +32,7 @@ int replaceStyle(Program& program, int from, int to, const std::optional<SquareR
 DialogResult changeStyleCommand(CommandContext& context, int) {
     Program& program = context.program;
     std::string answer;
-    if (askYesNo(program, 15, 10, "Limit change to a drawn rectangle?", answer) != DialogResult::Done)
+    if (askYesNo(program, prompt_at::PRINT_QUESTION, "Limit change to a drawn rectangle?", answer) != DialogResult::Done)
         return DialogResult::Cancelled;
     std::optional<SquareRect> within;
     if (answer == "Y") {

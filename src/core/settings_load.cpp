@@ -11,10 +11,9 @@
 namespace zib {
 
 void settleDisplayType(Program& p) {
-    std::string& type = p.settings.displayType;
-    if (type != "EGA" && type != "MCGA") type = "VGA";
+    DisplayKind& type = p.settings.displayType;
     if (verifyDisplayType(p, type)) return;
-    for (const char* candidate : {"VGA", "MCGA", "EGA"}) {
+    for (DisplayKind candidate : {DisplayKind::VGA, DisplayKind::MCGA, DisplayKind::EGA}) {
         if (verifyDisplayType(p, candidate)) {
             type = candidate;
             return;
@@ -84,7 +83,7 @@ bool loadSettings(Program& p) {
     p.settings.startPath = p.settings.dataPath;
 
     settleDisplayType(p);
-    if (p.settings.displayType == "MCGA") {
+    if (displayTraits(p.settings.displayType).fixedColours) {
         p.settings.coloursOutsideMcga = {p.boards[0].screenColours, p.boards[1].screenColours};
         p.boards[0].screenColours = ScreenColours{0, 1, 1};
         p.boards[1].screenColours = p.boards[0].screenColours;

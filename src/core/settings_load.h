@@ -12,8 +12,8 @@ namespace zib {
 // cannot go on (the console then says which file and where it was looked for).
 bool loadSettings(Program& program);
 
-// Makes the display type one the adapter supports: anything but "EGA" or "MCGA"
-// becomes "VGA"; an unsupported type falls back to VGA, MCGA, EGA in turn.
+// Makes the display type one the adapter supports: an unsupported type falls
+// back to VGA, MCGA, EGA in turn (the settings file reads an unknown name as VGA).
 void settleDisplayType(Program& program);
 
 }  // namespace zib

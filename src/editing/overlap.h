@@ -22,14 +22,11 @@ enum class ResolveMode {
 // was cancelled.  The values are the dialogs' results (3, 1) and 0 for a drop.
 enum class ResolveStatus { Dropped = 0, Cancelled = 1, Add = 3 };
 
-// The two questions of ResolveMode::Ask, with the text cell where each is asked.
+// The two questions of ResolveMode::Ask (where each is asked is in the prompt
+// table of the screen).
 constexpr const char* COVERS_QUESTION = "New line covers old line-Remove old?";
-constexpr int COVERS_ROW = 11;
-constexpr int COVERS_COL = 20;
 constexpr const char* SHORTEN_PROMPT = "New line overlaps old line. Shorten (N)ew or (O)ld?";
 constexpr const char* SHORTEN_MASK = "!";
-constexpr int SHORTEN_ROW = 15;
-constexpr int SHORTEN_COL = 19;
 
 enum class OverlapQuestion { Covers, Shorten };
 

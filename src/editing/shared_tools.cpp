@@ -89,9 +89,9 @@ OverlapAsker dialogAsker(Program& program) {
         std::string value;
         DialogResult status;
         if (q == OverlapQuestion::Covers) {
-            status = askYesNo(program, COVERS_ROW, COVERS_COL, COVERS_QUESTION, value);
+            status = askYesNo(program, prompt_at::OVERLAP_QUESTION, COVERS_QUESTION, value);
         } else {
-            status = inputField(program, SHORTEN_ROW, SHORTEN_COL, SHORTEN_PROMPT, value, SHORTEN_MASK);
+            status = inputField(program, prompt_at::SHORTEN_FIELD, SHORTEN_PROMPT, value, SHORTEN_MASK);
         }
         return OverlapAnswer{status == DialogResult::Done ? ResolveStatus::Add : ResolveStatus::Cancelled,
                              value.empty() ? '\0' : value[0]};

@@ -26,7 +26,7 @@ bool isPicotPosition(int position) { return position == 2 || position == 4 || po
 int askPairCount(Program& program) {
     for (;;) {
         std::string value;
-        if (inputField(program, 15, 19, "Enter the number of stitch pairs(1-3):", value, "9") != DialogResult::Done)
+        if (inputField(program, prompt_at::NAME_FIELD, "Enter the number of stitch pairs(1-3):", value, "9") != DialogResult::Done)
             return 0;
         if (value == "1" || value == "2" || value == "3") return value[0] - '0';
     }

@@ -93,27 +93,17 @@ void drawGlyph(cairo_t* cr, const SymbolDesign& design, const BoxF& box, double 
     }
 }
 
-// Deleted runs by grid line, gathered once per drawing.
+// Deleted runs by grid line of the frame, gathered once per drawing.
 struct GridRuns {
-    std::vector<std::vector<Span>> vertical;    // by column offset 0..cols
-    std::vector<std::vector<Span>> horizontal;  // by row offset 0..rows
+    std::vector<std::vector<GridSpan>> vertical;    // by column offset 0..cols
+    std::vector<std::vector<GridSpan>> horizontal;  // by row offset 0..rows
 };
 
 GridRuns gatherRuns(const Blackboard& board, const ChartFrame& f) {
     GridRuns g;
-    g.vertical.resize(static_cast<std::size_t>(f.cols) + 1);
-    g.horizontal.resize(static_cast<std::size_t>(f.rows) + 1);
-    for (int i = 0; i <= board.lastSpecial; ++i) {
-        const SpecialRecord& s = board.specials[static_cast<std::size_t>(i)];
-        if (s.kind != KIND_DELETED_GRID) continue;
-        if (s.from.col == s.to.col) {
-            const int c = s.from.col - f.firstCol;
-            if (c >= 0 && c <= f.cols) g.vertical[static_cast<std::size_t>(c)].push_back(Span{s.from.row, s.to.row});
-        } else if (s.from.row == s.to.row) {
-            const int r = s.from.row - f.firstRow;
-            if (r >= 0 && r <= f.rows) g.horizontal[static_cast<std::size_t>(r)].push_back(Span{s.from.col, s.to.col});
-        }
-    }
+    for (int c = 0; c <= f.cols; ++c) g.vertical.push_back(verticalRuns(board.specials, board.lastSpecial, f.firstCol + c));
+    for (int r = 0; r <= f.rows; ++r)
+        g.horizontal.push_back(horizontalRuns(board.specials, board.lastSpecial, f.firstRow + r));
     return g;
 }
 
@@ -132,7 +122,7 @@ void drawGrid(cairo_t* cr, const ChartScene& scene, RowWindow w) {
         cairo_new_path(cr);
         for (int c = f.firstCol; c <= f.firstCol + f.cols; ++c) {
             if (isTenthGridLine(c) != thick) continue;
-            for (const Span& p : gridPieces(f.firstRow, f.firstRow + f.rows,
+            for (const GridSpan& p : gridPieces(f.firstRow, f.firstRow + f.rows,
                                             runs.vertical[static_cast<std::size_t>(c - f.firstCol)])) {
                 const int a = std::max(p.from, rowLo), b = std::min(p.to, rowHi);
                 if (a >= b) continue;
@@ -144,7 +134,7 @@ void drawGrid(cairo_t* cr, const ChartScene& scene, RowWindow w) {
         }
         for (int r = rowLo; r <= rowHi; ++r) {
             if (isTenthGridLine(r) != thick) continue;
-            for (const Span& p : gridPieces(f.firstCol, f.firstCol + f.cols,
+            for (const GridSpan& p : gridPieces(f.firstCol, f.firstCol + f.cols,
                                             runs.horizontal[static_cast<std::size_t>(r - f.firstRow)])) {
                 PointF left = crossingPosition(f, p.from, r), right = crossingPosition(f, p.to, r);
                 left.x -= p.from == f.firstCol ? half : 0;

@@ -28,8 +28,9 @@ struct ChartScene {
     const std::vector<SymbolDesign>& designs;
     ChartFrame frame;
     bool mono = false;  // black on white, whatever the colour table says
-    // Straight strokes along rows and columns are put on the pixel grid (a PNG);
-    // a vector picture keeps them where they lie.
+    // Straight strokes along rows and columns are put on the pixel grid, so that
+    // they cover whole pixels (a PNG, and an SVG, whose units are the PNG's
+    // pixels); a picture without a pixel grid keeps them where they lie.
     bool snapToPixels = false;
 };
 

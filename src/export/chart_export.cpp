@@ -145,18 +145,15 @@ bool encodePng(BandPainter& painter, int width, int height, std::vector<std::uin
     return painted && !sink.failed;
 }
 
-// The disk table has no message for a missing file: the recall command tells the
-// user itself, in these words, less the key it waits for.
+}  // namespace
+
 std::string graphFileMessage(int error) {
     return error == dos::ERR_FILE_NOT_FOUND ? "The graph cannot be found." : diskErrorMessage(error);
 }
 
-// A picture cannot be missing; a failure that reads so is its directory's.
 std::string pictureFileMessage(int error) {
     return diskErrorMessage(error == dos::ERR_FILE_NOT_FOUND ? dos::ERR_PATH_NOT_FOUND : error);
 }
-
-}  // namespace
 
 bool loadExportGraph(const std::vector<std::uint8_t>& bytes, Blackboard& board, std::string& message) {
     GraphData data;
@@ -209,7 +206,9 @@ std::vector<std::uint8_t> renderSvg(const Blackboard& board, const std::vector<S
         cairo_svg_surface_set_document_unit(surface.get(), CAIRO_SVG_UNIT_PX);
         {
             ContextPtr cr(cairo_create(surface.get()));
-            drawChart(cr.get(), ChartScene{board, designs, frame, mono});
+            // Its user units are the PNG's pixels: strokes are put on the same pixel
+            // grid, so that a renderer shows the same whole pixels the PNG holds.
+            drawChart(cr.get(), ChartScene{board, designs, frame, mono, true});
         }
         cairo_surface_finish(surface.get());
         if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) out.clear();

@@ -57,6 +57,14 @@ std::vector<std::uint8_t> renderSvg(const Blackboard& board, const std::vector<S
 bool renderPng(const Blackboard& board, const std::vector<SymbolDesign>& designs, const ChartFrame& frame,
                bool mono, std::vector<std::uint8_t>& out, std::string& error, int bandRows = 0);
 
+// The message for a failure reading a graph file: the disk table has no message
+// for a missing file, so the recall command's own words are used, less the key it
+// waits for.
+std::string graphFileMessage(int error);
+// The message for a failure making a picture file (or a preview's page file): a
+// file being made cannot be missing, so a failure that reads so is its directory's.
+std::string pictureFileMessage(int error);
+
 // The whole export.  Nothing is written unless it succeeds.
 ExportResult exportChart(const ExportRequest& request);
 

@@ -1,5 +1,5 @@
 // The geometry of an exported chart: frame, grid point positions, stroke widths and
-// dashes, grid-line pieces around deleted runs, and the stitch figures.
+// dashes, and the stitch figures.
 #include "export/chart_geometry.h"
 
 #include <algorithm>
@@ -103,45 +103,6 @@ DashPattern styleDash(const ChartFrame& f, int style) {
     return dashPattern(stylePattern(style), strokeUnit(f));
 }
 
-std::vector<Span> gridPieces(int from, int to, std::vector<Span> runs) {
-    for (Span& r : runs)
-        if (r.from > r.to) std::swap(r.from, r.to);
-    std::sort(runs.begin(), runs.end(), [](const Span& a, const Span& b) { return a.from < b.from; });
-    std::vector<Span> pieces;
-    int start = from;
-    for (const Span& r : runs) {
-        if (r.from == r.to) continue;  // a run of one crossing takes nothing out
-        if (r.to <= start) continue;   // wholly behind what is done (or only touching it)
-        if (r.from >= to) break;
-        if (r.from > start) pieces.push_back(Span{start, r.from});
-        start = r.to;
-        if (start >= to) return pieces;
-    }
-    if (start < to) pieces.push_back(Span{start, to});
-    return pieces;
-}
-
-std::vector<Span> verticalRuns(const Blackboard& board, int col) {
-    std::vector<Span> runs;
-    for (int i = 0; i <= board.lastSpecial; ++i) {
-        const SpecialRecord& s = board.specials[static_cast<std::size_t>(i)];
-        if (s.kind == KIND_DELETED_GRID && s.from.col == col && s.to.col == col)
-            runs.push_back(Span{s.from.row, s.to.row});
-    }
-    return runs;
-}
-
-std::vector<Span> horizontalRuns(const Blackboard& board, int row) {
-    std::vector<Span> runs;
-    for (int i = 0; i <= board.lastSpecial; ++i) {
-        const SpecialRecord& s = board.specials[static_cast<std::size_t>(i)];
-        // A one-point run counts as vertical, as everywhere else.
-        if (s.kind == KIND_DELETED_GRID && s.from.row == row && s.to.row == row && s.from.col != s.to.col)
-            runs.push_back(Span{s.from.col, s.to.col});
-    }
-    return runs;
-}
-
 PairFigure stitchPairFigure(const ChartFrame& f, SpecialRecord r) {
     const bool vertical = r.from.col == r.to.col;
     if (vertical ? r.from.row > r.to.row : r.from.col > r.to.col) std::swap(r.from, r.to);
@@ -172,29 +133,9 @@ StitchFigure stitchFigure(const ChartFrame& f, const SpecialRecord& s) {
     fig.loop.ry = n / 2.0 - edgeGap(f);
     fig.loop.angle = std::atan2(b.y - a.y, b.x - a.x);
 
-    // The square holding the end point.
-    const PointF corner = crossingPosition(f, s.to.col, s.to.row);
-    const double x0 = corner.x, x1 = corner.x + n, y0 = corner.y, y1 = corner.y + n;
-    if (a.x == b.x) {
-        const bool down = b.y > a.y;
-        fig.tie.a = PointF{b.x, down ? b.y - n / 3.0 : y0 - n / 3.0};
-        fig.tie.b = PointF{b.x, down ? y1 + n / 3.0 : b.y + n / 3.0};
-        return fig;
-    }
-    // Along the stitch from the end point to where it leaves the end point's square:
-    // through the far vertical edge, or the far horizontal edge if that comes first.
-    const double k = (b.y - a.y) / (b.x - a.x);
-    const double theta = std::atan(k), c = std::cos(theta), sn = std::sin(theta);
-    const bool right = b.x > a.x;
-    const double ex = right ? x1 : x0;
-    double best = std::hypot(ex - b.x, k * (ex - b.x));
-    if (k != 0) {
-        const double ey = right ? (k > 0 ? y1 : y0) : (k > 0 ? y0 : y1);
-        best = std::min(best, std::hypot((ey - b.y) / k, ey - b.y));
-    }
-    const double sign = right ? 1.0 : -1.0;
-    fig.tie.a = PointF{b.x - sign * n * c / 3.0, b.y - sign * n * sn / 3.0};
-    fig.tie.b = PointF{b.x + sign * (best + n / 3.0) * c, b.y + sign * (best + n / 3.0) * sn};
+    // The tie mark, taken as it is: a picture need not round it.
+    const TieMarkF t = tieMarkAlong(a, b, crossingPosition(f, s.to.col, s.to.row), n, n, TieLength::ExactDistance);
+    fig.tie = SegmentF{t.t1, t.t2};
     return fig;
 }
 

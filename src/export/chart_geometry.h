@@ -1,7 +1,7 @@
 // Where the parts of an exported chart lie: the squares the picture shows, the
 // picture position of every crossing and grid point at a scale, the width and dash
-// pattern of each line style, the pieces a grid line is drawn in around its deleted
-// runs, and the figures of stitch pairs and stitches.  Pure arithmetic in picture
+// pattern of each line style, and the figures of stitch pairs and stitches (with
+// the model's tie bars and tie mark).  Pure arithmetic in picture
 // units (pixels of a PNG, user units of an SVG); nothing here draws.
 #pragma once
 
@@ -9,17 +9,13 @@
 #include <vector>
 
 #include "model/model.h"
+#include "model/stitch_geometry.h"
 
 namespace zib {
 
 constexpr int DEFAULT_EXPORT_SCALE = 20;
 constexpr int MIN_EXPORT_SCALE = 4;
 constexpr int MAX_EXPORT_SCALE = 100;
-
-struct PointF {
-    double x = 0;
-    double y = 0;
-};
 
 // The squares a picture shows and where they lie in it.  A margin of one square
 // surrounds the grid, so that figures reaching past the outer squares (the tip of a
@@ -69,23 +65,6 @@ struct DashPattern {
 DashPattern dashPattern(std::uint16_t mask, double bitLength);
 // The screen's dash pattern of a style, one unit a bit; solid beyond the 27 styles.
 DashPattern styleDash(const ChartFrame& frame, int style);
-
-// A stretch of one grid line between two crossings, counted along the line.
-struct Span {
-    int from = 0;
-    int to = 0;
-    bool operator==(const Span&) const = default;
-};
-// The pieces of the grid line from crossing `from` to crossing `to` that remain
-// when the deleted runs are left out.  Runs may be given in either order and may
-// overlap; pieces come out in order, none of length zero.
-std::vector<Span> gridPieces(int from, int to, std::vector<Span> runs);
-
-// The deleted runs (kind 7) lying on vertical grid line `col` (spans of rows) or on
-// horizontal grid line `row` (spans of columns).  A record whose ends share neither
-// a column nor a row lies on no grid line and takes nothing out.
-std::vector<Span> verticalRuns(const Blackboard& board, int col);
-std::vector<Span> horizontalRuns(const Blackboard& board, int row);
 
 // An ellipse: centre, half-axes and the angle (radians, clockwise on the picture)
 // of the x half-axis.

@@ -13,6 +13,7 @@
 #include "printing/pdf_pages.h"
 #include "printing/png_pages.h"
 #include "printing/print_job.h"
+#include "printing/print_setup.h"
 
 namespace zib {
 
@@ -86,11 +87,14 @@ bool validBorderText(const std::string& text) {
     return std::strtod(text.c_str(), nullptr) <= 99.0;
 }
 
+bool isPdfFileName(const std::filesystem::path& file) {
+    return file.has_stem() && upper(file.extension().string()) == ".PDF";
+}
+
 PreviewResult runPrintPreview(const PreviewRequest& request, const dos::Dos& dosLayer, const ProgramLocation& where) {
     std::vector<std::uint8_t> bytes;
     if (const int err = dos::readHostFile(request.graph, bytes); err != dos::ERR_OK)
-        return failure(request.graph,
-                       err == dos::ERR_FILE_NOT_FOUND ? "The graph cannot be found." : diskErrorMessage(err));
+        return failure(request.graph, graphFileMessage(err));
     Blackboard board;
     std::string message;
     if (!loadExportGraph(bytes, board, message)) return failure(request.graph, message);
@@ -98,20 +102,16 @@ PreviewResult runPrintPreview(const PreviewRequest& request, const dos::Dos& dos
     setGraphName(board, upper(request.graph.stem().string()).substr(0, GRAPH_NAME_LENGTH));
     if (board.hasNoElements()) return failure(request.graph, "The graph holds nothing to print.");
 
-    const bool laser = request.printer.kind == PrinterKind::Laser;
-    const std::string glyphName = laser ? LASER_GLYPH_FILE : DOT_GLYPH_FILE;
-    const std::filesystem::path glyphPath = findProgramFile(dosLayer, where, glyphName);
-    if (glyphPath.empty()) return failure({}, glyphFileMissingMessage(glyphName));
     GlyphFile glyphs;
-    if (const int e = glyphs.load(glyphPath, laser ? LASER_GLYPH_FILE_BYTES : DOT_GLYPH_FILE_BYTES); e != 0)
-        return failure({}, glyphFileErrorMessage(glyphName, e));
+    if (const std::string m = loadPrinterGlyphs(dosLayer, where, request.printer.kind, glyphs); !m.empty())
+        return failure({}, m);
 
     PageSinks sinks;
     std::optional<PngPageFiles> png;
     if (!request.outDir.empty()) {
         std::error_code ec;
         std::filesystem::create_directories(request.outDir, ec);
-        if (ec) return failure(request.outDir, diskErrorMessage(dos::errorFromErrno(ec.value())));
+        if (ec) return failure(request.outDir, pictureFileMessage(dos::errorFromErrno(ec.value())));
         png.emplace(request.outDir);
         sinks.add(*png);
     }
@@ -119,7 +119,7 @@ PreviewResult runPrintPreview(const PreviewRequest& request, const dos::Dos& dos
     std::optional<PdfPages> pdf;
     if (!request.pdfFile.empty()) {
         pdfFile.emplace(request.pdfFile);
-        if (pdfFile->error() != 0) return failure(request.pdfFile, diskErrorMessage(pdfFile->error()));
+        if (pdfFile->error() != 0) return failure(request.pdfFile, pictureFileMessage(pdfFile->error()));
         pdf.emplace([&](const std::uint8_t* data, std::size_t size) { return pdfFile->write(data, size); },
                     printTitle(board.graphName));
         sinks.add(*pdf);
@@ -134,12 +134,12 @@ PreviewResult runPrintPreview(const PreviewRequest& request, const dos::Dos& dos
     const int pdfError = pdfFile ? pdfFile->close() : 0;
     if (job.end == JobEnd::Failed && png && !png->failedFile().empty()) {
         result.subject = png->failedFile();
-        result.message = diskErrorMessage(job.error);
+        result.message = pictureFileMessage(job.error);
         return result;
     }
     if (job.end == JobEnd::Failed || pdfError != 0) {
         result.subject = request.pdfFile;
-        result.message = diskErrorMessage(pdfError != 0 ? pdfError : job.error);
+        result.message = pictureFileMessage(pdfError != 0 ? pdfError : job.error);
         return result;
     }
     if (pdf) result.written.push_back(request.pdfFile);

@@ -34,6 +34,8 @@ std::optional<PrinterKind> previewPrinterKind(const std::string& name);
 // A border as the border field takes it: a number of squares from 0 to 99,
 // whole or with a fraction ("2.5").
 bool validBorderText(const std::string& text);
+// A PDF document's name ends in ".pdf" (any case).
+bool isPdfFileName(const std::filesystem::path& file);
 
 // Prints the graph to pictures.  The graph is read as the export reads it (every
 // element of the file, with the program's messages for a missing or damaged

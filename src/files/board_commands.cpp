@@ -16,7 +16,7 @@ DialogResult switchBlackboardCommand(CommandContext& context, int) {
 DialogResult renameGraphCommand(CommandContext& context, int) {
     Program& program = context.program;
     std::string name = program.board().graphName;
-    const DialogResult status = inputField(program, 15, 20, "Enter the new graph name:", name, "!!!!!!!!");
+    const DialogResult status = inputField(program, prompt_at::BOARD_NAME, "Enter the new graph name:", name, "!!!!!!!!");
     if (status != DialogResult::Done) return DialogResult::Cancelled;
     if (!name.empty()) {
         setGraphName(program.board(), name);
@@ -35,7 +35,7 @@ DialogResult recomputeSizeCommand(CommandContext& context, int) {
 DialogResult clearBlackboardCommand(CommandContext& context, int) {
     Program& program = context.program;
     std::string answer;
-    askYesNo(program, 9, 20, "Are you sure?", answer);
+    askYesNo(program, prompt_at::EXIT_QUESTION, "Are you sure?", answer);
     if (answer != "Y") return DialogResult::Cancelled;
     context.closeMenu();
     Blackboard& board = program.board();

@@ -1,7 +1,9 @@
 // Measuring the memory pool and fitting the blackboard limits into it.
 #include "files/budget.h"
 
+#ifndef __EMSCRIPTEN__
 #include <sys/sysinfo.h>
+#endif
 
 #include <cstdlib>
 #include <string>
@@ -15,12 +17,16 @@ long measureMemoryPool() {
         const long v = std::strtol(env, &end, 10);
         if (end != env && v >= 0) pool = v;
     }
+#ifndef __EMSCRIPTEN__
     struct sysinfo info {};
     if (sysinfo(&info) == 0) {
         const unsigned long long avail =
             (static_cast<unsigned long long>(info.freeram) + info.bufferram) * info.mem_unit;
         if (avail < static_cast<unsigned long long>(pool)) pool = static_cast<long>(avail);
     }
+#endif
+    // In a web page the program's memory grows as it needs, up to the browser's
+    // limit for a page, far above any pool the boards can use.
     return pool;
 }
 

@@ -14,7 +14,6 @@ namespace {
 
 // The box the graph list is shown in.
 constexpr int LIST_TOP = 5, LIST_LEFT = 39, LIST_BOTTOM = 21, LIST_RIGHT = 48;
-constexpr int CHOOSER_ROW = 9, CHOOSER_COL = 20;
 constexpr int SORTED = 0;
 
 std::vector<std::string> findNames(Program& program, const std::string& ext, int& err) {
@@ -58,7 +57,7 @@ std::vector<std::string> listFiles(Program& program, const std::string& ext) {
 DialogResult chooseGraph(Program& program, const std::string& ext, std::string& name) {
     name.clear();
     std::string typed;
-    if (inputField(program, CHOOSER_ROW, CHOOSER_COL, "Enter the graph name:", typed, "!!!!!!!!") != DialogResult::Done)
+    if (inputField(program, prompt_at::GRAPH_CHOOSER, "Enter the graph name:", typed, "!!!!!!!!") != DialogResult::Done)
         return DialogResult::Cancelled;
     typed = trimSpacesAndTabs(typed);
     if (!typed.empty()) {
@@ -66,7 +65,7 @@ DialogResult chooseGraph(Program& program, const std::string& ext, std::string& 
         return DialogResult::Done;
     }
     std::string answer;
-    if (askYesNo(program, CHOOSER_ROW, CHOOSER_COL, "Do you want a graph list?:", answer) != DialogResult::Done)
+    if (askYesNo(program, prompt_at::GRAPH_CHOOSER, "Do you want a graph list?:", answer) != DialogResult::Done)
         return DialogResult::Cancelled;
     if (answer != "Y") return DialogResult::Done;
     if (countFiles(program, ext) == 0) {
@@ -94,11 +93,11 @@ DialogResult deleteGraphCommand(CommandContext& context, int) {
     name = trimRight(name);
     if (name.empty()) return DialogResult::Cancelled;
     std::string answer;
-    if (askYesNo(program, 15, 10, "Delete " + name, answer) != DialogResult::Done || answer != "Y") return DialogResult::Cancelled;
+    if (askYesNo(program, prompt_at::PRINT_QUESTION, "Delete " + name, answer) != DialogResult::Done || answer != "Y") return DialogResult::Cancelled;
     const std::string backup = name + ".BKS";
     const bool hasBackup = program.dos.exists(backup);
     std::string deleteBackup = "N";
-    if (hasBackup && askYesNo(program, 15, 10, "Delete backup?", deleteBackup) != DialogResult::Done) return DialogResult::Cancelled;
+    if (hasBackup && askYesNo(program, prompt_at::PRINT_QUESTION, "Delete backup?", deleteBackup) != DialogResult::Done) return DialogResult::Cancelled;
     // A graph file that is not there ends the command without a message, and its
     // backup stays.
     if (const int err = program.dos.removeFile(name + ".SPL"); err != dos::ERR_OK) {

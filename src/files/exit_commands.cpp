@@ -11,9 +11,6 @@ namespace zib {
 
 namespace {
 
-constexpr int QUESTION_ROW = 9;
-constexpr int QUESTION_COL = 20;
-
 // "FLOWER" from a graph name padded with blanks, "untitled" for none.
 std::string shownName(const std::string& graphName) {
     const auto first = graphName.find_first_not_of(' ');
@@ -42,7 +39,8 @@ bool confirmExit(Program& program) {
     SavedCells noteCells;
     if (!note.empty()) {
         int row = program.layout.visibleRows - 4;
-        if (row >= QUESTION_ROW && row <= QUESTION_ROW + 2) row = QUESTION_ROW + 3;
+        const int top = prompt_at::EXIT_QUESTION.row;
+        if (row >= top && row <= top + 2) row = top + 3;
         const int len = static_cast<int>(note.size());
         const int cols = program.layout.textCols > 0 ? program.layout.textCols : 80;
         const int col = std::max(1, (cols - len) / 2);
@@ -53,7 +51,7 @@ bool confirmExit(Program& program) {
         program.kit.showCursor();
     }
     std::string answer;
-    askYesNo(program, QUESTION_ROW, QUESTION_COL, "Are you sure?", answer);
+    askYesNo(program, prompt_at::EXIT_QUESTION, "Are you sure?", answer);
     if (noteCells.valid) {
         program.kit.hideCursor();
         restoreCells(program, noteCells);

@@ -30,7 +30,7 @@ DialogResult saveGraphCommand(CommandContext& context, int) {
     const bool longPath = s.dataPath.size() > 3;
     std::string name = trimRight(board.graphName);
     const std::string prompt = "Enter name to be saved:" + s.dataPath + (longPath ? "\\" : "");
-    if (inputField(program, 15, 2, prompt, name, NAME_MASK) != DialogResult::Done || name.empty())
+    if (inputField(program, prompt_at::LOWER_LEFT, prompt, name, NAME_MASK) != DialogResult::Done || name.empty())
         return DialogResult::Cancelled;
     const std::string base = longPath ? s.dataPath + "\\" + name : s.dataDrive + ":\\" + name;
     if (board.hasNoElements()) {
@@ -38,7 +38,7 @@ DialogResult saveGraphCommand(CommandContext& context, int) {
         return DialogResult::Cancelled;
     }
     std::string answer;
-    if (askYesNo(program, 14, 2, "Are you sure?", answer) != DialogResult::Done || answer != "Y")
+    if (askYesNo(program, prompt_at::SAVE_QUESTION, "Are you sure?", answer) != DialogResult::Done || answer != "Y")
         return DialogResult::Cancelled;
     recomputeExtent(board, program.layout.sqW, program.layout.sqH);
     drawSizeField(program);
@@ -107,7 +107,7 @@ bool askMergePreference(Program& program, MergePreference& preference) {
     if (program.board().hasNoElements()) return true;
     for (;;) {
         std::string answer;
-        if (inputField(program, 15, 5, "There is an existing graph. Use (N)ew or (O)ld lines and symbols?", answer,
+        if (inputField(program, prompt_at::RECALL_QUESTION, "There is an existing graph. Use (N)ew or (O)ld lines and symbols?", answer,
                        "!") != DialogResult::Done)
             return false;
         if (answer == "N" || answer == "O") {

@@ -7,14 +7,18 @@
 #include <cstdint>
 #include <string>
 
+#include "model/layout.h"
 #include "model/model.h"
+#include "printing/printer_model.h"
 
 namespace zib {
 
 struct Settings {
-    std::string displayType = "VGA";  // "EGA", "VGA" or "MCGA"
-    int printWidth = 8;               // inches: 8 or 13
-    int printerDriver = 1;            // 1 9-pin, 2 24-pin, 3 LaserJet II
+    // Typed here; the settings file keeps them as CRTTYPE=EGA/VGA/MCGA, the paper
+    // width in inches (8, 13) and the printer type's number (1, 2, 3).
+    DisplayKind displayType = DisplayKind::VGA;
+    Carriage printWidth = Carriage::Normal;
+    PrinterKind printerDriver = PrinterKind::NinePin;
     std::string printerPort = "LPT1";
     std::string printDestination = "LPT1";
     std::array<int, 2> viewStartRow{20, 20};  // 1-based

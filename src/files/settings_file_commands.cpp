@@ -14,7 +14,7 @@ DialogResult saveSettingsCommand(CommandContext& context, int) {
     // MCGA shows colours of its own instead of the boards' screen colours; the
     // colours kept for the other displays are the ones that are the user's.
     const std::array<ScreenColours, 2> colours =
-        program.settings.displayType == "MCGA"
+        displayTraits(program.settings.displayType).fixedColours
             ? program.settings.coloursOutsideMcga
             : std::array<ScreenColours, 2>{program.boards[0].screenColours, program.boards[1].screenColours};
     // Written whole beside the old file and then put in its place, so a failure
@@ -31,7 +31,7 @@ DialogResult saveSettingsCommand(CommandContext& context, int) {
 DialogResult loadPaletteCommand(CommandContext& context, int) {
     Program& program = context.program;
     Settings& s = program.settings;
-    if (s.displayType != "MCGA" && s.displayType != "VGA") {
+    if (!displayTraits(s.displayType).loadsPalette) {
         showMessage(program, "This command can not be used with the current display type");
         return DialogResult::Cancelled;
     }

@@ -101,15 +101,17 @@ void readSettingsFile(const std::vector<std::uint8_t>& bytes, Settings& s, std::
     std::string item;
     while (reader.next(item)) {
         if (startsWith(item, KEY_CRTTYPE)) {
-            s.displayType = trimRight(after(item, KEY_CRTTYPE).substr(0, CRTTYPE_CHARS));
+            // Any name but those of the display table is read as VGA.
+            const std::string name = trimRight(after(item, KEY_CRTTYPE).substr(0, CRTTYPE_CHARS));
+            if (!parseDisplayName(name, s.displayType)) s.displayType = DisplayKind::VGA;
             continue;
         }
         if (startsWith(item, KEY_PRINTWIDTH)) {
-            s.printWidth = numberAfterKey(after(item, KEY_PRINTWIDTH));
+            s.printWidth = carriageFromInches(numberAfterKey(after(item, KEY_PRINTWIDTH)));
             continue;
         }
         if (startsWith(item, KEY_DRIVER)) {
-            s.printerDriver = numberAfterKey(after(item, KEY_DRIVER));
+            s.printerDriver = printerKindFromDriver(numberAfterKey(after(item, KEY_DRIVER)));
             continue;
         }
         if (startsWith(item, KEY_PORT)) {
@@ -139,9 +141,9 @@ void readSettingsFile(const std::vector<std::uint8_t>& bytes, Settings& s, std::
 
 std::vector<std::uint8_t> writeSettingsFile(const Settings& s, const std::array<ScreenColours, 2>& colours) {
     std::vector<std::string> lines;
-    lines.push_back(textLine(KEY_CRTTYPE, s.displayType));
-    lines.push_back(numberLine(KEY_PRINTWIDTH, s.printWidth));
-    lines.push_back(numberLine(KEY_DRIVER, s.printerDriver));
+    lines.push_back(textLine(KEY_CRTTYPE, displayName(s.displayType)));
+    lines.push_back(numberLine(KEY_PRINTWIDTH, carriageInches(s.printWidth)));
+    lines.push_back(numberLine(KEY_DRIVER, printerDriverNumber(s.printerDriver)));
     lines.push_back(textLine(KEY_PORT, s.printerPort));
     for (std::size_t b = 0; b < 2; ++b) {
         lines.push_back(numberLine(KEY_COLOURS[b][0], colours[b].menuFore));

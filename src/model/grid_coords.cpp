@@ -43,7 +43,7 @@ int verticalThirdIndex(int s) { return (s - 1) / 3; }
 int horizontalNudge(int s) { return s % 3 == 1 ? 1 : (s % 3 == 0 ? -1 : 0); }
 int verticalNudge(int s) { return (s >= 1 && s <= 3) ? 1 : ((s >= 7 && s <= 9) ? -1 : 0); }
 
-bool isEga(const ScreenLayout& l) { return l.display == DisplayKind::EGA; }
+int symbolShift(const ScreenLayout& l) { return displayTraits(l.display).symbolShift; }
 
 // The thirds of a square of `size` pixels are laid out alike from both edges:
 // the outer two take size / 3 rounded up each, the middle one the rest.  A
@@ -116,13 +116,13 @@ PixelPos squareTopLeft(const GridPoint& p, const ScreenLayout& l, ViewOrigin v) 
 PixelPos pointOffset(const GridPoint& p, int sqW, int sqH) { return PixelPos{p.col * sqW, p.row * sqH}; }
 
 PixelPos symbolAnchor(const GridPoint& p, const ScreenLayout& l, ViewOrigin v) {
-    const int e = isEga(l) ? 1 : 0;
+    const int e = symbolShift(l);
     const long y3 = 3L * ((p.row - v.r0) * l.sqH + l.gridTop) - l.sqH;
     return PixelPos{(p.col - v.c0) * l.sqW + l.gridLeft - 5 + e, roundDiv(y3, 3) + e};
 }
 
 PixelPos crossingAnchor(const GridPoint& p, const ScreenLayout& l) {
-    const int e = isEga(l) ? 1 : 0;
+    const int e = symbolShift(l);
     const long y3 = 3L * p.row * l.sqH - l.sqH;
     return PixelPos{p.col * l.sqW - 3 + e, roundDiv(y3, 3) + e};
 }

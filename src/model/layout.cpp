@@ -10,22 +10,58 @@ namespace zib {
 
 namespace {
 
-// name, text font, symbol font, square width, entry height, last box, below grid,
-// status row, stitch colour, highlight colour, aspect, mode width and height.
-const std::array<DisplayTraits, 3> DISPLAY_TABLE = {{
-    {"EGA", "trm010S.FON", "zibega.FON", 18, 11, 16, 28, 35, 14, 15, 137, 640, 350},
-    {"VGA", "trm014S.FON", "zibvga.FON", 18, 15, 28, 36, 34, 14, 15, 100, 640, 480},
-    {"MCGA", "", "zibega.FON", 26, 6, 8, 32, 24, 1, 1, 240, 640, 200},
+constexpr std::array<DisplayTraits, 4> DISPLAY_TABLE = {{
+    {.kind = DisplayKind::EGA, .name = "EGA",
+     .adapterMode = gx::DisplayType::Ega640x350x16, .graphicsMode = gx::DisplayType::Ega640x350x16,
+     .textFontFile = "trm010S.FON", .symbolFontFile = "zibega.FON",
+     .squareWidth = 18, .entryHeight = 11, .lastBoxHeight = 16, .spaceBelowGrid = 28, .statusRow = 35,
+     .stitchColour = 14, .highlightColour = 15, .aspect = 137, .width = 640, .height = 350,
+     .fixedColours = false, .loadsPalette = false, .fullColourOverview = false,
+     .promptStartCol = 1, .promptTextMinCol = 2, .statusTextDy = 0, .symbolShift = 1, .overviewSymbolRaise = 1,
+     .panelSampleDy = 4, .panelNumberDy = -3, .panelDeleteDy = -5,
+     .knotDx = 0, .knotDy = 4, .picot = {0, 2, 1, 2, 1}, .pairEllipseShift = 0},
+    {.kind = DisplayKind::VGA, .name = "VGA",
+     .adapterMode = gx::DisplayType::Vga640x480x16, .graphicsMode = gx::DisplayType::Vga640x480x16,
+     .textFontFile = "trm014S.FON", .symbolFontFile = "zibvga.FON",
+     .squareWidth = 18, .entryHeight = 15, .lastBoxHeight = 28, .spaceBelowGrid = 36, .statusRow = 34,
+     .stitchColour = 14, .highlightColour = 15, .aspect = 100, .width = 640, .height = 480,
+     .fixedColours = false, .loadsPalette = true, .fullColourOverview = true,
+     .promptStartCol = 1, .promptTextMinCol = 2, .statusTextDy = 3, .symbolShift = 0, .overviewSymbolRaise = 0,
+     .panelSampleDy = 7, .panelNumberDy = -4, .panelDeleteDy = -10,
+     .knotDx = 0, .knotDy = 5, .picot = {-1, 1, 0, 5, 4}, .pairEllipseShift = 0},
+    // MCGA draws in the 640 x 200 two-colour mode; the 320 x 200 256-colour mode
+    // tells that the adapter is there, and serves the overview.
+    {.kind = DisplayKind::MCGA, .name = "MCGA",
+     .adapterMode = gx::DisplayType::Vga320x200x256, .graphicsMode = gx::DisplayType::Cga640x200x2,
+     .textFontFile = "", .symbolFontFile = "zibega.FON",
+     .squareWidth = 26, .entryHeight = 6, .lastBoxHeight = 8, .spaceBelowGrid = 32, .statusRow = 24,
+     .stitchColour = 1, .highlightColour = 1, .aspect = 240, .width = 640, .height = 200,
+     .fixedColours = true, .loadsPalette = true, .fullColourOverview = true,
+     .promptStartCol = 10, .promptTextMinCol = 10, .statusTextDy = 3, .symbolShift = 0, .overviewSymbolRaise = 0,
+     .panelSampleDy = 2, .panelNumberDy = -1, .panelDeleteDy = -1,
+     .knotDx = 1, .knotDy = 3, .picot = {1, 5, 3, 2, 1}, .pairEllipseShift = 2},
+    // XGA, beyond the PC adapters: VGA's fonts, squares and panel on a 1024 x 768
+    // picture, 128 text columns and 54 text rows, so the grid shows 52 x 39
+    // squares.  The status row is the last full text row and the space below the
+    // grid keeps the prompt row free, as on VGA.
+    {.kind = DisplayKind::XGA, .name = "XGA",
+     .adapterMode = gx::DisplayType::Xga1024x768x16, .graphicsMode = gx::DisplayType::Xga1024x768x16,
+     .textFontFile = "trm014S.FON", .symbolFontFile = "zibvga.FON",
+     .squareWidth = 18, .entryHeight = 15, .lastBoxHeight = 28, .spaceBelowGrid = 44, .statusRow = 54,
+     .stitchColour = 14, .highlightColour = 15, .aspect = 100, .width = 1024, .height = 768,
+     .fixedColours = false, .loadsPalette = true, .fullColourOverview = true,
+     .promptStartCol = 1, .promptTextMinCol = 2, .statusTextDy = 3, .symbolShift = 0, .overviewSymbolRaise = 0,
+     .panelSampleDy = 7, .panelNumberDy = -4, .panelDeleteDy = -10,
+     .knotDx = 0, .knotDy = 5, .picot = {-1, 1, 0, 5, 4}, .pairEllipseShift = 0},
 }};
 
-std::size_t tableIndex(DisplayKind kind) {
-    switch (kind) {
-        case DisplayKind::EGA: return 0;
-        case DisplayKind::VGA: return 1;
-        case DisplayKind::MCGA: return 2;
-    }
-    return 1;
+// Each row stands at the index of its kind.
+constexpr bool tableInKindOrder() {
+    for (std::size_t i = 0; i < DISPLAY_TABLE.size(); ++i)
+        if (static_cast<std::size_t>(DISPLAY_TABLE[i].kind) != i) return false;
+    return true;
 }
+static_assert(tableInKindOrder(), "each display's row stands at the index of its kind");
 
 std::int16_t i16(int v) { return static_cast<std::int16_t>(v); }
 
@@ -34,16 +70,21 @@ std::int16_t i16(int v) { return static_cast<std::int16_t>(v); }
 const char* displayName(DisplayKind kind) { return displayTraits(kind).name; }
 
 bool parseDisplayName(const std::string& text, DisplayKind& out) {
-    for (DisplayKind k : {DisplayKind::EGA, DisplayKind::VGA, DisplayKind::MCGA}) {
-        if (text == displayTraits(k).name) {
-            out = k;
+    for (const DisplayTraits& t : DISPLAY_TABLE) {
+        if (text == t.name) {
+            out = t.kind;
             return true;
         }
     }
     return false;
 }
 
-const DisplayTraits& displayTraits(DisplayKind kind) { return DISPLAY_TABLE[tableIndex(kind)]; }
+const DisplayTraits& displayTraits(DisplayKind kind) {
+    const auto i = static_cast<std::size_t>(kind);
+    return DISPLAY_TABLE[i < DISPLAY_TABLE.size() ? i : static_cast<std::size_t>(DisplayKind::VGA)];
+}
+
+std::span<const DisplayTraits> displayTable() { return DISPLAY_TABLE; }
 
 ScreenLayout computeLayout(DisplayKind kind, int cw, int ch, int width, int height, int aspect,
                            bool panelShowsSymbols) {

@@ -12,6 +12,7 @@
 #include "model/area.h"
 #include "model/colour_table.h"
 #include "model/records.h"
+#include "model/stitch_geometry.h"
 
 namespace zib {
 
@@ -128,23 +129,6 @@ bool extendByLine(Blackboard& board, const LineRecord& line);
 // Kind 3 needs the square size: its tie mark can reach into neighbouring squares.
 bool extendBySpecial(Blackboard& board, const SpecialRecord& special, int sqW, int sqH);
 
-// The tie mark of a stitch (kind 3): the straight piece T1-T2 over the loop's tip
-// at `to`, in board-wide drawing positions (grid origin and view origin removed).
-struct TieMark {
-    PixelPos t1, t2;
-};
-TieMark tieMark(const SpecialRecord& stitch, int sqW, int sqH);
-// The same mark for a stitch whose ends lie at positions `from` and `to` of any
-// grid of sqW by sqH squares (the screen's drawing positions, a printer's dots),
-// `to` lying in square (col, row).
-TieMark tieMarkBetween(PixelPos from, PixelPos to, int col, int row, int sqW, int sqH);
-// The two tie bars of a stitch pair (kind 1), each from one grid point to
-// another, across the pair's sides at its middle square and `distance` squares
-// out from its points: left and right of a pair whose points share a column,
-// above and below any other.
-std::array<std::array<GridPoint, 2>, 2> stitchPairTieBars(const SpecialRecord& pair, int distance);
-// The two squares (col, row) under the ends of a stitch's tie mark.
-std::array<std::array<int, 2>, 2> tieMarkSquares(const SpecialRecord& stitch, int sqW, int sqH);
 // Sets the extent from every element of the board (the caller refreshes the
 // size shown on the status row).
 void recomputeExtent(Blackboard& board, int sqW, int sqH);

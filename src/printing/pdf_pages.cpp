@@ -1,12 +1,11 @@
-// The PDF document: each page picture becomes a stencil mask of black ink,
-// scaled from printer dots to points.
+// The PDF document through cairo: each page picture becomes a stencil mask of
+// black ink, scaled from printer dots to points.
 #include "printing/pdf_pages.h"
 
 #include <cairo-pdf.h>
 
 #include <array>
 #include <bit>
-#include <cctype>
 #include <cstring>
 
 #include "platform/dos/dos.h"
@@ -59,49 +58,55 @@ cairo_surface_t* maskOf(const PageImage& image) {
 
 }  // namespace
 
-bool namesPdfFile(const std::string& destination) {
-    if (destination.size() < 4) return false;
-    std::string end = destination.substr(destination.size() - 4);
-    for (char& c : end) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return end == ".PDF";
-}
+struct PdfPages::Document {
+    ByteWriter write;
+    cairo_surface_t* surface = nullptr;
+    int error = 0;        // the first failed write's DOS error number
+    bool closed = false;  // finished, or abandoned: nothing more is written
 
-double pointsFor(int dots, int dpi) { return dpi > 0 ? dots * 72.0 / dpi : 0; }
+    int status() const {
+        if (error != 0) return error;
+        return cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS ? 0 : dos::ERR_DEVICE_IO;
+    }
+};
 
-PdfPages::PdfPages(ByteWriter write, const std::string& title) : write_(std::move(write)) {
-    surface_ = cairo_pdf_surface_create_for_stream(writeBytes, this, DEFAULT_WIDTH_PT, DEFAULT_HEIGHT_PT);
-    cairo_pdf_surface_set_metadata(surface_, CAIRO_PDF_METADATA_CREATOR, "zib");
-    if (!title.empty()) cairo_pdf_surface_set_metadata(surface_, CAIRO_PDF_METADATA_TITLE, plainText(title).c_str());
-}
+namespace {
 
-PdfPages::~PdfPages() {
-    // A document that was not finished was abandoned by a failed job: its
-    // remaining bytes are not written.
-    closed_ = true;
-    cairo_surface_destroy(surface_);
-}
-
-cairo_status_t PdfPages::writeBytes(void* closure, const unsigned char* data, unsigned int length) {
-    auto* self = static_cast<PdfPages*>(closure);
-    if (self->closed_ || self->error_ != 0) return CAIRO_STATUS_WRITE_ERROR;
-    if (const int e = self->write_(data, length); e != 0) {
-        self->error_ = e;
+cairo_status_t writeBytes(void* closure, const unsigned char* data, unsigned int length) {
+    auto* document = static_cast<PdfPages::Document*>(closure);
+    if (document->closed || document->error != 0) return CAIRO_STATUS_WRITE_ERROR;
+    if (const int e = document->write(data, length); e != 0) {
+        document->error = e;
         return CAIRO_STATUS_WRITE_ERROR;
     }
     return CAIRO_STATUS_SUCCESS;
 }
 
-int PdfPages::status() {
-    if (error_ != 0) return error_;
-    return cairo_surface_status(surface_) == CAIRO_STATUS_SUCCESS ? 0 : dos::ERR_DEVICE_IO;
+}  // namespace
+
+PdfPages::PdfPages(ByteWriter write, const std::string& title) : document_(std::make_unique<Document>()) {
+    document_->write = std::move(write);
+    cairo_surface_t* surface =
+        cairo_pdf_surface_create_for_stream(writeBytes, document_.get(), DEFAULT_WIDTH_PT, DEFAULT_HEIGHT_PT);
+    document_->surface = surface;
+    cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_CREATOR, "zib");
+    if (!title.empty()) cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_TITLE, plainText(title).c_str());
+}
+
+PdfPages::~PdfPages() {
+    // A document that was not finished was abandoned by a failed job: its
+    // remaining bytes are not written.
+    document_->closed = true;
+    cairo_surface_destroy(document_->surface);
 }
 
 int PdfPages::page(const PageImage& image, const PageLabel&) {
-    if (closed_) return dos::ERR_BAD_FILE_NUMBER;
-    if (const int e = status(); e != 0) return e;
+    Document& d = *document_;
+    if (d.closed) return dos::ERR_BAD_FILE_NUMBER;
+    if (const int e = d.status(); e != 0) return e;
     const Resolution r = image.resolution();
-    cairo_pdf_surface_set_size(surface_, pointsFor(image.width(), r.x), pointsFor(image.height(), r.y));
-    cairo_t* cr = cairo_create(surface_);
+    cairo_pdf_surface_set_size(d.surface, pointsFor(image.width(), r.x), pointsFor(image.height(), r.y));
+    cairo_t* cr = cairo_create(d.surface);
     if (image.width() > 0 && image.height() > 0) {
         cairo_surface_t* mask = maskOf(image);
         cairo_scale(cr, 72.0 / r.x, 72.0 / r.y);
@@ -117,15 +122,16 @@ int PdfPages::page(const PageImage& image, const PageLabel&) {
     const cairo_status_t drawn = cairo_status(cr);
     cairo_destroy(cr);
     ++pages_;
-    if (const int e = status(); e != 0) return e;
+    if (const int e = d.status(); e != 0) return e;
     return drawn == CAIRO_STATUS_SUCCESS ? 0 : dos::ERR_DEVICE_IO;
 }
 
 int PdfPages::finish() {
-    if (closed_) return status();
-    cairo_surface_finish(surface_);
-    closed_ = true;
-    return status();
+    Document& d = *document_;
+    if (d.closed) return d.status();
+    cairo_surface_finish(d.surface);
+    d.closed = true;
+    return d.status();
 }
 
 }  // namespace zib

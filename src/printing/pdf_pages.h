@@ -1,13 +1,14 @@
-// Page pictures as a PDF document through cairo's PDF surface: every page or
-// strip is one PDF page holding its 1-bit picture at true size (a page of W x H
-// dots at X x Y dots per inch is W / X by H / Y inches), so the chart prints at
-// the size the original printer gave it.
+// Page pictures as a PDF document: every page or strip is one PDF page holding
+// its 1-bit picture at true size (a page of W x H dots at X x Y dots per inch is
+// W / X by H / Y inches), so the chart prints at the size the original printer
+// gave it.  On the desktop the document is made with cairo's PDF surface; in the
+// web page the pages go to the page's print view, from which the browser's own
+// print makes the PDF.
 #pragma once
-
-#include <cairo.h>
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "printing/page_images.h"
@@ -38,14 +39,11 @@ public:
     int finish() override;
     int pages() const { return pages_; }
 
-private:
-    static cairo_status_t writeBytes(void* closure, const unsigned char* data, unsigned int length);
-    int status();
+    // The document being made, as its output keeps it.
+    struct Document;
 
-    ByteWriter write_;
-    cairo_surface_t* surface_ = nullptr;
-    int error_ = 0;         // the first failed write's DOS error number
-    bool closed_ = false;   // finished, or abandoned: nothing more is written
+private:
+    std::unique_ptr<Document> document_;
     int pages_ = 0;
 };
 

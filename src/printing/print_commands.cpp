@@ -8,13 +8,11 @@
 #include <cstdlib>
 
 #include "files/budget.h"
-#include "files/program_files.h"
-#include "files/error_report_commands.h"
 #include "platform/gx/keys.h"
-#include "printing/glyphs.h"
 #include "printing/page_images.h"
 #include "printing/pdf_pages.h"
 #include "printing/print_job.h"
+#include "printing/print_setup_commands.h"
 #include "printing/printer_output.h"
 #include "screen/dialogs.h"
 #include "screen/view.h"
@@ -24,6 +22,11 @@ namespace zib {
 namespace {
 
 constexpr long long STOP_READ_INTERVAL_MS = 50;
+// Strip and page numbers take two digits: a chart as wide as the board has ten
+// strips on a nine-pin printer.  The border takes three characters, so that a
+// half square such as "2.5" can be typed.
+constexpr const char* NUMBER_MASK = "99";
+constexpr const char* BORDER_MASK = "999";
 
 long long nowMs() {
     return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
@@ -48,13 +51,14 @@ void endJobScreen(Program& program) {
 
 // The strip (and on the laser page) to print; false when the command is to end.
 bool chooseSelection(Program& program, bool laser, const JobGeometry& g, PrintSelection& selection) {
-    const int row = laser ? 11 : 15, col = laser ? 20 : 10;
+    const PromptPosition at = laser ? prompt_at::LASER_CHOICE : prompt_at::PRINT_QUESTION;
     std::string answer = "N";
     const std::string question = laser ? "Do you want to print a selected page?" : "Do you want to print a selected strip?:";
-    if (askYesNo(program, row, col, question, answer) != DialogResult::Done) return false;
+    if (askYesNo(program, at, question, answer) != DialogResult::Done) return false;
     if (answer != "Y") return true;
     std::string strip;
-    if (inputField(program, row, col, "Please enter the Strip number:", strip, "9") != DialogResult::Done) return false;
+    if (inputField(program, at, "Please enter the Strip number:", strip, NUMBER_MASK) != DialogResult::Done)
+        return false;
     const int s = typedNumber(strip);
     if (s <= 0) return false;
     if (s > g.stripCount()) {
@@ -64,7 +68,7 @@ bool chooseSelection(Program& program, bool laser, const JobGeometry& g, PrintSe
     selection.strip = s;
     if (!laser) return true;
     std::string page;
-    if (inputField(program, 11, 20, "Please enter the Page number:", page, "9") != DialogResult::Done || page.empty())
+    if (inputField(program, prompt_at::LASER_CHOICE, "Please enter the Page number:", page, NUMBER_MASK) != DialogResult::Done || page.empty())
         return false;
     const int p = typedNumber(page);
     if (p > g.pageCount()) {
@@ -78,6 +82,7 @@ bool chooseSelection(Program& program, bool laser, const JobGeometry& g, PrintSe
 }  // namespace
 
 bool KeyboardStop::stopRequested() {
+    if (stopped_) return true;
     const long long now = nowMs();
     if (readOnce_ && now - lastReadMs_ < STOP_READ_INTERVAL_MS) return false;
     readOnce_ = true;
@@ -85,7 +90,8 @@ bool KeyboardStop::stopRequested() {
     int key = program_.kit.pollKey();
     program_.kit.discardKeys();
     if (key >= 0 && key < 256) key = std::toupper(key);
-    return key == 'Q';
+    stopped_ = key == 'Q';
+    return stopped_;
 }
 
 DialogResult printChartCommand(CommandContext& context, int) {
@@ -96,37 +102,19 @@ DialogResult printChartCommand(CommandContext& context, int) {
     recomputeExtent(board, program.layout.sqW, program.layout.sqH);
     drawSizeField(program);
 
-    if (settings.printDestination != settings.printerPort)
-        showMessage(program, "Warning - printing to disk file " + settings.printDestination);
+    PrintSetup setup = printSetupFromSettings(settings);
+    warnOfDiskFile(program, setup);
 
     std::string border;
-    if (inputField(program, 15, 10, "Enter the number of squares for the border.:", border, "99") != DialogResult::Done)
+    if (inputField(program, prompt_at::PRINT_QUESTION, "Enter the number of squares for the border.:", border, BORDER_MASK) !=
+        DialogResult::Done)
         return DialogResult::Cancelled;
     const int doubledBorder = doubledBorderFromText(border);
 
-    PrinterSetup printer;
-    printer.kind = printerKindFromDriver(settings.printerDriver);
-    printer.wideCarriage = settings.printWidth == 13;
-    const bool laser = printer.kind == PrinterKind::Laser;
-
-    const std::string glyphName = laser ? LASER_GLYPH_FILE : DOT_GLYPH_FILE;
-    const std::filesystem::path glyphPath = findProgramFile(program.dos, program.location, glyphName);
-    if (glyphPath.empty()) {
-        showMessage(program, glyphFileMissingMessage(glyphName));
-        return DialogResult::Cancelled;
-    }
     GlyphFile glyphs;
-    if (const int e = glyphs.load(glyphPath, laser ? LASER_GLYPH_FILE_BYTES : DOT_GLYPH_FILE_BYTES); e != 0) {
-        showMessage(program, glyphFileErrorMessage(glyphName, e));
-        return DialogResult::Cancelled;
-    }
-
-    if (!laser) {
-        std::string answer = "N";
-        if (askYesNo(program, 15, 10, "Do you want to print using plotter density?:", answer) != DialogResult::Done)
-            return DialogResult::Cancelled;
-        printer.plotter = answer == "Y";
-    }
+    if (!loadGlyphsFor(program, setup, glyphs) || !askPlotterDensity(program, setup)) return DialogResult::Cancelled;
+    const PrinterSetup& printer = setup.printer;
+    const bool laser = printer.kind == PrinterKind::Laser;
     const JobGeometry g = jobGeometry(board, printer, doubledBorder);
     const PrinterGeometry pg = printerGeometry(printer, g.printedWidth);
     if (!enoughMemoryFor(freeArrayMemory(program), static_cast<long>(pg.bufferBytes))) {
@@ -138,35 +126,34 @@ DialogResult printChartCommand(CommandContext& context, int) {
     if (g.stripCount() > 1 && !chooseSelection(program, laser, g, selection)) return DialogResult::Cancelled;
 
     showPrompt(program, "Press Q to stop printing");
-    int error = dos::ERR_OK;
-    std::unique_ptr<dos::OutputChannel> channel = program.dos.openPrinter(settings.printDestination, error);
+    std::unique_ptr<dos::OutputChannel> channel = openPrintOutput(program, setup);
     if (channel == nullptr) {
-        reportPrinterError(program, error != dos::ERR_OK ? error : dos::ERR_DEVICE_UNAVAILABLE);
         endJobScreen(program);
         return DialogResult::Cancelled;
     }
     KeyboardStop stop(program);
+    // While the printer or spooler is slow to take the bytes, the keyboard is read
+    // as between two bands: the window keeps showing and a Q stops the job at once,
+    // dropping what was not sent.
+    channel->whileWaiting([&stop] { return !stop.stopRequested(); });
     JobResult result;
-    if (settings.printDestination != settings.printerPort && namesPdfFile(settings.printDestination)) {
+    if (setup.output == PrintOutput::Pdf) {
         // A disk file named NAME.PDF takes the pages as a PDF document instead of
         // the printer's bytes.
         PdfPages pdf([&](const std::uint8_t* data, std::size_t size) { return channel->write(data, size); },
                      printTitle(board.graphName));
         PageImageConsumer pages(pdf);
         result = runPrintJob(board, printer, doubledBorder, selection, glyphs, pages, stop);
-    } else if (laser) {
+    } else if (setup.output == PrintOutput::Laser) {
         LaserEncoder encoder(*channel);
         result = runPrintJob(board, printer, doubledBorder, selection, glyphs, encoder, stop);
     } else {
         DotMatrixEncoder encoder(*channel);
         result = runPrintJob(board, printer, doubledBorder, selection, glyphs, encoder, stop);
     }
-    const int closeError = channel->close();
-    channel.reset();
-    if (result.end == JobEnd::Failed)
-        reportPrinterError(program, result.error);
-    else if (closeError != dos::ERR_OK)
-        reportPrinterError(program, closeError);
+    closePrintOutput(program, std::move(channel), result.end == JobEnd::Failed ? result.error : dos::ERR_OK);
+    // A Q typed while the output was closed stopped the job too.
+    if (result.end == JobEnd::Completed && stop.stopped()) result.end = JobEnd::Stopped;
     endJobScreen(program);
     return result.end == JobEnd::Completed ? DialogResult::Done : DialogResult::Cancelled;
 }

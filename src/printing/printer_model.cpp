@@ -24,6 +24,19 @@ PrinterKind printerKindFromDriver(int printerDriver) {
     return PrinterKind::NinePin;
 }
 
+int printerDriverNumber(PrinterKind kind) {
+    switch (kind) {
+        case PrinterKind::NinePin: return 1;
+        case PrinterKind::TwentyFourPin: return 2;
+        case PrinterKind::Laser: return 3;
+    }
+    return 1;
+}
+
+Carriage carriageFromInches(int printWidth) { return printWidth == 13 ? Carriage::Wide : Carriage::Normal; }
+
+int carriageInches(Carriage carriage) { return carriage == Carriage::Wide ? 13 : 8; }
+
 int laserStripWidth(int printedWidth) { return printedWidth >= 51 && printedWidth <= 59 ? 60 : 50; }
 
 int laserRowBytes(int stripWidth) { return stripWidth == 60 ? 401 : 300; }

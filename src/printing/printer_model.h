@@ -9,10 +9,17 @@ namespace zib {
 
 enum class PrinterKind { Laser, NinePin, TwentyFourPin };
 
-// The settings' printer type: 1 nine-pin, 2 twenty-four-pin, 3 LaserJet II.  Any
-// other number prints as a nine-pin printer, as the dot-matrix driver serves every
-// type but 3.
+// The printer type's number in the settings file and in the printer-type list:
+// 1 nine-pin, 2 twenty-four-pin, 3 LaserJet II.  Any other number prints as a
+// nine-pin printer, as the dot-matrix driver serves every type but 3.
 PrinterKind printerKindFromDriver(int printerDriver);
+int printerDriverNumber(PrinterKind kind);
+
+// The dot-matrix carriage, kept in the settings file as the paper width in
+// inches: 8 normal, 13 wide (any other width prints as the normal carriage).
+enum class Carriage { Normal, Wide };
+Carriage carriageFromInches(int printWidth);
+int carriageInches(Carriage carriage);
 
 // Everything a print job fixes about its printer before the first band.
 struct PrinterSetup {

@@ -55,9 +55,10 @@ void drawStraight(Band& band, const RasterParams& p, DotPos a, DotPos b, const L
         for (int x = a.x; x < b.x;) {
             if (x > p.xLimit) break;
             if (x >= 0 && mask.bit()) {
-                // Lines step in whole dots, so their positions are exact fractions,
-                // rounded exactly where a floating slope could land a hair off a half.
-                const int y = a.y + roundDiv(static_cast<long>(dy * (x - a.x)), static_cast<long>(dx));
+                // y = m x + c, rounded as a coordinate.  Lines step in whole dots, so
+                // it is an exact fraction, rounded exactly where a floating slope
+                // could land a hair off a half.
+                const int y = roundDiv(static_cast<long>(a.y * dx + dy * (x - a.x)), static_cast<long>(dx));
                 for (int t = pen.shallow.lo; t <= pen.shallow.hi; ++t) setClipped(band, p, x, y + t);
             }
             mask.step();
@@ -72,7 +73,8 @@ void drawStraight(Band& band, const RasterParams& p, DotPos a, DotPos b, const L
     for (int y = a.y; y < b.y;) {
         if (y > p.yLimit) break;
         if (y >= 0 && mask.bit()) {
-            const int x = sx == 0 ? a.x : a.x + roundDiv(static_cast<long>(sx * (y - a.y)), static_cast<long>(sy));
+            // x = (y - c) / m, rounded as a coordinate; c itself on a vertical line.
+            const int x = sx == 0 ? a.x : roundDiv(static_cast<long>(a.x * sy + sx * (y - a.y)), static_cast<long>(sy));
             for (int t = pen.steep.lo; t <= pen.steep.hi; ++t) setClipped(band, p, x + t, y);
         }
         mask.step();
@@ -104,6 +106,7 @@ RasterParams rasterParams(const PrinterSetup& setup, int stripColumns) {
         p.sw = d.sw;
         p.sh = d.sh;
         p.yLimit = BAND_SQUARES * p.sh + 1;
+        p.passDots = dotMatrixStripWidth(d, setup.wideCarriage) * d.sw;
     }
     p.xLimit = stripColumns * p.sw;
     return p;
@@ -267,29 +270,17 @@ void drawEllipseFigure(Band& band, const RasterParams& p, const SpecialRecord& r
 }
 
 std::array<LineRecord, 2> stitchPairTieLines(const SpecialRecord& r) {
-    const int h = r.pairIndex;
-    auto point = [](int col, int row, int position) {
-        return GridPoint{static_cast<std::int16_t>(col), static_cast<std::int16_t>(row),
-                         static_cast<std::uint8_t>(position)};
-    };
-    std::array<LineRecord, 2> ties{};
-    if (r.from.row == r.to.row) {
-        const int c = roundHalfEven((r.from.col + r.to.col) / 2.0), y = r.from.row;
-        ties[0] = LineRecord{point(c, y - h, 8), point(c, y - h + 1, 2), r.style};
-        ties[1] = LineRecord{point(c, y + h, 2), point(c, y + h - 1, 8), r.style};
-    } else {
-        const int row = roundHalfEven((r.from.row + r.to.row) / 2.0), x = r.from.col;
-        ties[0] = LineRecord{point(x - h, row, 6), point(x - h + 1, row, 4), r.style};
-        ties[1] = LineRecord{point(x + h, row, 4), point(x + h - 1, row, 6), r.style};
-    }
-    return ties;
+    const auto bars = stitchPairTieBars(r, r.pairIndex);
+    return {LineRecord{bars[0][0], bars[0][1], r.style}, LineRecord{bars[1][0], bars[1][1], r.style}};
 }
 
 DotLine stitchTieMark(const SpecialRecord& r, int sw, int sh) {
-    // The screen's tie mark, worked out on the dots of the printer's squares.
     const DotPos a = gridPointDots(r.from, sw, sh), b = gridPointDots(r.to, sw, sh);
-    const TieMark t = tieMarkBetween(PixelPos{a.x, a.y}, PixelPos{b.x, b.y}, r.to.col, r.to.row, sw, sh);
-    return DotLine{{t.t1.x, t.t1.y}, {t.t2.x, t.t2.y}, r.style};
+    const TieMarkF t = tieMarkAlong(PointF{double(a.x), double(a.y)}, PointF{double(b.x), double(b.y)},
+                                    PointF{double(r.to.col) * sw, double(r.to.row) * sh}, sw, sh,
+                                    TieLength::ExactDistance);
+    return DotLine{{roundHalfEven(t.t1.x), roundHalfEven(t.t1.y)}, {roundHalfEven(t.t2.x), roundHalfEven(t.t2.y)},
+                   r.style};
 }
 
 void drawStitchFigure(Band& band, const RasterParams& p, const SpecialRecord& r) {
@@ -301,42 +292,18 @@ void drawStitchFigure(Band& band, const RasterParams& p, const SpecialRecord& r)
     }
 }
 
-std::vector<GridRun> gridPieces(int length, std::vector<GridRun> runs) {
-    std::vector<GridRun> pieces;
-    int start = 0;
-    const int end = length;
-    for (;;) {
-        const GridRun* next = nullptr;
-        for (const GridRun& r : runs)
-            if (r.end > start && r.begin < end && (next == nullptr || r.begin < next->begin)) next = &r;
-        if (next == nullptr) {
-            if (start < end) pieces.push_back({start, end});
-            return pieces;
-        }
-        if (start < next->begin) pieces.push_back({start, next->begin});
-        if (next->end < end)
-            start = next->end;
-        else
-            return pieces;
-    }
-}
-
 namespace {
 
-// Runs of deleted grid lines on the horizontal grid line at band row `row`, or the
-// vertical one at band column `col`, in squares along the line.
-std::vector<GridRun> runsOn(const std::vector<SpecialRecord>& specials, int lastSpecial, const GridBand& g,
-                            bool horizontal, int line) {
-    std::vector<GridRun> runs;
-    for (int i = 0; i <= lastSpecial && i < static_cast<int>(specials.size()); ++i) {
-        const SpecialRecord& s = specials[static_cast<std::size_t>(i)];
-        if (s.kind != KIND_DELETED_GRID) continue;
-        if (horizontal && s.from.row == s.to.row && s.from.row + g.rowOffset == line)
-            runs.push_back({s.from.col + g.colOffset, s.to.col + g.colOffset});
-        else if (!horizontal && s.from.col == s.to.col && s.from.col + g.colOffset == line)
-            runs.push_back({s.from.row + g.rowOffset, s.to.row + g.rowOffset});
-    }
-    return runs;
+// The pieces that the deleted runs leave of a grid line `length` squares long: the
+// horizontal one at band row `line`, or the vertical one at band column `line`, in
+// squares along it (band coordinates, as the runs are moved by the offsets).
+std::vector<GridSpan> piecesOn(const std::vector<SpecialRecord>& specials, int lastSpecial, const GridBand& g,
+                               bool horizontal, int line, int length) {
+    std::vector<GridSpan> runs = horizontal ? horizontalRuns(specials, lastSpecial, line - g.rowOffset)
+                                            : verticalRuns(specials, lastSpecial, line - g.colOffset);
+    const int shift = horizontal ? g.colOffset : g.rowOffset;
+    for (GridSpan& r : runs) r = GridSpan{r.from + shift, r.to + shift};
+    return gridPieces(0, length, std::move(runs));
 }
 
 void drawGridLine(Band& band, const RasterParams& p, DotPos a, DotPos b, int style, bool thick) {
@@ -355,11 +322,21 @@ int gridStyle(const RasterParams& p, bool thick) {
     return p.printer == PrinterKind::NinePin ? 18 : 0;
 }
 
+// Where the vertical grid line at strip column `col` is printed.  The right border
+// of a dot-matrix strip exactly C squares wide lies at x = C x sw = L, just past
+// the L dots a pass sends; it is moved in to end on the pass's last dot, as wide
+// as any other, so that the passes keep their length and the border still prints.
+int verticalGridLineX(const RasterParams& p, int col, bool thick) {
+    const int x = col * p.sw, width = isDotMatrix(p) && thick ? 2 : 1;
+    if (p.passDots > 0 && x + width > p.passDots) return p.passDots - width;
+    return x;
+}
+
 void drawHorizontalGridLine(Band& band, const RasterParams& p, const GridBand& g,
                             const std::vector<SpecialRecord>& specials, int lastSpecial, int row, bool thick) {
     const int style = gridStyle(p, thick);
-    for (const GridRun& piece : gridPieces(g.columns, runsOn(specials, lastSpecial, g, true, row)))
-        drawGridLine(band, p, {piece.begin * p.sw, row * p.sh}, {piece.end * p.sw, row * p.sh}, style, thick);
+    for (const GridSpan& piece : piecesOn(specials, lastSpecial, g, true, row, g.columns))
+        drawGridLine(band, p, {piece.from * p.sw, row * p.sh}, {piece.to * p.sw, row * p.sh}, style, thick);
 }
 
 }  // namespace
@@ -383,10 +360,11 @@ void drawGrid(Band& band, const RasterParams& p, const GridBand& g, const std::v
     for (int col = 0; col <= g.columns; ++col) {
         const bool thick = col % 10 == 0;
         const int style = gridStyle(p, thick);
-        for (const GridRun& piece : gridPieces(n, runsOn(specials, lastSpecial, g, false, col))) {
-            int bottom = piece.end * p.sh;
-            if (isDotMatrix(p) && piece.end == n) bottom = g.lastBand ? n * p.sh + 1 : bufferBottom;
-            drawGridLine(band, p, {col * p.sw, piece.begin * p.sh}, {col * p.sw, bottom}, style, thick);
+        const int x = verticalGridLineX(p, col, thick);
+        for (const GridSpan& piece : piecesOn(specials, lastSpecial, g, false, col, n)) {
+            int bottom = piece.to * p.sh;
+            if (isDotMatrix(p) && piece.to == n) bottom = g.lastBand ? n * p.sh + 1 : bufferBottom;
+            drawGridLine(band, p, {x, piece.from * p.sh}, {x, bottom}, style, thick);
         }
     }
 }

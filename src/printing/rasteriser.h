@@ -21,6 +21,9 @@ struct RasterParams {
     int sw = LASER_SQUARE, sh = LASER_SQUARE;
     int xLimit = 0;  // columns of the strip x sw: dots 0..xLimit may be set
     int yLimit = 0;  // laser 5 x sh - 1, dot matrix 5 x sh + 1
+    // Dot matrix: the dots of a row that a pass sends (L, the same for every strip);
+    // 0 on the laser, whose rows hold every dot up to the x limit.
+    int passDots = 0;
 };
 RasterParams rasterParams(const PrinterSetup& setup, int stripColumns);
 
@@ -63,19 +66,12 @@ void drawDotLine(Band& band, const RasterParams& p, const DotLine& line, bool gr
 void drawEllipseFigure(Band& band, const RasterParams& p, const SpecialRecord& record);
 // The semi-axis across a stitch figure, in dots.
 double figureSemiAxis(const RasterParams& p, const SpecialRecord& record, bool vertical, bool horizontal);
-// The two tie lines of a stitch pair, in grid points.
+// The two tie lines of a stitch pair, in grid points, with the pair's style.
 std::array<LineRecord, 2> stitchPairTieLines(const SpecialRecord& pair);
-// The tie mark of a stitch, in dots.
+// The tie mark of a stitch, in dots, with the stitch's style.
 DotLine stitchTieMark(const SpecialRecord& stitch, int sw, int sh);
 // Figure and ties of a kind 1 or 3 record.
 void drawStitchFigure(Band& band, const RasterParams& p, const SpecialRecord& record);
-
-// One deleted run along a grid line, in squares along that line.
-struct GridRun {
-    int begin = 0, end = 0;
-};
-// The pieces of a grid line of `length` squares left after the deleted runs.
-std::vector<GridRun> gridPieces(int length, std::vector<GridRun> runs);
 
 // Which band of which page or strip the grid is drawn for.
 struct GridBand {

@@ -1,5 +1,5 @@
-// Running a command: the undo steps it makes, the error handler and the redraw a
-// command asked for.
+// Running a command: the undo steps it makes, the rescue copies it brings up to
+// date, the error handler and the redraw a command asked for.
 #include "screen/command.h"
 
 #include <array>
@@ -14,6 +14,7 @@
 #include "screen/dialogs.h"
 #include "screen/display.h"
 #include "screen/menu_drawing.h"
+#include "state/rescue_copies.h"
 
 namespace zib {
 
@@ -78,6 +79,8 @@ DialogResult runCommand(CommandContext& context, CommandFn command, int arg) {
         result = DialogResult::Cancelled;
     }
     for (std::size_t b = 0; b < steps.size(); ++b) endStep(program.histories[b], program.boards[b], std::move(steps[b]));
+    // Whatever ends the program from now on finds this command's work ready to keep.
+    updateRescueCopies(program);
     if (context.redrawRequested) {
         context.redrawRequested = false;
         if (context.pullDown != nullptr) {

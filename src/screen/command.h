@@ -46,7 +46,8 @@ using CommandFn = DialogResult (*)(CommandContext&, int arg);
 // message and the result is Cancelled.  Open files are closed by their owners as
 // the failure unwinds.  Anything else (the end of a headless run) passes on.
 // A command that changed a board's graph, failed or not, becomes one undo step on
-// that board (model/history.h); one that undid or redid is none.
+// that board (model/history.h); one that undid or redid is none.  Then the rescue
+// copies of the boards are brought up to date (state/rescue_copies.h).
 // Afterwards the whole screen is redrawn when the command asked for it.
 DialogResult runCommand(CommandContext& context, CommandFn command, int arg);
 

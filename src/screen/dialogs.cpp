@@ -136,15 +136,15 @@ ClickResult waitForClick(Program& program) {
 }
 
 void showPrompt(Program& program, const std::string& text) {
-    const bool mcga = program.layout.display == DisplayKind::MCGA;
     const int cols = textCols(program);
-    const int startCol = mcga ? 10 : 1;
+    const DisplayTraits& traits = displayTraits(program.layout.display);
+    const int startCol = traits.promptStartCol;
     const TextColours rev = reverseColours(program);
     const int row = program.layout.promptRow;
     writeText(program, rev, row, startCol, std::string(static_cast<std::size_t>(std::max(0, cols - startCol + 1)), ' '));
     if (text.empty()) return;
     int c = roundDiv(cols - static_cast<long>(text.size()) - 1, 2);
-    c = std::max(c, mcga ? 10 : 2);
+    c = std::max(c, traits.promptTextMinCol);
     writeText(program, rev, row, c, text);
 }
 

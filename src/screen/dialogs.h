@@ -10,6 +10,7 @@
 #include "model/model.h"
 #include "state/program.h"
 #include "model/grid_coords.h"
+#include "screen/prompt_positions.h"
 
 namespace zib {
 
@@ -82,6 +83,15 @@ DialogResult inputField(Program& program, int row, int col, const std::string& p
 // A yes/no box at (row, col).  answer is "Y", "N" (Done) or empty (Cancelled:
 // Enter, Escape or the right button).
 DialogResult askYesNo(Program& program, int row, int col, const std::string& question, std::string& answer);
+
+// The same boxes at a position of the prompt table.
+inline DialogResult inputField(Program& program, PromptPosition at, const std::string& prompt, std::string& value,
+                               const std::string& mask) {
+    return inputField(program, at.row, at.col, prompt, value, mask);
+}
+inline DialogResult askYesNo(Program& program, PromptPosition at, const std::string& question, std::string& answer) {
+    return askYesNo(program, at.row, at.col, question, answer);
+}
 
 // A scrolling list of items (item k is items[k - 1]; the list ends at the first
 // empty string) with its top-left border corner at text cell (row, col - 1).

@@ -14,24 +14,6 @@ namespace zib {
 
 namespace {
 
-gx::DisplayType adapterCheckMode(DisplayKind kind) {
-    switch (kind) {
-        case DisplayKind::EGA: return gx::DisplayType::Ega640x350x16;
-        case DisplayKind::VGA: return gx::DisplayType::Vga640x480x16;
-        case DisplayKind::MCGA: return gx::DisplayType::Vga320x200x256;
-    }
-    return gx::DisplayType::None;
-}
-
-gx::DisplayType graphicsMode(DisplayKind kind) {
-    switch (kind) {
-        case DisplayKind::EGA: return gx::DisplayType::Ega640x350x16;
-        case DisplayKind::VGA: return gx::DisplayType::Vga640x480x16;
-        case DisplayKind::MCGA: return gx::DisplayType::Cga640x200x2;
-    }
-    return gx::DisplayType::Ega640x350x16;
-}
-
 void waitForEnter(Program& p) {
     while (p.kit.waitKey() != gx::KEY_ENTER) {
     }
@@ -57,15 +39,6 @@ bool loadFontSlot(Program& p, int slot, const std::string& file, const char* fai
     return true;
 }
 
-int panelYOffset(DisplayKind kind, int vga, int ega, int mcga) {
-    switch (kind) {
-        case DisplayKind::EGA: return ega;
-        case DisplayKind::MCGA: return mcga;
-        case DisplayKind::VGA: break;
-    }
-    return vga;
-}
-
 }  // namespace
 
 void keepViewsOnTheBoards(Program& program) {
@@ -73,10 +46,8 @@ void keepViewsOnTheBoards(Program& program) {
     for (Blackboard& b : program.boards) setViewOrigin(b, b.viewTop, b.viewLeft, l.visibleRows, l.visibleCols);
 }
 
-bool verifyDisplayType(Program& program, const std::string& type) {
-    DisplayKind kind;
-    if (!parseDisplayName(type, kind)) return false;
-    return program.kit.verifyDisplay(adapterCheckMode(kind)) == 0;
+bool verifyDisplayType(Program& program, DisplayKind kind) {
+    return program.kit.verifyDisplay(displayTraits(kind).adapterMode) == 0;
 }
 
 void selectFont(Program& program, int slot) {
@@ -118,7 +89,7 @@ int enterGraphics(Program& program, gx::DisplayType type) {
 
 }  // namespace
 
-int selectDisplayMode(Program& program, DisplayKind kind) { return enterGraphics(program, graphicsMode(kind)); }
+int selectDisplayMode(Program& program, DisplayKind kind) { return enterGraphics(program, displayTraits(kind).graphicsMode); }
 
 int selectFullColourMode(Program& program) {
     const int rc = enterGraphics(program, gx::DisplayType::Vga320x200x256);
@@ -126,7 +97,7 @@ int selectFullColourMode(Program& program) {
     return rc;
 }
 
-bool usesFullColourMode(const Program& program) { return program.layout.display != DisplayKind::EGA; }
+bool usesFullColourMode(const Program& program) { return displayTraits(program.layout.display).fullColourOverview; }
 
 SavedClipping::SavedClipping(gx::Kit& kit)
     : kit_(kit), graphics_(kit.clipRegion()), text_(kit.textClipRegion()), graphicsOn_(kit.graphicsClipping()),
@@ -147,19 +118,19 @@ void clipToWholeScreen(Program& program) {
 int setUpDisplay(Program& program, int& mouseStatus) {
     gx::Kit& kit = program.kit;
     mouseStatus = 0;
-    DisplayKind kind = DisplayKind::VGA;
-    parseDisplayName(program.settings.displayType, kind);
+    const DisplayKind kind = program.settings.displayType;
     const DisplayTraits& traits = displayTraits(kind);
 
-    // 1. Rubber-band style, and the colours MCGA forces on both boards.
+    // 1. Rubber-band style, and the colours a display of fixed colours (MCGA)
+    // forces on both boards.
     kit.setLineStyle(stylePattern(RUBBER_BAND_STYLE), styleThickness(RUBBER_BAND_STYLE));
-    if (kind == DisplayKind::MCGA) {
+    if (traits.fixedColours) {
         for (auto& b : program.boards) b.screenColours = ScreenColours{0, 1, 1};
     }
 
     // 2, 3. The two fonts.
     freeFonts(program);
-    if (kind == DisplayKind::MCGA) {
+    if (traits.textFontFile[0] == '\0') {
         program.fonts[TEXT_FONT] = gx::builtinFont8x8();
     } else if (!loadFontSlot(program, TEXT_FONT, traits.textFontFile, "fh1=")) {
         return -1;
@@ -186,7 +157,7 @@ int setUpDisplay(Program& program, int& mouseStatus) {
     }
 
     // 5. Graphics mode.
-    if (int rc = kit.selectDisplay(graphicsMode(kind)); rc != 0) {
+    if (int rc = kit.selectDisplay(traits.graphicsMode); rc != 0) {
         kit.host().consoleLine("set display fail=" + numberText(rc));
         waitForEnter(program);
         return rc;
@@ -248,7 +219,7 @@ void drawPanel(Program& program) {
     kit.setBackground(0);
     kit.clearRect(0, T, l.gridLeft - 1, l.gridBottom);
 
-    const int sampleDy = panelYOffset(l.display, 7, 4, 2);
+    const int sampleDy = displayTraits(l.display).panelSampleDy;
     for (int i = 0; i <= 27; ++i) {
         const int y = i * eh + T - 1;
         const int h = i < 27 ? eh : l.lastBoxHeight;
@@ -272,7 +243,7 @@ void drawPanel(Program& program) {
     const gx::Rect gridTextClip = kit.textClipRegion();
     kit.setTextClipRegion(0, T, l.panelRight, l.maxY);
     const bool wasTextClipping = kit.setTextClipping(true);
-    const int numberDy = panelYOffset(l.display, -4, -3, -1);
+    const int numberDy = displayTraits(l.display).panelNumberDy;
     for (int slot : {TEXT_FONT, SYMBOL_FONT}) {
         selectFont(program, slot);
         kit.setTextColour(c.menuBack, c.menuFore);
@@ -294,7 +265,7 @@ void drawPanel(Program& program) {
     }
     selectFont(program, TEXT_FONT);
     const int lastTop = 27 * eh + T - 1;
-    const int deleteDy = panelYOffset(l.display, -10, -5, -1);
+    const int deleteDy = displayTraits(l.display).panelDeleteDy;
     kit.hideCursor();
     kit.outText((l.panelRight - 4) / 2, lastTop + l.lastBoxHeight + deleteDy, "Delete");
     kit.showCursor();
@@ -340,7 +311,7 @@ void writeTextAt(Program& program, int slot, int fg, int bg, int row, int col, c
     kit.setTextColour(fg, bg);
     const gx::Rect r = textCellRect(program, row, col, row, col, slot);
     int y = r.y1;
-    if (slot == TEXT_FONT && program.layout.display != DisplayKind::EGA && row == program.layout.statusRow) y += 3;
+    if (slot == TEXT_FONT && row == program.layout.statusRow) y += displayTraits(program.layout.display).statusTextDy;
     kit.setTextWriteOp(gx::WRITE_REPLACE);
     const bool clip = kit.setTextClipping(false);
     kit.hideCursor();

@@ -10,8 +10,8 @@
 
 namespace zib {
 
-// True if the kit supports the mode the display type needs ("EGA", "VGA", "MCGA").
-bool verifyDisplayType(Program& program, const std::string& type);
+// True if the kit supports the mode the display type needs.
+bool verifyDisplayType(Program& program, DisplayKind kind);
 
 // Sets up the display for program.settings.displayType: fonts, graphics mode,
 // layout, the whole screen and the status row, the mouse.  Returns 0 when ready,

@@ -14,20 +14,9 @@ namespace {
 
 // Where a glyph sits relative to the drawing position of its point.
 PixelPos glyphOffset(DisplayKind display, int kind, int position) {
-    if (kind == KIND_FRENCH_KNOT) {
-        switch (display) {
-            case DisplayKind::VGA: return {0, 5};
-            case DisplayKind::EGA: return {0, 4};
-            case DisplayKind::MCGA: return {1, 3};
-        }
-        return {0, 5};
-    }
-    struct Picot {
-        int left, right, other, bottom, rest;
-    };
-    Picot t{-1, 1, 0, 5, 4};
-    if (display == DisplayKind::EGA) t = Picot{0, 2, 1, 2, 1};
-    if (display == DisplayKind::MCGA) t = Picot{1, 5, 3, 2, 1};
+    const DisplayTraits& traits = displayTraits(display);
+    if (kind == KIND_FRENCH_KNOT) return {traits.knotDx, traits.knotDy};
+    const PicotOffsets& t = traits.picot;
     const int dx = position == 4 ? t.left : (position == 6 ? t.right : t.other);
     const int dy = position == 8 ? t.bottom : t.rest;
     return {dx, dy};
@@ -67,7 +56,7 @@ void drawPairFigure(Program& program, SpecialRecord r) {
     if (vertical ? r.from.row > r.to.row : r.from.col > r.to.col) std::swap(r.from, r.to);
     const PixelPos a = pointToScreen(r.from, l, v), b = pointToScreen(r.to, l, v);
     if (vertical) {
-        const int shift = l.display == DisplayKind::MCGA ? 2 : 0;
+        const int shift = displayTraits(l.display).pairEllipseShift;
         kit.ellipseArc(a.x - l.sqW / 2 - (d - 1) * l.sqW + 1 + shift, a.y,
                        a.x + l.sqW / 2 + (d - 1) * l.sqW - 1 + shift, b.y, 0, 360);
     } else {

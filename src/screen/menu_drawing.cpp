@@ -67,6 +67,10 @@ void drawMenuBar(Program& program) {
     std::string bar(BAR_BLANKS, ' ');
     for (int code : {BAR, ARROW_LEFT_CHAR, BAR, ARROW_RIGHT_CHAR, BAR, ARROW_UP_CHAR_BAR, BAR, ARROW_DOWN_CHAR_BAR, BAR})
         bar += ch(code);
+    // A screen wider than 80 columns keeps the arrows where they are and the bar
+    // runs on to its right edge.
+    const int cols = program.layout.textCols;
+    if (cols > static_cast<int>(bar.size())) bar.resize(static_cast<std::size_t>(cols), ' ');
     writeTextAt(program, TEXT_FONT, c.fg, c.bg, 1, 1, bar);
     int col = MENU_COLUMNS[1];
     for (int k = 1; k <= MENU_COUNT; ++k) {

@@ -45,45 +45,6 @@ void writeStatusText(Program& p, int col, const std::string& text) {
     writeTextAt(p, TEXT_FONT, c.menuFore, c.menuBack, p.layout.statusRow, col, text);
 }
 
-// The erasures above run through the crossings at their ends and, for horizontal
-// runs, through every vertical line they pass, which would break grid lines that
-// are still there by one pixel.  So each crossing a deleted run touches is set
-// again: grid colour while any of its four grid segments in the view remains,
-// background when all of them are deleted.
-void restoreCrossings(Program& program, const std::vector<const SpecialRecord*>& deleted) {
-    const ScreenLayout& l = program.layout;
-    const int c0 = program.board().viewLeft, r0 = program.board().viewTop;
-    const int vc = l.visibleCols, vr = l.visibleRows;
-    if (vc <= 0 || vr <= 0) return;
-    const std::size_t cols = static_cast<std::size_t>(vc + 1), rows = static_cast<std::size_t>(vr + 1);
-    // Segment (c, r) leads from crossing (c, r) down (vertical) or right (horizontal).
-    std::vector<bool> downGone(cols * rows, false), rightGone(cols * rows, false), touched(cols * rows, false);
-    auto at = [&](int c, int r) { return static_cast<std::size_t>(c) * rows + static_cast<std::size_t>(r); };
-    for (const SpecialRecord* s : deleted) {
-        const bool vertical = s->from.col == s->to.col;
-        if (!vertical && s->from.row != s->to.row) continue;  // not on one grid line: drawn as nothing
-        const int fixed = vertical ? s->from.col - c0 : s->from.row - r0;
-        if (fixed < 0 || fixed > (vertical ? vc : vr)) continue;
-        const int origin = vertical ? r0 : c0, span = vertical ? vr : vc;
-        const int a = vertical ? s->from.row : s->from.col, b = vertical ? s->to.row : s->to.col;
-        const int lo = std::max(std::min(a, b) - origin, 0);
-        const int hi = std::min(std::max(a, b) - origin, span);
-        for (int k = lo; k <= hi; ++k) {
-            const std::size_t i = vertical ? at(fixed, k) : at(k, fixed);
-            touched[i] = true;
-            if (k < hi) (vertical ? downGone : rightGone)[i] = true;
-        }
-    }
-    gx::Kit& kit = program.kit;
-    for (int c = 0; c <= vc; ++c)
-        for (int r = 0; r <= vr; ++r) {
-            if (!touched[at(c, r)]) continue;
-            const bool remains = (r > 0 && !downGone[at(c, r - 1)]) || (r < vr && !downGone[at(c, r)]) ||
-                                 (c > 0 && !rightGone[at(c - 1, r)]) || (c < vc && !rightGone[at(c, r)]);
-            kit.putPixel(c * l.sqW + l.gridLeft, r * l.sqH + l.gridTop, remains ? 7 : 0);
-        }
-}
-
 }  // namespace
 
 ViewOrigin viewOrigin(const Program& program) {
@@ -125,47 +86,36 @@ void drawGrid(Program& program) {
     kit.clearRect(L + 1, T, R, B);
     kit.setBackground(b.screenColours.menuBack);
 
-    // The deleted segments, gathered once instead of once per grid line.
-    std::vector<const SpecialRecord*> deleted;
-    if (b.lastSpecial >= 0 && countDeletedSegments(program) > 0) {
-        for (int i = 0; i <= b.lastSpecial; ++i) {
-            const SpecialRecord& s = b.specials[static_cast<std::size_t>(i)];
-            if (isDeletedSegment(s)) deleted.push_back(&s);
-        }
-    }
-
     kit.setWriteOp(gx::WRITE_REPLACE);
     kit.setColour(7);
     kit.setLineStyle(0xFFFF, 1);
+    // A grid line with deleted runs is drawn in the pieces between them, which end
+    // on their crossings: a crossing stays in grid colour while any of its four
+    // grid segments is still there.  Each line runs over the squares the view
+    // shows, the last of them perhaps in part.
+    const bool anyDeleted = b.lastSpecial >= 0 && countDeletedSegments(program) > 0;
     const int rowsBelow = v.r0 + l.visibleRows + 1;
     const int colsRight = v.c0 + l.visibleCols + 1;
+    auto rowY = [&](int row) { return (row - v.r0) * l.sqH + T; };
+    auto colX = [&](int col) { return (col - v.c0) * l.sqW + L; };
     for (int x = L; x <= R; x += l.sqW) {
-        kit.line(x, T, x, B);
-        if (deleted.empty()) continue;
-        const int c = (x - L) / l.sqW + v.c0;
-        for (const SpecialRecord* s : deleted) {
-            if (s->from.col != c || s->to.col != c) continue;
-            if (s->from.row < v.r0 && s->to.row < v.r0) continue;
-            if (s->from.row > rowsBelow && s->to.row > rowsBelow) continue;
-            kit.setColour(0);
-            kit.line(x, (s->from.row - v.r0) * l.sqH + T, x, (s->to.row - v.r0) * l.sqH + T);
-            kit.setColour(7);
+        if (!anyDeleted) {
+            kit.line(x, T, x, B);
+            continue;
         }
+        const int c = (x - L) / l.sqW + v.c0;
+        for (const GridSpan& piece : gridPieces(v.r0, rowsBelow, verticalRuns(b.specials, b.lastSpecial, c)))
+            if (rowY(piece.from) <= B) kit.line(x, rowY(piece.from), x, std::min(rowY(piece.to), B));
     }
     for (int y = T; y <= B; y += l.sqH) {
-        kit.line(L, y, R, y);
-        if (deleted.empty()) continue;
-        const int r = (y - T) / l.sqH + v.r0;
-        for (const SpecialRecord* s : deleted) {
-            if (s->from.row != r || s->to.row != r) continue;
-            if (s->from.col < v.c0 && s->to.col < v.c0) continue;
-            if (s->from.col > colsRight && s->to.col > colsRight) continue;
-            kit.setColour(0);
-            kit.line((s->from.col - v.c0) * l.sqW + L, y, (s->to.col - v.c0) * l.sqW + L, y);
-            kit.setColour(7);
+        if (!anyDeleted) {
+            kit.line(L, y, R, y);
+            continue;
         }
+        const int r = (y - T) / l.sqH + v.r0;
+        for (const GridSpan& piece : gridPieces(v.c0, colsRight, horizontalRuns(b.specials, b.lastSpecial, r)))
+            if (colX(piece.from) <= R) kit.line(colX(piece.from), y, std::min(colX(piece.to), R), y);
     }
-    if (!deleted.empty()) restoreCrossings(program, deleted);
     if (!wasClipping) kit.setGraphicsClipping(false);
 }
 

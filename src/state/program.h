@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "platform/dos/dos.h"
 #include "platform/gx/font.h"
 #include "platform/gx/kit.h"
+#include "state/rescue_copies.h"
 
 namespace zib {
 
@@ -81,6 +83,9 @@ struct Program {
     // The graph (NAME.SPL on drive C:) to open into blackboard 1 once the screen is
     // up, as named on the command line; empty for none.
     std::string startGraph;
+    // The graph bytes of the boards' unsaved work, made ready after every command
+    // for a rescue from another thread; none when no rescue watches this run.
+    std::shared_ptr<RescueCopies> rescueCopies;
 
     Blackboard& board() { return boards[static_cast<std::size_t>(activeBoard)]; }
     const Blackboard& board() const { return boards[static_cast<std::size_t>(activeBoard)]; }

@@ -111,8 +111,8 @@ std::vector<std::string> printedReportLines(const std::string& graphName, int wi
     return lines;
 }
 
-std::vector<std::uint8_t> printedReport(const std::string& graphName, int width, int height, int printerDriver) {
-    const bool laser = printerDriver == LASER_DRIVER;
+std::vector<std::uint8_t> printedReport(const std::string& graphName, int width, int height, PrinterKind printer) {
+    const bool laser = printer == PrinterKind::Laser;
     std::string text;
     if (laser) {
         // Portrait, the PC-8 character set, 10 characters per inch, 12 point.

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "printing/printer_model.h"
+
 namespace zib {
 
 constexpr int FIRST_COUNT = 11;
@@ -44,14 +46,11 @@ struct PlacedText {
 // What the screen report writes, in order.
 std::vector<PlacedText> screenReport(const std::string& graphName, int width, int height);
 
-// The LaserJet II, whose report is framed in its own escape sequences; every other
-// printer driver ends it with a form feed.
-constexpr int LASER_DRIVER = 3;
-
 // The lines of the printed report, without their line ends.
 std::vector<std::string> printedReportLines(const std::string& graphName, int width, int height);
 
-// The bytes of the printed report for a printer driver (1 and 2 dot matrix, 3 laser).
-std::vector<std::uint8_t> printedReport(const std::string& graphName, int width, int height, int printerDriver);
+// The bytes of the printed report for a printer: the LaserJet II's is framed in its
+// own escape sequences; every other printer's ends with a form feed.
+std::vector<std::uint8_t> printedReport(const std::string& graphName, int width, int height, PrinterKind printer);
 
 }  // namespace zib

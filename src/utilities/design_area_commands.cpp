@@ -1,8 +1,8 @@
 // Asking where the design-area report goes, and showing or printing it.
 #include "utilities/design_area_commands.h"
 
-#include "files/error_report_commands.h"
 #include "printing/pdf_pages.h"
+#include "printing/print_setup_commands.h"
 #include "printing/printer_text.h"
 #include "screen/dialogs.h"
 #include "screen/display.h"
@@ -28,29 +28,22 @@ void showReport(CommandContext& context, int width, int height) {
 }
 
 void printReport(Program& program, int width, int height) {
-    const Settings& s = program.settings;
-    if (s.printDestination != s.printerPort) showMessage(program, "Warning - printing to disk file " + s.printDestination);
-    int err = 0;
-    std::unique_ptr<dos::OutputChannel> out = program.dos.openPrinter(s.printDestination, err);
-    if (out == nullptr) {
-        reportPrinterError(program, err);
-        return;
-    }
+    const PrintSetup setup = printSetupFromSettings(program.settings);
+    warnOfDiskFile(program, setup);
+    std::unique_ptr<dos::OutputChannel> out = openPrintOutput(program, setup);
+    if (out == nullptr) return;
     const std::string& name = program.board().graphName;
-    if (s.printDestination != s.printerPort && namesPdfFile(s.printDestination)) {
+    int err = dos::ERR_OK;
+    if (setup.output == PrintOutput::Pdf) {
         // A disk file named NAME.PDF takes the report as a PDF page.
         PdfPages pdf([&](const std::uint8_t* data, std::size_t size) { return out->write(data, size); },
                      "Design Area for Graph: " + name);
-        PrinterSetup printer;
-        printer.kind = printerKindFromDriver(s.printerDriver);
-        err = pdf.page(printedTextPage(printedReportLines(name, width, height), printer), PageLabel{});
-        if (err == 0) err = pdf.finish();
+        err = pdf.page(printedTextPage(printedReportLines(name, width, height), setup.printer), PageLabel{});
+        if (err == dos::ERR_OK) err = pdf.finish();
     } else {
-        err = out->write(printedReport(name, width, height, s.printerDriver));
+        err = out->write(printedReport(name, width, height, setup.printer.kind));
     }
-    const int closed = out->close();
-    if (err == 0) err = closed;
-    if (err != 0) reportPrinterError(program, err);
+    closePrintOutput(program, std::move(out), err);
 }
 
 }  // namespace
@@ -67,7 +60,7 @@ DialogResult designAreaCommand(CommandContext& context, int) {
     const int width = board.extentRight - board.extentLeft + 1;
     const int height = board.extentBottom - board.extentTop + 1;
     std::string answer;
-    if (askYesNo(program, 15, 10, "Print to printer?", answer) != DialogResult::Done) return DialogResult::Cancelled;
+    if (askYesNo(program, prompt_at::PRINT_QUESTION, "Print to printer?", answer) != DialogResult::Done) return DialogResult::Cancelled;
     if (answer == "Y") printReport(program, width, height);
     else showReport(context, width, height);
     return DialogResult::Done;

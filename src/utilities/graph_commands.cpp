@@ -68,7 +68,7 @@ DialogResult rotateCommand(CommandContext& context, int) {
 DialogResult transferGraphCommand(CommandContext& context, int) {
     Program& program = context.program;
     std::string answer;
-    askYesNo(program, 15, 2, "Are you sure?", answer);
+    askYesNo(program, prompt_at::LOWER_LEFT, "Are you sure?", answer);
     if (answer != "Y") return DialogResult::Cancelled;
     const Blackboard& active = program.board();
     Blackboard& other = program.otherBoard();

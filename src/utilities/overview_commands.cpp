@@ -90,7 +90,7 @@ void drawOverview(Program& program, OverviewOrigin origin, int background, int a
     kit.setTextAlign(gx::ALIGN_CENTRE, gx::ALIGN_BASELINE);
     kit.setTextWriteOp(gx::WRITE_REPLACE);
     kit.setTextFace(gx::FACE_TRANSPARENT);
-    const bool ega = program.layout.display == DisplayKind::EGA;
+    const int raise = displayTraits(program.layout.display).overviewSymbolRaise;
     for (int i = 0; i <= b.lastSpecial; ++i) {
         const SpecialRecord& s = b.specials[static_cast<std::size_t>(i)];
         switch (s.kind) {
@@ -106,7 +106,7 @@ void drawOverview(Program& program, OverviewOrigin origin, int background, int a
                 drawOverviewFigure(kit, overviewFigure(s, origin, a));
                 break;
             case KIND_SYMBOL:
-                writeMark(program, overviewSymbolPoint(s.at(), origin, a, ega), SYMBOL_MARK,
+                writeMark(program, overviewSymbolPoint(s.at(), origin, a, raise), SYMBOL_MARK,
                           colourOf(program, -1, s.symbol()));
                 break;
             default:

@@ -35,9 +35,9 @@ PixelPos overviewPoint(const GridPoint& p, OverviewOrigin origin, int a) {
             (a / 3) * ((s - 1) / 3) + a * (p.row - origin.top)};
 }
 
-PixelPos overviewSymbolPoint(const GridPoint& p, OverviewOrigin origin, int a, bool ega) {
+PixelPos overviewSymbolPoint(const GridPoint& p, OverviewOrigin origin, int a, int raise) {
     const PixelPos q = overviewPoint(p, origin, a);
-    return {q.x - 1, q.y - 1 - (ega ? 1 : 0)};
+    return {q.x - 1, q.y - 1 - raise};
 }
 
 OverviewOrigin movedOverview(OverviewOrigin o, OverviewMove move) {

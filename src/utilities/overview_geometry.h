@@ -29,8 +29,8 @@ int overviewCellHeight(int aspect);
 // and a div 3 per third down.
 PixelPos overviewPoint(const GridPoint& p, OverviewOrigin origin, int cellHeight);
 // Where a symbol's marker is written: one pixel up and left of overviewPoint,
-// and one more up on EGA.
-PixelPos overviewSymbolPoint(const GridPoint& p, OverviewOrigin origin, int cellHeight, bool ega);
+// and `raise` more pixels up (the display's: one on EGA).
+PixelPos overviewSymbolPoint(const GridPoint& p, OverviewOrigin origin, int cellHeight, int raise);
 
 // The moves of the cursor keys.
 enum class OverviewMove { Up, Down, Left, Right, PageUp, PageDown, PageLeft, PageRight };

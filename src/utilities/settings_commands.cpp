@@ -58,7 +58,7 @@ DialogResult dataDriveCommand(CommandContext& context, int) {
     Settings& s = program.settings;
     dos::Dos& d = program.dos;
     std::string typed;
-    if (inputField(program, 15, 19, "Current drive is " + s.dataDrive + ". Enter new drive letter:", typed, "!") !=
+    if (inputField(program, prompt_at::NAME_FIELD, "Current drive is " + s.dataDrive + ". Enter new drive letter:", typed, "!") !=
         DialogResult::Done)
         return DialogResult::Cancelled;
     const std::string old = s.dataDrive;
@@ -86,7 +86,7 @@ DialogResult dataPathCommand(CommandContext& context, int) {
     Settings& s = program.settings;
     dos::Dos& d = program.dos;
     std::string path = s.dataPath;
-    if (inputField(program, 12, 5, "Enter new path:", path, std::string(34, '!')) != DialogResult::Done || path.empty() ||
+    if (inputField(program, prompt_at::PATH_NAME, "Enter new path:", path, std::string(34, '!')) != DialogResult::Done || path.empty() ||
         path == s.dataPath)
         return DialogResult::Cancelled;
     // The drive change fails quietly when the path does not start with a drive
@@ -115,16 +115,17 @@ DialogResult dataPathCommand(CommandContext& context, int) {
 DialogResult printerTypeCommand(CommandContext& context, int) {
     Program& program = context.program;
     Settings& s = program.settings;
-    int selection = s.printerDriver;
+    // The list is in the order of the printer types' numbers.
+    int selection = printerDriverNumber(s.printerDriver);
     const int picked =
         itemChosenInBox(program, 5, 9, 9, 28, selection, {"9 pin dot matrix ", "24 pin dot matrix", "LaserJet II      "});
     if (picked == 1 || picked == 2) {
         std::string answer;
-        if (askYesNo(program, 15, 2, "Do you have a wide carriage printer?", answer) != DialogResult::Done) return DialogResult::Cancelled;
-        s.printWidth = answer == "Y" ? 13 : 8;
-        s.printerDriver = picked;
+        if (askYesNo(program, prompt_at::LOWER_LEFT, "Do you have a wide carriage printer?", answer) != DialogResult::Done) return DialogResult::Cancelled;
+        s.printWidth = answer == "Y" ? Carriage::Wide : Carriage::Normal;
+        s.printerDriver = printerKindFromDriver(picked);
     } else if (picked == 3) {
-        s.printerDriver = 3;
+        s.printerDriver = PrinterKind::Laser;
     }
     return DialogResult::Done;
 }
@@ -144,7 +145,7 @@ DialogResult viewStartCommand(CommandContext& context, int) {
         // Leaving the list ends the command with every value as edited.
         if (picked < 1 || picked > 4) return DialogResult::Done;
         std::string typed;
-        if (inputField(program, 15, 30, "Enter new value:", typed, "999") != DialogResult::Done || typed.empty()) continue;
+        if (inputField(program, prompt_at::NUMBER_FIELD, "Enter new value:", typed, "999") != DialogResult::Done || typed.empty()) continue;
         const int value = typedNumber(typed);
         if (value < 1) continue;
         const bool row = picked == 1 || picked == 3;
@@ -156,10 +157,10 @@ DialogResult printerPortCommand(CommandContext& context, int) {
     Program& program = context.program;
     Settings& s = program.settings;
     std::string answer;
-    if (askYesNo(program, 11, 19, "Print to disk?", answer) != DialogResult::Done) return DialogResult::Cancelled;
+    if (askYesNo(program, prompt_at::PRINT_TO_DISK, "Print to disk?", answer) != DialogResult::Done) return DialogResult::Cancelled;
     if (answer != "Y") {
         std::string port = s.printerPort;
-        if (inputField(program, 11, 9, "Enter new port:", port, "!!!!") != DialogResult::Done || port.empty()) return DialogResult::Cancelled;
+        if (inputField(program, prompt_at::PORT_NAME, "Enter new port:", port, "!!!!") != DialogResult::Done || port.empty()) return DialogResult::Cancelled;
         if (!port.empty() && port.back() == ':') port.pop_back();
         if (std::find(PRINTER_PORTS.begin(), PRINTER_PORTS.end(), port) == PRINTER_PORTS.end()) {
             showMessage(program, "Printer port must be LPT1, LPT2, LPT3, COM1, or COM2");
@@ -170,7 +171,7 @@ DialogResult printerPortCommand(CommandContext& context, int) {
         return DialogResult::Done;
     }
     std::string name = s.printerPort;
-    if (inputField(program, 11, 9, "Enter the file name:", name, std::string(12, '!')) != DialogResult::Done) return DialogResult::Cancelled;
+    if (inputField(program, prompt_at::PORT_NAME, "Enter the file name:", name, std::string(12, '!')) != DialogResult::Done) return DialogResult::Cancelled;
     name = trimSpacesAndTabs(name);
     if (name.empty() || name == s.printDestination) return DialogResult::Cancelled;
     if (!validPrintFileName(name)) {
@@ -191,31 +192,40 @@ DialogResult printerPortCommand(CommandContext& context, int) {
 DialogResult displayModeCommand(CommandContext& context, int) {
     Program& program = context.program;
     Settings& s = program.settings;
-    const std::vector<std::string> items = {"EGA ", "VGA ", "MCGA"};
-    int selection = s.displayType == "VGA" ? 2 : (s.displayType == "MCGA" ? 3 : 0);
-    const int picked = itemChosenInBox(program, 5, 30, 9, 35, selection, items);
-    if (picked < 1 || picked > 3) return DialogResult::Cancelled;
-    const std::string type = trimRight(items[static_cast<std::size_t>(picked - 1)]);
+    // One item a row of the display table, its names padded to the longest.
+    std::vector<std::string> items;
+    std::size_t nameLength = 0;
+    for (const DisplayTraits& t : displayTable()) nameLength = std::max(nameLength, std::string(t.name).size());
+    for (const DisplayTraits& t : displayTable()) {
+        std::string name = t.name;
+        name.resize(nameLength, ' ');
+        items.push_back(name);
+    }
+    // The current type is marked, except EGA, for which no entry is.
+    int selection = s.displayType == DisplayKind::EGA ? 0 : static_cast<int>(s.displayType) + 1;
+    const int count = static_cast<int>(items.size());
+    const int picked = itemChosenInBox(program, 5, 30, 6 + count, 31 + static_cast<int>(nameLength), selection, items);
+    if (picked < 1 || picked > count) return DialogResult::Cancelled;
+    const DisplayTraits& chosen = displayTable()[static_cast<std::size_t>(picked - 1)];
+    const DisplayKind type = chosen.kind;
     if (!verifyDisplayType(program, type)) {
         showMessage(program, "This display mode is not available on your computer");
         return DialogResult::Cancelled;
     }
-    std::vector<std::string> fonts;
-    if (type == "VGA") fonts = {"trm014S.FON", "zibvga.FON"};
-    if (type == "EGA") fonts = {"trm010S.FON", "zibega.FON"};
-    if (type == "MCGA") fonts = {"zibega.FON"};
-    for (const std::string& font : fonts) {
+    for (const char* font : {chosen.textFontFile, chosen.symbolFontFile}) {
+        if (font[0] == '\0') continue;  // the built-in 8x8 set
         if (findProgramFile(program.dos, program.location, font).empty()) {
-            showMessage(program, "Font file " + font + " cannot be found.");
+            showMessage(program, "Font file " + std::string(font) + " cannot be found.");
             return DialogResult::Cancelled;
         }
     }
-    const std::string oldType = s.displayType;
+    const DisplayKind oldType = s.displayType;
+    const bool wasFixed = displayTraits(oldType).fixedColours;
     const std::array<ScreenColours, 2> oldColours{program.boards[0].screenColours, program.boards[1].screenColours};
-    if (oldType != "MCGA" && type == "MCGA") s.coloursOutsideMcga = oldColours;
+    if (!wasFixed && chosen.fixedColours) s.coloursOutsideMcga = oldColours;
     // The colours MCGA forced (black on dark blue) are hard to read on a 16-colour
     // screen: leaving MCGA gives the boards back the colours they had before.
-    if (oldType == "MCGA" && type != "MCGA")
+    if (wasFixed && !chosen.fixedColours)
         for (std::size_t n = 0; n < 2; ++n) program.boards[n].screenColours = s.coloursOutsideMcga[n];
     s.displayType = type;
     program.kit.hideCursor();
@@ -244,11 +254,11 @@ DialogResult capacitiesCommand(CommandContext& context, int) {
     for (std::size_t n = 0; n < 2; ++n) {
         const std::string board = numberText(static_cast<long>(n) + 1);
         std::string typed = std::to_string(lines[n]);
-        if (inputField(program, 15, 30, "New line maximum for blackboard" + board + ":", typed, "99999") != DialogResult::Done)
+        if (inputField(program, prompt_at::NUMBER_FIELD, "New line maximum for blackboard" + board + ":", typed, "99999") != DialogResult::Done)
             return DialogResult::Cancelled;
         if (!typed.empty()) lines[n] = std::clamp(typedNumber(typed), 0, MAX_LINE_CAPACITY);
         typed = std::to_string(specials[n]);
-        if (inputField(program, 15, 30, "New special maximum for blackboard" + board + ":", typed, "99999") !=
+        if (inputField(program, prompt_at::NUMBER_FIELD, "New special maximum for blackboard" + board + ":", typed, "99999") !=
             DialogResult::Done)
             return DialogResult::Cancelled;
         if (!typed.empty()) specials[n] = std::clamp(typedNumber(typed), 0, MAX_SPECIAL_CAPACITY);

@@ -73,12 +73,12 @@ DialogResult viewByClickCommand(CommandContext& context, int) {
 DialogResult viewByRowColCommand(CommandContext& context, int) {
     Program& program = context.program;
     std::string typed;
-    if (inputField(program, 15, 2, "Enter the row number:", typed, "999") != DialogResult::Done || typed.empty())
+    if (inputField(program, prompt_at::LOWER_LEFT, "Enter the row number:", typed, "999") != DialogResult::Done || typed.empty())
         return DialogResult::Cancelled;
     const int row = numberAfterKey(typed);
     if (row == 0) return DialogResult::Cancelled;
     typed.clear();
-    if (inputField(program, 15, 2, "Enter the column number:", typed, "999") != DialogResult::Done || typed.empty())
+    if (inputField(program, prompt_at::LOWER_LEFT, "Enter the column number:", typed, "999") != DialogResult::Done || typed.empty())
         return DialogResult::Cancelled;
     const int col = numberAfterKey(typed);
     if (col == 0) return DialogResult::Cancelled;

@@ -54,7 +54,7 @@ protected:
         return r;
     }
     void toDisk(int driver, const std::string& file) {
-        prog().settings.printerDriver = driver;
+        prog().settings.printerDriver = printerKindFromDriver(driver);
         prog().settings.printDestination = file;
     }
     std::vector<std::uint8_t> expectedBytes(const PrinterSetup& printer) {
@@ -119,7 +119,7 @@ TEST_F(ColourChartCommand, ACancelledQuestionShowsAndPrintsNothing) {
     };
     // "Print to printer?" cancelled; the dot matrix's plotter question cancelled.
     for (const Case& c : {Case{3, {gx::KEY_ESCAPE}}, Case{1, {'y', gx::KEY_ESCAPE}}}) {
-        prog().settings.printerDriver = c.driver;
+        prog().settings.printerDriver = printerKindFromDriver(c.driver);
         for (int k : c.keys) host.key(k);
         EXPECT_EQ(chart(), DialogResult::Cancelled);
         EXPECT_FALSE(fs::exists(dir / "LPT1.OUT"));
@@ -150,7 +150,7 @@ TEST_F(ColourChartCommand, PrintedToADiskFileItWarnsAndWritesThePrintersBytes) {
 }
 
 TEST_F(ColourChartCommand, ToThePortNoWarningIsShown) {
-    prog().settings.printerDriver = 2;
+    prog().settings.printerDriver = PrinterKind::TwentyFourPin;
     host.type("y");
     host.type("n");  // normal density
     EXPECT_EQ(chart(), DialogResult::Done);
@@ -190,7 +190,7 @@ TEST_F(ColourChartCommand, AMissingGlyphFileOrAFailingPrinterShowsItsMessageAndP
         {"disk full", "/dev/full", true},   // every write fails
     };
     for (const Case& c : cases) {
-        prog().settings.printerDriver = 3;
+        prog().settings.printerDriver = PrinterKind::Laser;
         if (!c.glyphFile) fs::rename(dir / LASER_GLYPH_FILE, dir / "HIDDEN.DAT");
         if (c.port != nullptr) ::setenv("ZIB_LPT1", c.port, 1);
         host.beeps = 0;

@@ -58,7 +58,7 @@ protected:
 TEST_F(StartupTest, DefaultsWithoutSettingsFile) {
     auto p = makeProgram();
     run(*p);
-    EXPECT_EQ(p->settings.displayType, "VGA");
+    EXPECT_EQ(p->settings.displayType, DisplayKind::VGA);
     EXPECT_FALSE(p->settings.settingsFileFound);
     for (const auto& b : p->boards) {
         EXPECT_EQ(b.viewTop, 0);
@@ -85,7 +85,7 @@ TEST_F(StartupTest, SettingsFileSetsViewOriginsAndDisplay) {
                          "COLOR PROJ 2 MENU BACK= 3 \r\nLINES2= 100 \r\n");
     auto p = makeProgram();
     run(*p);
-    EXPECT_EQ(p->settings.displayType, "EGA");
+    EXPECT_EQ(p->settings.displayType, DisplayKind::EGA);
     EXPECT_EQ(p->settings.printDestination, "LPT2");
     EXPECT_EQ(p->boards[0].viewTop, 149);
     EXPECT_EQ(p->boards[0].viewLeft, 6);
@@ -124,7 +124,7 @@ TEST_F(StartupTest, McgaForcesScreenColoursOnBothBoards) {
     writeFile("ZIB.PRM", "CRTTYPE=MCGA\r\nCOLOR PROJ 1 MENU FORE= 4 \r\nCOLOR PROJ 2 LINE     = 9 \r\n");
     auto p = makeProgram();
     run(*p);
-    EXPECT_EQ(p->settings.displayType, "MCGA");
+    EXPECT_EQ(p->settings.displayType, DisplayKind::MCGA);
     EXPECT_EQ(p->boards[0].screenColours, (ScreenColours{0, 1, 1}));
     EXPECT_EQ(p->boards[1].screenColours, (ScreenColours{0, 1, 1}));
     EXPECT_EQ(p->kit.height(), 200);
@@ -136,7 +136,7 @@ TEST_F(StartupTest, UnknownDisplayTypeBecomesVga) {
     writeFile("ZIB.PRM", "CRTTYPE=CGA\r\n");
     auto p = makeProgram();
     run(*p);
-    EXPECT_EQ(p->settings.displayType, "VGA");
+    EXPECT_EQ(p->settings.displayType, DisplayKind::VGA);
 }
 
 TEST_F(StartupTest, LimitsTooHighAreLoweredAndReported) {

@@ -1,6 +1,9 @@
 // Writing files: read-only directories, a write that fails part-way, and the
 // printer ports mapped to host destinations.
 #include <csignal>
+#include <chrono>
+#include <pthread.h>
+#include <sys/stat.h>
 #include <fcntl.h>
 #include <functional>
 #include <sched.h>
@@ -196,6 +199,12 @@ TEST_F(PrinterTest, UnmappedOrMissingPortIsUnavailable) {
     ::setenv("ZIB_LPT1", (root / "no" / "such" / "device").c_str(), 1);
     EXPECT_EQ(dos.openPrinter("LPT1", err), nullptr);
     EXPECT_EQ(err, dos::ERR_DEVICE_UNAVAILABLE);
+    // A named pipe that no one reads is a printer that is not connected, at once.
+    const fs::path fifo = root / "unread.fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    ::setenv("ZIB_LPT1", fifo.c_str(), 1);
+    EXPECT_EQ(dos.openPrinter("LPT1", err), nullptr);
+    EXPECT_EQ(err, dos::ERR_DEVICE_UNAVAILABLE);
     ::setenv("ZIB_LPT1", "/dev/full", 1);
     EXPECT_EQ(send(dos, "LPT1", "x", err), "write 0 close " + std::to_string(dos::ERR_DISK_FULL));
 }
@@ -208,6 +217,77 @@ TEST_F(PrinterTest, OtherDestinationsAreDiskFiles) {
     EXPECT_EQ(readText(root / "CHART.PRN"), "page");
     EXPECT_EQ(dos.openPrinter("BAD+NAME.PRN", err), nullptr);
     EXPECT_EQ(err, dos::ERR_BAD_NAME);
+}
+
+
+// A printer that is slow to take the bytes: a spooler that reads nothing for a
+// while, and a named pipe whose reader sleeps.  While a write waits, the waiting
+// function is asked again and again; when it says no, the output is given up at
+// once: nothing more is written, no error is reported and the close does not
+// wait for the spooler.
+TEST_F(PrinterTest, ASlowPrinterAsksTheWaitingFunctionAndCanBeGivenUp) {
+    const fs::path fifo = root / "printer.fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);  // never reads
+    ASSERT_GE(reader, 0);
+    const std::pair<const char*, std::string> destinations[] = {
+        {"spooler", "|sleep 5; cat > /dev/null"},
+        {"named pipe", fifo.string()},
+    };
+    for (const auto& [what, target] : destinations) {
+        SCOPED_TRACE(what);
+        ::setenv("ZIB_LPT1", target.c_str(), 1);
+        int err = -1;
+        auto out = dos.openPrinter("LPT1", err);
+        ASSERT_NE(out, nullptr);
+        int asked = 0;
+        out->whileWaiting([&asked] { return ++asked < 3; });
+        const auto begun = std::chrono::steady_clock::now();
+        // Far more than a pipe holds.
+        EXPECT_EQ(out->write(std::vector<std::uint8_t>(1 << 20, 'x')), dos::ERR_OK);
+        EXPECT_EQ(asked, 3);
+        EXPECT_EQ(out->write(std::vector<std::uint8_t>(1 << 20, 'y')), dos::ERR_OK);
+        EXPECT_EQ(out->close(), dos::ERR_OK);
+        EXPECT_EQ(asked, 3);  // given up: nothing more waited for
+        EXPECT_LT(std::chrono::steady_clock::now() - begun, std::chrono::seconds(2));
+    }
+    ::close(reader);
+}
+
+TEST_F(PrinterTest, TheCloseWaitsForTheSpoolerAskingTheWaitingFunction) {
+    const fs::path target = root / "spooled.out";
+    ::setenv("ZIB_LPT1", ("|sleep 0.3; cat > '" + target.string() + "'; exit 3").c_str(), 1);
+    int err = -1;
+    auto out = dos.openPrinter("LPT1", err);
+    ASSERT_NE(out, nullptr);
+    int asked = 0;
+    out->whileWaiting([&asked] { return ++asked > 0; });
+    EXPECT_EQ(out->write(std::string("page")), dos::ERR_OK);
+    EXPECT_EQ(out->close(), dos::ERR_DEVICE_FAULT);  // its exit status is still taken
+    EXPECT_GT(asked, 3);
+    EXPECT_EQ(readText(target), "page");
+}
+
+TEST_F(PrinterTest, TheSpoolerStartsWithNoSignalBlockedOrIgnored) {
+    // The program blocks the ending signals in its threads and ignores a broken
+    // pipe; a spooler must not inherit either, or it could not be stopped.
+    sigset_t blocked, old;
+    sigemptyset(&blocked);
+    sigaddset(&blocked, SIGTERM);
+    sigaddset(&blocked, SIGHUP);
+    ASSERT_EQ(::pthread_sigmask(SIG_BLOCK, &blocked, &old), 0);
+    const fs::path target = root / "status.out";
+    ::setenv("ZIB_LPT1", ("|grep -E '^Sig(Blk|Ign)' /proc/self/status > '" + target.string() + "'").c_str(), 1);
+    int err = -1;
+    const std::string sent = send(dos, "LPT1", "", err);
+    ::pthread_sigmask(SIG_SETMASK, &old, nullptr);
+    EXPECT_EQ(sent, "write 0 close 0");
+    const std::string status = readText(target);
+    EXPECT_NE(status.find("SigBlk:\t0000000000000000"), std::string::npos) << status;
+    const std::size_t ign = status.find("SigIgn:\t");
+    ASSERT_NE(ign, std::string::npos) << status;
+    const unsigned long long ignored = std::stoull(status.substr(ign + 8, 16), nullptr, 16);
+    EXPECT_EQ(ignored & (1ULL << (SIGPIPE - 1)), 0ULL) << status;
 }
 
 }  // namespace

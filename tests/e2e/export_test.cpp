@@ -47,9 +47,11 @@ TEST(E2eExport, ADesignSavedInTheProgramExportsAsPngAndSvg) {
     const std::string text = e2e::readText(saved.workDir / "flower.svg");
     EXPECT_NE(text.find("<svg"), std::string::npos);
     EXPECT_NE(text.find("width=\"201px\""), std::string::npos);
-    // Both lines, black, as vector paths from centre to centre.
-    EXPECT_NE(text.find("d=\"M 60.5 60.5 L 140.5 60.5 \""), std::string::npos) << text;
-    EXPECT_NE(text.find("d=\"M 60.5 100.5 L 60.5 180.5 \""), std::string::npos) << text;
+    // Both lines, black, as vector paths from centre to centre (60.5 to 140.5, and
+    // 100.5 to 180.5) on the pixels a PNG at this scale covers: two units wide, so
+    // centred on whole units, with their ends half a unit further out.
+    EXPECT_NE(text.find("d=\"M 60 61 L 141 61 \""), std::string::npos) << text;
+    EXPECT_NE(text.find("d=\"M 61 100 L 61 181 \""), std::string::npos) << text;
     EXPECT_EQ(text.find("<image"), std::string::npos);
 }
 

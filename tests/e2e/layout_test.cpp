@@ -84,7 +84,9 @@ INSTANTIATE_TEST_SUITE_P(
     Displays, Layout,
     ::testing::Values(LayoutCase{"VGA", 640, 480, 67, 14, 625, 446, 18, 18, 31, 24, 15, 28, 33 * 14 + 3, LIGHT_GREY, WHITE},
                       LayoutCase{"EGA", 640, 350, 67, 10, 625, 322, 18, 13, 31, 24, 11, 16, 34 * 10, LIGHT_GREY, WHITE},
-                      LayoutCase{"MCGA", 640, 200, 67, 8, 613, 162, 26, 11, 21, 14, 6, 8, 23 * 8 + 3, WHITE, WHITE}),
+                      LayoutCase{"MCGA", 640, 200, 67, 8, 613, 162, 26, 11, 21, 14, 6, 8, 23 * 8 + 3, WHITE, WHITE},
+                      LayoutCase{"XGA", 1024, 768, 67, 14, 1003, 716, 18, 18, 52, 39, 15, 28, 53 * 14 + 3, LIGHT_GREY,
+                                 WHITE}),
     [](const auto& info) { return std::string(info.param.crtType); });
 
 }  // namespace

@@ -151,6 +151,10 @@ TEST(E2ePreview, OptionsItCannotTakeAreRefusedWithAMessage) {
         {{"--out", "p"}, 2, "usage:"},
         {{"--print-preview", "PRINTME.SPL", "--script", "x"}, 2, "usage:"},
         {{"--print-preview", "NONE.SPL", "--printer", "laser", "--out", "p"}, 1, "zib: NONE.SPL: The graph cannot be found."},
+        {{"--print-preview", "PRINTME.SPL", "--printer", "laser", "--pdf", "p.png"}, 2,
+         "--pdf takes a file name ending in .pdf"},
+        {{"--print-preview", "PRINTME.SPL", "--printer", "laser", "--out", "p", "--pdf", "pages"}, 2,
+         "--pdf takes a file name ending in .pdf"},
     };
     for (const Case& c : cases) {
         const fs::path work = workWithChart();
@@ -159,6 +163,19 @@ TEST(E2ePreview, OptionsItCannotTakeAreRefusedWithAMessage) {
         EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
         EXPECT_FALSE(fs::exists(work / "p")) << c.message;
     }
+}
+
+TEST(E2ePreview, AFileThatCannotBeMadeIsNamedWithItsReasonAsTheExportNamesIt) {
+    const fs::path work = workWithChart();
+    const ToolRun preview = runWith({"--print-preview", "PRINTME.SPL", "--printer", "laser", "--pdf", "/nonexistent/x.pdf"}, work);
+    const ToolRun exported = runWith({"--export", "PRINTME.SPL", "--to", "/nonexistent/x.png"}, work);
+    EXPECT_EQ(preview.status, 1);
+    EXPECT_EQ(exported.status, 1);
+    const std::string prefix = "zib: /nonexistent/x.pdf: ";
+    ASSERT_EQ(preview.err.rfind(prefix, 0), 0u) << preview.err;
+    const std::string reason = preview.err.substr(prefix.size());
+    EXPECT_NE(reason, "\n");
+    EXPECT_EQ(exported.err, "zib: /nonexistent/x.png: " + reason);
 }
 
 TEST(E2ePreview, AChartPrintedThroughTheMenusToCHART_PDFIsThePreviewsPage) {

@@ -116,6 +116,16 @@ inline Running start(const std::string& program, const Launch& launch) {
 
 inline Running startZib(const Launch& launch) { return start(ZIB_BINARY, launch); }
 
+// Tells a program that is still running to end by `sig` and expects it to end
+// by that signal within a second.
+inline void expectEndsAtOnce(Running& run, int sig) {
+    ASSERT_TRUE(run.running()) << run.err();
+    const auto asked = std::chrono::steady_clock::now();
+    run.signal(sig);
+    ASSERT_EQ(run.waitFor(std::chrono::seconds(5)), 128 + sig) << run.err();
+    EXPECT_LT(std::chrono::steady_clock::now() - asked, std::chrono::seconds(1));
+}
+
 // Runs a helper program to its end (at most `limit`) and returns its standard
 // output; `status` gets its exit status, or -1 when it did not end in time.
 inline std::string capture(const std::vector<std::string>& argv, const std::vector<std::pair<std::string, std::string>>& env,

@@ -3,7 +3,9 @@
 // window program ending on SIGTERM and SIGHUP within a second and asking on
 // Ctrl+C (SDL's dummy video driver, asked for by name); the next start naming the
 // work a rescue kept; and, under Xvfb with real pointer events, a line drawn in
-// the window and kept in a recovery file when the program is told to end.
+// the window and kept in a recovery file when the program is told to end, also
+// while it prints to a spooler that does not read, where Q stops the job at once.
+#include <algorithm>
 #include <chrono>
 #include <string>
 #include <vector>
@@ -283,6 +285,30 @@ TEST_F(RealWindow, ALineDrawnWithThePointerIsKeptWhenTheProgramIsToldToEnd) {
     EXPECT_EQ(zibtest::readText(run.workDir / ".zib-rescued"), "RESCUE01.SPL\t1\t\n");
 }
 
+TEST_F(RealWindow, ABeepWithoutASoundDevicePrintsNothing) {
+    // No audio driver is named: the program takes what the machine offers, and on a
+    // machine without a sound card (as here) the sound library's complaints about
+    // it must not reach standard error, at start or at the first beep.
+    Launch l = windowLaunch();
+    l.env.erase(std::remove_if(l.env.begin(), l.env.end(), [](const auto& v) { return v.first == "SDL_AUDIODRIVER"; }),
+                l.env.end());
+    l.unset.push_back("SDL_AUDIODRIVER");
+    e2e::Running run = e2e::startZib(l);
+    ASSERT_TRUE(findWindow(run.pid)) << run.err();
+    std::this_thread::sleep_for(3s);  // the banner
+    ASSERT_TRUE(run.running()) << run.err();
+    EXPECT_EQ(run.err().find("ALSA"), std::string::npos) << run.err();
+    // Ctrl+Z with nothing to undo beeps.  The keys go to the window under the
+    // pointer (there is no window manager to give it the focus).
+    moveTo(320, 470);
+    xdotool({"key", "ctrl+z"});
+    std::this_thread::sleep_for(1s);
+    run.signal(SIGTERM);
+    ASSERT_EQ(run.waitFor(5s), 128 + SIGTERM) << run.err();
+    EXPECT_EQ(run.err().find("ALSA"), std::string::npos) << run.err();
+    EXPECT_EQ(run.err().find('\a'), std::string::npos) << run.err();
+}
+
 // On a 1280 x 1024 desktop without a window manager (so without a frame) two
 // times 640 x 480 fits, and the window opens at that size.
 TEST(RealWindowSize, TheWindowOpensAtTheLargestWholeMultipleThatFitsTheDesktop) {
@@ -323,6 +349,67 @@ TEST_F(RealWindow, UnsavedWorkIsKeptWhereTheGraphsAreWhenDriveCIsElsewhere) {
     EXPECT_EQ(zibtest::readText(graphs / ".zib-rescued"), "RESCUE01.SPL\t1\t\n");
     EXPECT_FALSE(std::filesystem::exists(run.workDir / "RESCUE01.SPL"));
     zibtest::removeTestDirectory(graphs);
+}
+
+
+// A laser print to a spooler that says it has started and then reads nothing for
+// ten seconds: the job waits on it with the chart's line unsaved.
+class RealWindowPrint : public RealWindow {
+protected:
+    e2e::Running startPrinting() {
+        work = zibtest::freshTestDirectory("zib_e2e_window_print");
+        zibtest::writeText(work / "ZIB.PRM", "CRTTYPE=VGA\r\nPRINTER DRIVER= 3 \r\n");
+        Launch l = windowLaunch({{"ZIB_LPT1", "|touch STARTED; sleep 10; cat > /dev/null"}});
+        l.workDir = work;
+        e2e::Running run = e2e::startZib(l);
+        if (!findWindow(run.pid)) return run;
+        std::this_thread::sleep_for(3s);  // the banner
+        drawALine();
+        // Printing menu, print the chart, a border of 2.
+        clickAt((e2e::MENU_COLUMN[5] - 1) * 8 + 4, 7);
+        clickAt(e2e::MENU_COLUMN[5] * 8 + 4, 14 + 7);
+        xdotool({"type", "--window", window, "2"});
+        xdotool({"key", "--window", window, "Return"});
+        const auto deadline = std::chrono::steady_clock::now() + 10s;
+        while (!std::filesystem::exists(work / "STARTED") && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(10ms);
+        return run;
+    }
+    std::filesystem::path work;
+};
+
+TEST_F(RealWindowPrint, TheLineIsKeptWhenTheProgramIsToldToEndWhilePrinting) {
+    e2e::Running run = startPrinting();
+    ASSERT_TRUE(std::filesystem::exists(work / "STARTED")) << run.err();
+    std::this_thread::sleep_for(300ms);
+    e2e::expectEndsAtOnce(run, SIGTERM);
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(zibtest::readBytes(work / "RESCUE01.SPL"), e2e::vga::graphFile({{0, 0, 8, 0}})) << run.err();
+    zibtest::removeTestDirectory(work);
+}
+
+TEST_F(RealWindowPrint, QStopsTheJobWithinASecondAndTheWindowGoesOnAnswering) {
+    e2e::Running run = startPrinting();
+    ASSERT_TRUE(std::filesystem::exists(work / "STARTED")) << run.err();
+    std::this_thread::sleep_for(300ms);
+    EXPECT_EQ(title(), "ZIB - untitled* - blackboard 1");
+    const auto asked = std::chrono::steady_clock::now();
+    xdotool({"key", "q"});
+    // Back in the pull-down, Escape closes it and Ctrl+Z takes the line away
+    // again: the title shows the board unchanged.
+    std::string shown;
+    while (std::chrono::steady_clock::now() - asked < 5s) {
+        xdotool({"key", "Escape"});
+        xdotool({"key", "ctrl+z"});
+        std::this_thread::sleep_for(100ms);
+        shown = title();
+        if (shown == "ZIB - untitled - blackboard 1") break;
+    }
+    EXPECT_EQ(shown, "ZIB - untitled - blackboard 1");
+    EXPECT_LT(std::chrono::steady_clock::now() - asked, 1500ms);
+    run.signal(SIGTERM);
+    EXPECT_EQ(run.waitFor(5s), 128 + SIGTERM) << run.err();
+    zibtest::removeTestDirectory(work);
 }
 
 }  // namespace

@@ -372,7 +372,7 @@ TEST_P(CommandsThatChangeNoBoard, MakeNoStepAndKeepTheRedoAndTheSavedMark) {
 void laserToDisk(Fx& t) {
     for (const char* f : {zib::LASER_GLYPH_FILE, zib::DOT_GLYPH_FILE})
         std::filesystem::copy_file(std::filesystem::path(ZIB_RUNTIME_DIR) / f, t.dir / f);
-    t.prog().settings.printerDriver = 3;
+    t.prog().settings.printerDriver = zib::PrinterKind::Laser;
     t.prog().settings.printDestination = "CHART.PRN";
     t.prog().memoryPool = 1048576;  // room for the printer's band buffer
 }

@@ -72,9 +72,14 @@ TEST_P(SvgAtScale, EveryLineIsOneElementWithItsEndPointsOnTheGridRule) {
     const PathCommand& l = lines[0].commands[1];
     ASSERT_EQ(m.args.size(), 2u);
     ASSERT_EQ(l.args.size(), 2u);
-    EXPECT_NEAR(m.args[0], ruleX(0, 1, scale), SVG_PRECISION);
+    // A line along a row, of a whole width, lies as the PNG draws it: across on
+    // the rule's position (a pixel centre, which suits its odd width), its ends half
+    // a unit further out, on pixel edges, so that it covers its end points' pixels.
+    // At 36 units a square (1.8 units wide) nothing moves.
+    const double width = std::max(1.0, scale / 20.0), out = width == std::floor(width) ? 0.5 : 0.0;
+    EXPECT_NEAR(m.args[0], ruleX(0, 1, scale) - out, SVG_PRECISION);
     EXPECT_NEAR(m.args[1], ruleY(0, 1, scale), SVG_PRECISION);
-    EXPECT_NEAR(l.args[0], ruleX(5, 3, scale), SVG_PRECISION);
+    EXPECT_NEAR(l.args[0], ruleX(5, 3, scale) + out, SVG_PRECISION);
     EXPECT_NEAR(l.args[1], ruleY(0, 3, scale), SVG_PRECISION);
     // The slanting line from the centre of (3, 3) to the bottom-right position of (8, 6).
     EXPECT_NEAR(lines[2].commands[0].args[0], ruleX(3, 5, scale), SVG_PRECISION);
@@ -176,6 +181,50 @@ TEST(ChartSvg, StitchTieMarkSitsOverTheEndPoint) {
     EXPECT_NEAR(tie.x2, ruleX(3, 5, 30) + 10, SVG_PRECISION);
     EXPECT_NEAR(tie.x1, 30.5 + 3 * 30 - 10, SVG_PRECISION);
     EXPECT_NEAR(tie.y1, ruleY(3, 5, 30), SVG_PRECISION);
+}
+
+TEST(ChartSvg, StrokesAlongRowsAndColumnsCoverWholePixelsAsInThePng) {
+    // Lines one, two and four units wide along rows and down columns: in the SVG
+    // every such stroke's edges lie on whole units (no half-covered pixels when it
+    // is rendered), and the PNG covers exactly the pixels between those edges.
+    TestGraph g;
+    g.line(pt(1, 1, 4), pt(6, 1, 6), 2)   // four units wide, along a row
+        .line(pt(2, 2, 2), pt(2, 6, 8), 1)  // two units, down a column
+        .line(pt(4, 3, 4), pt(8, 3, 6), 0)  // one unit, along a row
+        .line(pt(7, 4, 2), pt(7, 8, 8), 2); // four units, down a column
+    const Exported svg = exportGraph(g, ExportFormat::Svg, 20);
+    const Exported png = exportGraph(g, ExportFormat::Png, 20);
+    ASSERT_TRUE(svg.result.ok && png.result.ok) << svg.result.message << png.result.message;
+    const SvgPicture pic = parseSvg(svg.bytes);
+    const PngImage img = decodePng(png);
+    int stitchStrokes = 0;
+    for (const SvgPath& p : pic.paths) {
+        if (!p.stroked || p.filled || isCurve(p)) continue;
+        for (std::size_t i = 0; i + 1 < p.commands.size(); ++i) {
+            const PathCommand& m = p.commands[i];
+            const PathCommand& l = p.commands[i + 1];
+            if (m.op != 'M' || l.op != 'L') continue;
+            const bool along = m.args[1] == l.args[1], down = m.args[0] == l.args[0];
+            if (along == down) continue;
+            const double across = along ? m.args[1] : m.args[0];
+            const double lo = across - p.width / 2, hi = across + p.width / 2;
+            EXPECT_DOUBLE_EQ(lo, std::floor(lo)) << "width " << p.width << " at " << across;
+            EXPECT_DOUBLE_EQ(hi, std::floor(hi)) << "width " << p.width << " at " << across;
+            if (p.stroke != STITCH) continue;
+            ++stitchStrokes;
+            // The PNG across the middle of the stroke: the stitch colour exactly from
+            // pixel lo to pixel hi - 1.
+            const int mid = static_cast<int>(along ? (m.args[0] + l.args[0]) / 2 : (m.args[1] + l.args[1]) / 2);
+            for (int q = static_cast<int>(std::floor(lo)) - 2; q < static_cast<int>(std::ceil(hi)) + 2; ++q) {
+                const bool inside = q >= lo && q + 1 <= hi;
+                const Rgb c = along ? img.at(mid, q) : img.at(q, mid);
+                EXPECT_EQ(c == STITCH, inside) << "width " << p.width << " at " << across << ", pixel " << q;
+            }
+        }
+    }
+    EXPECT_EQ(stitchStrokes, 4);
+    zibtest::removeTestDirectory(svg.dir);
+    zibtest::removeTestDirectory(png.dir);
 }
 
 // ---------------------------------------------------------------------------

@@ -1,5 +1,4 @@
-// The geometry of exported charts: grid-line pieces around deleted runs, dash
-// masks as dash lengths, strokes moved onto the pixel grid, and the stitch
+// The geometry of exported charts: dash masks as dash lengths, strokes moved onto the pixel grid, and the stitch
 // figures' tie marks and bars at the positions the rules give.
 #include <gtest/gtest.h>
 
@@ -8,52 +7,6 @@
 #include "export/chart_geometry.h"
 
 namespace {
-
-using zib::Span;
-
-struct PiecesCase {
-    const char* name;
-    int from, to;
-    std::vector<Span> runs;
-    std::vector<Span> pieces;
-};
-
-class GridPieces : public ::testing::TestWithParam<PiecesCase> {};
-
-TEST_P(GridPieces, LeaveOutTheDeletedRuns) {
-    const PiecesCase& c = GetParam();
-    EXPECT_EQ(zib::gridPieces(c.from, c.to, c.runs), c.pieces);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Runs, GridPieces,
-    ::testing::Values(PiecesCase{"NoRuns", 0, 10, {}, {{0, 10}}},
-                      PiecesCase{"Middle", 0, 10, {{3, 6}}, {{0, 3}, {6, 10}}},
-                      PiecesCase{"Overlapping", 0, 10, {{5, 8}, {2, 6}}, {{0, 2}, {8, 10}}},
-                      PiecesCase{"Touching", 0, 10, {{2, 4}, {4, 7}}, {{0, 2}, {7, 10}}},
-                      PiecesCase{"StoredBackwards", 0, 10, {{6, 3}}, {{0, 3}, {6, 10}}},
-                      PiecesCase{"Whole", 0, 10, {{-5, 20}}, {}},
-                      PiecesCase{"AtBothEnds", 0, 10, {{0, 2}, {9, 10}}, {{2, 9}}},
-                      PiecesCase{"OutsideTheLine", 5, 10, {{0, 3}, {12, 20}}, {{5, 10}}},
-                      PiecesCase{"ReachingIn", 5, 10, {{0, 7}}, {{7, 10}}},
-                      PiecesCase{"OnePoint", 0, 10, {{4, 4}}, {{0, 10}}}),
-    [](const ::testing::TestParamInfo<PiecesCase>& info) { return std::string(info.param.name); });
-
-TEST(GridRuns, OnlyRunsOnTheLineCount) {
-    zib::Blackboard b;
-    zib::allocateBoard(b);
-    auto gp = [](int c, int r) { return zib::GridPoint{static_cast<std::int16_t>(c), static_cast<std::int16_t>(r), 9}; };
-    zib::appendSpecial(b, zib::makeDeletedGridLine(gp(3, 1), gp(3, 4)));  // vertical on column 3
-    zib::appendSpecial(b, zib::makeDeletedGridLine(gp(1, 4), gp(5, 4)));  // horizontal on row 4
-    zib::appendSpecial(b, zib::makeDeletedGridLine(gp(2, 2), gp(6, 7)));  // on no grid line
-    zib::appendSpecial(b, zib::makeDeletedGridLine(gp(8, 8), gp(8, 8)));  // one point
-    zib::appendSpecial(b, zib::makeSymbol(3, 5, 0));
-    EXPECT_EQ(zib::verticalRuns(b, 3), (std::vector<Span>{{1, 4}}));
-    EXPECT_EQ(zib::horizontalRuns(b, 4), (std::vector<Span>{{1, 5}}));
-    EXPECT_TRUE(zib::verticalRuns(b, 2).empty());
-    EXPECT_TRUE(zib::horizontalRuns(b, 2).empty());
-    EXPECT_TRUE(zib::horizontalRuns(b, 8).empty());
-}
 
 TEST(DashPattern, SolidMaskHasNoDashes) {
     EXPECT_TRUE(zib::dashPattern(0xFFFF, 1).dashes.empty());

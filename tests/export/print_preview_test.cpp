@@ -102,6 +102,7 @@ TEST_F(PrintPreview, FailuresAreReportedAndWriteNothing) {
         fs::path outDir;
         fs::path subject;
         std::string message;
+        fs::path pdfFile = {};
     };
     const Case cases[] = {
         {"missing graph", dir / "NONE.SPL", ZIB_RUNTIME_DIR, dir / "out", dir / "NONE.SPL", "The graph cannot be found."},
@@ -113,16 +114,22 @@ TEST_F(PrintPreview, FailuresAreReportedAndWriteNothing) {
         {"no glyph file", printme, noGlyphs, dir / "out", {}, "Unable to find file ZIBFONT.DAT."},
         {"file in the way", printme, ZIB_RUNTIME_DIR, dir / "NOTADIR" / "x", dir / "NOTADIR" / "x",
          diskErrorMessage(dos::errorFromErrno(ENOTDIR))},
+        // A file being made cannot be missing: the failure is its directory's, and is
+        // named as the export names it.
+        {"pdf in a missing directory", printme, ZIB_RUNTIME_DIR, {}, dir / "nonexistent" / "x.pdf",
+         diskErrorMessage(dos::ERR_PATH_NOT_FOUND), dir / "nonexistent" / "x.pdf"},
     };
     for (const Case& c : cases) {
         PreviewRequest r;
         r.graph = c.graph;
         r.outDir = c.outDir;
+        r.pdfFile = c.pdfFile;
         const PreviewResult result = preview(r, c.programDir);
         EXPECT_FALSE(result.ok) << c.what;
         EXPECT_TRUE(result.written.empty()) << c.what;
         EXPECT_EQ(result.subject, c.subject) << c.what;
         EXPECT_EQ(result.message, c.message) << c.what;
+        EXPECT_NE(result.message, "") << c.what;
         EXPECT_FALSE(fs::exists(dir / "out")) << c.what;
     }
 }
@@ -141,6 +148,9 @@ TEST(PreviewOptions, PrinterNamesAndBorders) {
                          Case{".5", true}, Case{"99.5", false}, Case{"100", false}, Case{"-1", false},
                          Case{"2..5", false}, Case{".", false}, Case{"2x", false}, Case{" 2", false}})
         EXPECT_EQ(validBorderText(c.text), c.valid) << "'" << c.text << "'";
+
+    for (const char* good : {"pages.pdf", "CHART.PDF", "out/Pages.Pdf", "/tmp/x.pdf"}) EXPECT_TRUE(isPdfFileName(good)) << good;
+    for (const char* bad : {"pages.png", "pages", "pdf", "pages.pdf.png", ".pdf/x", "out/"}) EXPECT_FALSE(isPdfFileName(bad)) << bad;
 }
 
 }  // namespace

@@ -513,7 +513,7 @@ TEST_F(FileCommands, LoadPalette) {
     run([&] { zibtest::runDirect(prog(), loadPaletteCommand); });
     EXPECT_EQ(host.beeps, 1);
 
-    prog().settings.displayType = "EGA";
+    prog().settings.displayType = DisplayKind::EGA;
     dismiss();
     run([&] { zibtest::runDirect(prog(), loadPaletteCommand); });
     EXPECT_EQ(host.beeps, 2);

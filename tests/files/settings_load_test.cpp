@@ -22,10 +22,10 @@ TEST_F(StartupLoad, ReadsTheSettingsFile) {
     putMenuFile();
     putSettings("CRTTYPE=CGA\r\nPORT=LPT2\r\nVIEW PROJ 1 ROW= 150 \r\nVIEW PROJ 2 COL=3\r\nPRINTWIDTH=13\r\n");
     loadSettings(prog());
-    EXPECT_EQ(prog().settings.displayType, "VGA");
+    EXPECT_EQ(prog().settings.displayType, DisplayKind::VGA);
     EXPECT_EQ(prog().settings.printerPort, "LPT2");
     EXPECT_EQ(prog().settings.printDestination, "LPT2");
-    EXPECT_EQ(prog().settings.printWidth, 13);
+    EXPECT_EQ(prog().settings.printWidth, Carriage::Wide);
     EXPECT_EQ(prog().boards[0].viewTop, 149);
     EXPECT_EQ(prog().boards[0].viewLeft, 19);
     EXPECT_EQ(prog().boards[1].viewLeft, 2);
@@ -38,7 +38,7 @@ TEST_F(StartupLoad, ReadsTheSettingsFile) {
 TEST_F(StartupLoad, WithoutASettingsFileTheDefaultsStand) {
     putMenuFile();
     loadSettings(prog());
-    EXPECT_EQ(prog().settings.printerDriver, 1);
+    EXPECT_EQ(prog().settings.printerDriver, PrinterKind::NinePin);
     EXPECT_EQ(prog().settings.lines, (std::array<int, 2>{DEFAULT_LINE_LIMIT, DEFAULT_LINE_LIMIT}));
     EXPECT_EQ(prog().boards[0].viewTop, 0);
     EXPECT_EQ(prog().boards[1].viewLeft, 0);

@@ -148,9 +148,9 @@ TEST(SettingsFile, WritesTheEighteenLinesInOrder) {
 
 TEST(SettingsFile, WrittenValuesReadBackUnchanged) {
     Settings s;
-    s.displayType = "MCGA";
-    s.printWidth = 13;
-    s.printerDriver = 3;
+    s.displayType = DisplayKind::MCGA;
+    s.printWidth = Carriage::Wide;
+    s.printerDriver = PrinterKind::Laser;
     s.printerPort = "COM2";
     s.viewStartRow = {150, 7};
     s.viewStartCol = {375, 101};
@@ -161,9 +161,9 @@ TEST(SettingsFile, WrittenValuesReadBackUnchanged) {
     EXPECT_NE(text.find("VIEW PROJ 1 ROW= 150 \r\n"), std::string::npos);
 
     const SettingsPair back = readSettings(text);
-    EXPECT_EQ(back.settings.displayType, "MCGA");
-    EXPECT_EQ(back.settings.printWidth, 13);
-    EXPECT_EQ(back.settings.printerDriver, 3);
+    EXPECT_EQ(back.settings.displayType, DisplayKind::MCGA);
+    EXPECT_EQ(back.settings.printWidth, Carriage::Wide);
+    EXPECT_EQ(back.settings.printerDriver, PrinterKind::Laser);
     EXPECT_EQ(back.settings.printerPort, "COM2");
     EXPECT_EQ(back.settings.viewStartRow, s.viewStartRow);
     EXPECT_EQ(back.settings.viewStartCol, s.viewStartCol);
@@ -179,7 +179,7 @@ TEST(SettingsFile, TextValuesThatCouldSplitTheLineReadBackUnchanged) {
     EXPECT_EQ(p.settings.printerPort, "a,PRINTWIDTH=7");
     const SettingsPair back = readSettings(textOf(writeSettingsFile(p.settings, p.colours)));
     EXPECT_EQ(back.settings.printerPort, "a,PRINTWIDTH=7");
-    EXPECT_EQ(back.settings.displayType, "E,G");
+    EXPECT_EQ(back.settings.displayType, DisplayKind::VGA);  // not a display type's name
     EXPECT_EQ(back.settings.printWidth, p.settings.printWidth);
     EXPECT_EQ(back.settings.lines[0], 9);
 
@@ -201,16 +201,42 @@ TEST(SettingsFile, ReadingRules) {
     const SettingsPair p = readSettings(
         "# comment\r\nLINES2=12\r\nPRINTWIDTH=13\r\nPORT=LPT2\r\nLINES2= 40 \r\nCRTTYPE=CGA\r\n"
         "COLOR PROJ 2 LINE     =4\r\nCOLOR PROJ 2 LINE=9\r\n  VIEW PROJ 2 COL=33,trailing\r\n");
-    EXPECT_EQ(p.settings.printWidth, 13);
+    EXPECT_EQ(p.settings.printWidth, Carriage::Wide);
     EXPECT_EQ(p.settings.printerPort, "LPT2");
     EXPECT_EQ(p.settings.lines[1], 40);
     EXPECT_EQ(p.settings.lines[0], DEFAULT_LINE_LIMIT);
-    // The reader keeps the text; start-up turns anything but EGA and MCGA into VGA.
-    EXPECT_EQ(p.settings.displayType, "CGA");
+    // Anything but the names of the display types is read as VGA.
+    EXPECT_EQ(p.settings.displayType, DisplayKind::VGA);
     EXPECT_EQ(p.colours[1].line, 4);  // "COLOR PROJ 2 LINE=" is not the key
     EXPECT_EQ(p.settings.viewStartCol[1], 33);
-    EXPECT_EQ(readSettings("CRTTYPE=MCGAXYZ").settings.displayType, "MCGA");
+    EXPECT_EQ(readSettings("CRTTYPE=MCGAXYZ").settings.displayType, DisplayKind::MCGA);
     EXPECT_EQ(readSettings("PORT=" + std::string(30, 'P')).settings.printerPort, std::string(20, 'P'));
+}
+
+TEST(SettingsFile, DisplayPrinterAndCarriageAreTypedAtTheFileEdge) {
+    // What each line reads as, and the line that saving writes back for it.
+    struct Case {
+        const char* line;
+        const char* written;
+    };
+    const Case cases[] = {
+        {"CRTTYPE=EGA", "CRTTYPE=EGA"},   {"CRTTYPE=MCGA", "CRTTYPE=MCGA"},
+        {"CRTTYPE=XGA", "CRTTYPE=XGA"},   {"CRTTYPE=xga", "CRTTYPE=VGA"},
+        {"CRTTYPE=VGA", "CRTTYPE=VGA"},   {"CRTTYPE=CGA", "CRTTYPE=VGA"},
+        {"CRTTYPE=vga", "CRTTYPE=VGA"},   {"CRTTYPE=", "CRTTYPE=VGA"},
+        {"PRINTER DRIVER=1", "PRINTER DRIVER= 1 "}, {"PRINTER DRIVER=2", "PRINTER DRIVER= 2 "},
+        {"PRINTER DRIVER=3", "PRINTER DRIVER= 3 "},
+        // Any other type prints as the nine-pin printer, and is kept as one.
+        {"PRINTER DRIVER=7", "PRINTER DRIVER= 1 "},
+        {"PRINTWIDTH=13", "PRINTWIDTH= 13 "}, {"PRINTWIDTH=8", "PRINTWIDTH= 8 "},
+        // Any other width prints on the normal carriage, and is kept as it.
+        {"PRINTWIDTH=10", "PRINTWIDTH= 8 "},
+    };
+    for (const Case& c : cases) {
+        const SettingsPair read = readSettings(std::string(c.line) + "\r\n");
+        const std::string text = textOf(writeSettingsFile(read.settings, read.colours));
+        EXPECT_NE(text.find(std::string(c.written) + "\r\n"), std::string::npos) << c.line << "\n" << text;
+    }
 }
 
 TEST(SettingsFile, NumberAfterTheKey) {

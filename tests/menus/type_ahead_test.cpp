@@ -40,7 +40,7 @@ struct MenuProgram {
         zib::Program& p = program;
         p.settings.startDrive = p.settings.dataDrive = "C";
         p.settings.startPath = p.settings.dataPath = "C:\\";
-        p.settings.displayType = zib::displayName(zib::DisplayKind::VGA);
+        p.settings.displayType = zib::DisplayKind::VGA;
         const char* titles[] = {"File  ", "Styles ", "Graph ", "View  ", "Print  ",
                                 "Clipboard  ", "Areas ", "Stitches ", "Settings"};
         for (int k = 1; k <= zib::MENU_COUNT; ++k) p.menus.title[static_cast<std::size_t>(k)] = titles[k - 1];

@@ -28,6 +28,9 @@ const DisplayCase DISPLAYS[] = {
     {DisplayKind::VGA, 14, 640, 480, 100, 18, 18, 15, 28, 34, 67, 625, 14, 446, 31, 24, 14, 15, "trm014S.FON",
      "zibvga.FON"},
     {DisplayKind::MCGA, 8, 640, 200, 240, 26, 11, 6, 8, 24, 67, 613, 8, 162, 21, 14, 1, 1, "", "zibega.FON"},
+    // 128 columns and 54 rows of text; the prompt row (53) starts at pixel 728.
+    {DisplayKind::XGA, 14, 1024, 768, 100, 18, 18, 15, 28, 54, 67, 1003, 14, 716, 52, 39, 14, 15, "trm014S.FON",
+     "zibvga.FON"},
 };
 
 ScreenLayout layoutFor(const DisplayCase& d, bool symbols = false) {
@@ -57,7 +60,10 @@ TEST_P(PerDisplay, LayoutMatchesTheTable) {
     EXPECT_EQ(l.panelRight, 2 * 8 + 51);
     EXPECT_EQ(l.stitchColour, d.stitch);
     EXPECT_EQ(l.highlightColour, d.highlight);
-    EXPECT_EQ(l.textCols, 80);
+    EXPECT_EQ(l.textCols, d.width / 8);
+    // The grid ends above the prompt row, which is above the status row.
+    EXPECT_LT(l.gridBottom, (l.promptRow - 1) * d.ch);
+    EXPECT_LE(l.statusRow * d.ch, d.height);
     EXPECT_EQ(l.maxX, d.width - 1);
     EXPECT_EQ(l.maxY, d.height - 1);
     EXPECT_EQ(layoutFor(d, true).panelRight, 8 * 8);
@@ -179,10 +185,13 @@ TEST_P(PerDisplay, RegionMapOfPanelGridAndOutside) {
 INSTANTIATE_TEST_SUITE_P(Displays, PerDisplay, ::testing::ValuesIn(DISPLAYS),
                          [](const auto& info) { return std::string(displayName(info.param.kind)); });
 
-TEST(DisplayNames, OnlyTheThreeNamesParse) {
+TEST(DisplayNames, OnlyTheTablesNamesParse) {
     DisplayKind k = DisplayKind::EGA;
-    for (const char* bad : {"", "vga", "XGA", "VGA ", "CGA"}) EXPECT_FALSE(parseDisplayName(bad, k)) << bad;
+    for (const char* bad : {"", "vga", "xga", "VGA ", "CGA", "SVGA"}) EXPECT_FALSE(parseDisplayName(bad, k)) << bad;
     EXPECT_EQ(k, DisplayKind::EGA);
+    ASSERT_TRUE(parseDisplayName("XGA", k));
+    EXPECT_EQ(k, DisplayKind::XGA);
+    EXPECT_STREQ(displayName(DisplayKind::XGA), "XGA");
 }
 
 TEST(Rounding, HalvesGoToEven) {

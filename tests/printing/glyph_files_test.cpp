@@ -4,6 +4,7 @@
 // and on each dot-matrix density; and the placement never writes outside a row.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 #include <set>
 
@@ -60,12 +61,16 @@ TEST(PrinterGlyphFiles, HaveTheirSizesAndDistinctSets) {
     EXPECT_EQ(laser.size(), 11200u);
     EXPECT_EQ(dot.size(), 3472u);
     const GlyphFile l = printtest::runtimeGlyphs(true), d = printtest::runtimeGlyphs(false);
-    std::set<std::vector<std::uint8_t>> laserSets;
+    // Each set's 400 bytes as one fixed-size value (a set of byte vectors trips a
+    // false bound warning of GCC 12's optimiser in their comparison).
+    std::set<std::array<std::uint8_t, LASER_GLYPH_SET_BYTES>> laserSets;
     for (int n = 0; n < GLYPH_SETS; ++n) {
         LaserGlyph g;
         ASSERT_TRUE(l.laserGlyph(n, g));
-        std::vector<std::uint8_t> flat;
-        for (const auto& row : g.rows) flat.insert(flat.end(), row.begin(), row.end());
+        std::array<std::uint8_t, LASER_GLYPH_SET_BYTES> flat{};
+        std::size_t at = 0;
+        for (const auto& row : g.rows)
+            for (const std::uint8_t byte : row) flat[at++] = byte;
         laserSets.insert(flat);
     }
     EXPECT_EQ(laserSets.size(), 28u);

@@ -30,7 +30,7 @@ protected:
     ~PrintCommand() override { ::unsetenv("ZIB_LPT1"); }
 
     void useLaserToDisk(const std::string& file) {
-        prog().settings.printerDriver = 3;
+        prog().settings.printerDriver = PrinterKind::Laser;
         prog().settings.printDestination = file;
     }
     DialogResult print() {
@@ -57,7 +57,7 @@ TEST_F(PrintCommand, DotMatrixToThePortAsksForPlotterDensity) {
         const char* file;
     };
     for (const Case& c : {Case{1, "n", "9PIN.PRN"}, Case{1, "y", "9PIN_P.PRN"}, Case{2, "Y", "24PIN_P.PRN"}}) {
-        prog().settings.printerDriver = c.driver;
+        prog().settings.printerDriver = printerKindFromDriver(c.driver);
         typeLine("2");
         host.type(c.plotter);
         EXPECT_EQ(print(), DialogResult::Done) << c.file;
@@ -85,7 +85,7 @@ TEST_F(PrintCommand, AMissingOrShortGlyphFileEndsTheCommandBeforeAnyOutput) {
             fs::remove(dir / LASER_GLYPH_FILE);
         else
             zibtest::writeBytes(dir / LASER_GLYPH_FILE, std::vector<std::uint8_t>(400, 0xFF));
-        prog().settings.printerDriver = 3;
+        prog().settings.printerDriver = PrinterKind::Laser;
         host.beeps = 0;
         typeLine("0");
         dismiss();  // "Unable to find file ZIBFONT.DAT." / "Error reading file ZIBFONT.DAT code= 62"
@@ -98,7 +98,7 @@ TEST_F(PrintCommand, AMissingOrShortGlyphFileEndsTheCommandBeforeAnyOutput) {
 }
 
 TEST_F(PrintCommand, NotEnoughMemoryForTheBandBuffer) {
-    prog().settings.printerDriver = 3;
+    prog().settings.printerDriver = PrinterKind::Laser;
     prog().memoryPool = 78574 + 60000;  // the fixed reserve and not quite the arrays and the buffer
     typeLine("0");
     dismiss();  // "Not enough memory to print in this configuration."
@@ -111,7 +111,7 @@ TEST_F(PrintCommand, ChoosingAStripAndAPage) {
     // Board width 60 with no border: two laser strips, pages of one.
     Blackboard& b = prog().board();
     appendLine(b, LineRecord{printtest::gp(100, 50, 5), printtest::gp(159, 50, 5), 0});
-    prog().settings.printerDriver = 3;
+    prog().settings.printerDriver = PrinterKind::Laser;
     struct Case {
         std::vector<std::string> answers;  // after the border
         int beeps;
@@ -119,8 +119,10 @@ TEST_F(PrintCommand, ChoosingAStripAndAPage) {
     };
     const Case cases[] = {
         {{"y", "3"}, 1, -1},       // "This exceeds the number of strips in the graph"
+        {{"y", "10"}, 1, -1},      // two digits are read whole
         {{"y", "0"}, 0, -1},       // strip 0 ends silently
         {{"y", "2", "2"}, 1, -1},  // "This exceeds the number of pages long in the graph"
+        {{"y", "2", "10"}, 1, -1},
         {{"y", "2", "0"}, 0, 1},   // page 0: every page of strip 2
         {{"y", "1", "1"}, 0, 1},
         {{"n"}, 0, 2},             // any answer but Y prints everything
@@ -148,8 +150,46 @@ TEST_F(PrintCommand, ChoosingAStripAndAPage) {
     }
 }
 
+TEST_F(PrintCommand, TheStripNumberTakesTwoDigitsAndTheBorderAHalfSquare) {
+    // A chart as wide as the board: ten strips on a nine-pin printer with the
+    // normal carriage.
+    Blackboard wide = printtest::emptyBoard();
+    appendLine(wide, LineRecord{printtest::gp(0, 50, 5), printtest::gp(BOARD_COLS - 1, 50, 5), 0});
+    recomputeExtent(wide, prog().layout.sqW, prog().layout.sqH);
+    const PrinterSetup nine = printtest::dotSetup(PrinterKind::NinePin, false);
+    struct Case {
+        const char* what;
+        int driver;
+        Blackboard board;
+        std::vector<std::string> answers;  // border, then the printer's questions
+        PrinterSetup setup;
+        int doubledBorder;
+        PrintSelection selection;
+    };
+    const Case cases[] = {
+        {"strip 10", 1, wide, {"0", "n", "y", "10"}, nine, 0, {10, 0}},
+        {"border 2.5", 3, printtest::testChart(), {"2.5"}, printtest::laserSetup(), 5, {}},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(c.doubledBorder > 0 || jobGeometry(c.board, c.setup, 0).stripCount() == 10) << c.what;
+        fs::remove(dir / "LPT1.OUT");
+        prog().board() = c.board;
+        prog().settings.printerDriver = printerKindFromDriver(c.driver);
+        for (const std::string& a : c.answers) {
+            if (a == "y" || a == "n")
+                host.type(a);
+            else
+                typeLine(a);
+        }
+        EXPECT_EQ(print(), DialogResult::Done) << c.what;
+        EXPECT_EQ(zibtest::readBytes(dir / "LPT1.OUT"),
+                  printtest::printBytes(c.board, c.setup, c.doubledBorder, c.selection))
+            << c.what;
+    }
+}
+
 TEST_F(PrintCommand, AnUnconnectedPortGivesThePrinterMessage) {
-    prog().settings.printerDriver = 3;
+    prog().settings.printerDriver = PrinterKind::Laser;
     prog().settings.printerPort = prog().settings.printDestination = "LPT2";
     typeLine("0");
     dismiss();  // "Printer not connected properly to the computer."
@@ -158,7 +198,7 @@ TEST_F(PrintCommand, AnUnconnectedPortGivesThePrinterMessage) {
 }
 
 TEST_F(PrintCommand, QStopsTheJobAndTheResetIsStillSent) {
-    prog().settings.printerDriver = 3;
+    prog().settings.printerDriver = PrinterKind::Laser;
     typeLine("0");
     host.type("q");  // read by the first stop check, before the first strip
     EXPECT_EQ(print(), DialogResult::Cancelled);

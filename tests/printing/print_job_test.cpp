@@ -236,6 +236,36 @@ TEST(DotMatrixOutput, EveryBandMovesThePaperByFiveSquares) {
     }
 }
 
+TEST(DotMatrixOutput, AStripExactlyAsWideAsThePassKeepsItsRightBorder) {
+    // A chart exactly C squares wide: its right border line lies at x = C x sw = L,
+    // one dot past the L dots a pass sends.  It is printed in the pass's last dots
+    // instead, as wide as the left border, and the passes keep their length.
+    for (const bool wide : {false, true})
+        for (const bool plotter : {false, true})
+            for (const PrinterKind kind : {PrinterKind::NinePin, PrinterKind::TwentyFourPin}) {
+                const PrinterSetup setup = printtest::dotSetup(kind, plotter, wide);
+                const DotMatrixDensity& d = dotMatrixDensity(kind, plotter);
+                const int columns = dotMatrixStripWidth(d, wide), length = columns * d.sw;
+                SCOPED_TRACE(std::to_string(d.pins) + " pins, " + std::to_string(columns) + " columns");
+                const printtest::EscPDocument doc =
+                    printtest::decodeEscP(printtest::printBytes(columnBoard(columns, 7), setup, 0), d.pins);
+                ASSERT_EQ(doc.error, "");
+                ASSERT_EQ(doc.strips.size(), 1u);
+                EXPECT_EQ(doc.strips[0].passLength, length);
+                const printtest::DotImage& img = doc.strips[0].image;
+                int missing = 0;
+                for (int y = 0; y <= 7 * d.sh; ++y) {
+                    if (!img.at(0, y) || !img.at(1, y)) continue;  // the left border, for comparison
+                    missing += img.at(length - 2, y) && img.at(length - 1, y) ? 0 : 1;
+                }
+                EXPECT_EQ(missing, 0);
+                for (const auto& dot : img.dots) EXPECT_LT(dot.first, length);
+                // The squares beside it stay clear: nothing between the border and the
+                // last column's middle but the horizontal grid lines.
+                EXPECT_FALSE(img.at(length - 3, d.sh + d.sh / 2));
+            }
+}
+
 TEST(DotMatrixOutput, AnEmptyPassAboveDotsOnlyFeedsThePaper) {
     // A band whose only dots lie in its last byte rows (grid lines deleted all
     // over): the empty passes above them still move the paper, so the dots print in

@@ -46,7 +46,7 @@ TEST_F(PrintToPdf, ADiskFileNamedPdfTakesTheChartsPagesInsteadOfPrinterBytes) {
         {2, "y", "OUT.Pdf", {PrinterKind::TwentyFourPin, true, false}},
     };
     for (const Case& c : cases) {
-        prog().settings.printerDriver = c.driver;
+        prog().settings.printerDriver = printerKindFromDriver(c.driver);
         prog().settings.printDestination = c.file;
         host.beeps = 0;
         dismiss();      // "Warning - printing to disk file ..."
@@ -72,7 +72,7 @@ TEST_F(PrintToPdf, ADiskFileNamedPdfTakesTheChartsPagesInsteadOfPrinterBytes) {
 }
 
 TEST_F(PrintToPdf, QBeforeTheFirstPageLeavesADocumentOfOneBlankPage) {
-    prog().settings.printerDriver = 3;
+    prog().settings.printerDriver = PrinterKind::Laser;
     prog().settings.printDestination = "STOPPED.PDF";
     dismiss();
     typeLine("0");
@@ -86,7 +86,7 @@ TEST_F(PrintToPdf, QBeforeTheFirstPageLeavesADocumentOfOneBlankPage) {
 
 TEST_F(PrintToPdf, APortNamedLikeAPdfFileStillTakesPrinterBytes) {
     // Only a disk file becomes a PDF: the destination must differ from the port.
-    prog().settings.printerDriver = 3;
+    prog().settings.printerDriver = PrinterKind::Laser;
     prog().settings.printerPort = prog().settings.printDestination = "LPT1";
     typeLine("2");
     EXPECT_EQ(print(), DialogResult::Done);

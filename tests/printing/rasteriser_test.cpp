@@ -130,6 +130,34 @@ TEST(DrawLine, ALineThroughTheBandRestartsItsPatternAtTheTopOfEachBand) {
     }
 }
 
+TEST(DrawLine, EachStepRoundsTheCoordinateItselfHalvesToEven) {
+    // y = m x + c (or x = (y - c) / m) is rounded as a coordinate: a half goes to
+    // the even coordinate, not to the even offset from the first end point.  One
+    // dot thick on the 9-pin printer (style 0), so the dots show each rounding.
+    const RasterParams p = rasterParams(printtest::dotSetup(PrinterKind::NinePin, false), 10);
+    struct Case {
+        DotLine line;
+        std::vector<std::pair<int, int>> dots;
+    };
+    const Case cases[] = {
+        // Shallow, from (0, 1) to (4, 3): y = 1, 1.5, 2, 2.5 gives 1, 2, 2, 2.
+        {{{0, 1}, {4, 3}, 0}, {{0, 1}, {1, 2}, {2, 2}, {3, 2}}},
+        // The same line given from its other end is the same line.
+        {{{4, 3}, {0, 1}, 0}, {{0, 1}, {1, 2}, {2, 2}, {3, 2}}},
+        // Steep, from (1, 0) to (3, 4): x = 1, 1.5, 2, 2.5 gives 1, 2, 2, 2.
+        {{{1, 0}, {3, 4}, 0}, {{1, 0}, {2, 1}, {2, 2}, {2, 3}}},
+        // Rising to the right, from (0, 4) to (4, 2): y = 4, 3.5, 3, 2.5 gives 4, 4, 3, 2.
+        {{{0, 4}, {4, 2}, 0}, {{0, 4}, {1, 4}, {2, 3}, {3, 2}}},
+    };
+    for (const Case& c : cases) {
+        Band band = printtest::bandFor(printtest::dotSetup(PrinterKind::NinePin, false), 10);
+        drawDotLine(band, p, c.line, false);
+        const auto got = dotsOf(band, p);
+        EXPECT_EQ((std::vector<std::pair<int, int>>(got.begin(), got.end())), c.dots)
+            << c.line.from.x << "," << c.line.from.y << " to " << c.line.to.x << "," << c.line.to.y;
+    }
+}
+
 TEST(EllipseFigure, SemiAxesAcrossTheStitch) {
     const RasterParams laser = rasterParams(printtest::laserSetup(), 50);
     const RasterParams nine = rasterParams(printtest::dotSetup(PrinterKind::NinePin, false), 40);
@@ -174,6 +202,11 @@ TEST(EllipseFigure, AHorizontalStitchPairIsAnOvalAcrossItsSquaresWithItsTies) {
     EXPECT_EQ(ties[0], (LineRecord{gp(1, 1, 8), gp(1, 2, 2), 0}));
     EXPECT_EQ(ties[1], (LineRecord{gp(1, 3, 2), gp(1, 2, 8), 0}));
     EXPECT_TRUE(b.band.dot(60, 71) && b.band.dot(60, 88) && b.band.dot(60, 112) && b.band.dot(60, 128));
+    // A pair on neither one row nor one column gets its ties where the screen puts
+    // its bars: above and below, as for a pair along a row.
+    const auto slanting = stitchPairTieLines(makeStitchRecord(KIND_STITCH_PAIR, 1, gp(1, 1, 6), gp(4, 3, 4), 5));
+    EXPECT_EQ(slanting[0], (LineRecord{gp(2, 0, 8), gp(2, 1, 2), 5}));
+    EXPECT_EQ(slanting[1], (LineRecord{gp(2, 2, 2), gp(2, 1, 8), 5}));
 }
 
 TEST(EllipseFigure, ATurnedStitchStaysSymmetricAboutItsAxis) {
@@ -214,34 +247,15 @@ TEST(TieMark, RunsAlongTheStitchPastItsEndSquare) {
         {gp(0, 1, 5), gp(3, 1, 5), {127, 60}, {173, 60}},
         // The end square above or left of the band: its square comes from the record.
         {gp(2, 1, 5), gp(2, -1, 5), {100, -53}, {100, -7}},
+        // Slanting from (10, 9) to (60, 49): the stitch leaves its end square 25.6 dots
+        // on through the right edge; that distance is not rounded before the third of
+        // a square is added, so the far end is (90.4, 73.3), not (90.7, 73.6).
+        {gp(0, 0, 1), gp(1, 1, 2), {50, 41}, {90, 73}},
     };
     for (const Case& c : cases) {
         const DotLine m = stitchTieMark(makeStitchRecord(KIND_STITCH, 1, c.from, c.to, 0), 40, 40);
         EXPECT_EQ(m.from, c.t1) << c.to.col << "," << c.to.row;
         EXPECT_EQ(m.to, c.t2) << c.to.col << "," << c.to.row;
-    }
-}
-
-TEST(GridPieces, DeletedRunsLeaveGaps) {
-    struct Case {
-        int length;
-        std::vector<GridRun> runs;
-        std::vector<std::pair<int, int>> pieces;
-    };
-    const Case cases[] = {
-        {10, {}, {{0, 10}}},
-        {10, {{3, 6}}, {{0, 3}, {6, 10}}},              // one run in the middle: two pieces
-        {10, {{2, 5}, {4, 8}}, {{0, 2}, {8, 10}}},      // overlapping runs: one gap
-        {10, {{6, 8}, {1, 2}}, {{0, 1}, {2, 6}, {8, 10}}},  // in any order
-        {10, {{-4, 3}}, {{3, 10}}},                     // a run from before the start
-        {10, {{7, 15}}, {{0, 7}}},                      // a run past the end
-        {10, {{-2, 12}}, {}},                           // the whole line deleted
-        {10, {{12, 14}, {-5, 0}}, {{0, 10}}},           // runs that miss the line
-    };
-    for (const Case& c : cases) {
-        std::vector<std::pair<int, int>> got;
-        for (const GridRun& r : gridPieces(c.length, c.runs)) got.push_back({r.begin, r.end});
-        EXPECT_EQ(got, c.pieces);
     }
 }
 

@@ -131,13 +131,33 @@ TEST_P(PerDisplay, PanelRedrawLeavesTheMenuBarAlone) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Displays, PerDisplay,
-                         ::testing::Values(DisplayKind::EGA, DisplayKind::VGA, DisplayKind::MCGA), kindName);
+                         ::testing::Values(DisplayKind::EGA, DisplayKind::VGA, DisplayKind::MCGA, DisplayKind::XGA),
+                         kindName);
 
 class DisplayCheck : public ScreenFixture {};
 
-TEST_F(DisplayCheck, OnlyTheThreeTypesPassTheAdapterCheck) {
-    for (const char* ok : {"EGA", "VGA", "MCGA"}) EXPECT_TRUE(verifyDisplayType(prog(), ok)) << ok;
-    for (const char* bad : {"", "vga", "CGA", "VGA ", "HERCULES"}) EXPECT_FALSE(verifyDisplayType(prog(), bad)) << bad;
+TEST(DisplayTable, EachRowAgreesWithTheKitsModeAndItsOwnName) {
+    for (const DisplayTraits& t : displayTable()) {
+        SCOPED_TRACE(t.name);
+        // The layout is computed from the row's size and pixel shape, which must
+        // be those of the mode the chart is drawn in.
+        const gx::ModeInfo drawn = gx::modeInfo(t.graphicsMode);
+        EXPECT_EQ(drawn.width, t.width);
+        EXPECT_EQ(drawn.height, t.height);
+        EXPECT_EQ(drawn.aspect, t.aspect);
+        EXPECT_GT(gx::modeInfo(t.adapterMode).width, 0);
+        DisplayKind parsed{};
+        ASSERT_TRUE(parseDisplayName(t.name, parsed));
+        EXPECT_EQ(parsed, t.kind);
+        EXPECT_EQ(&displayTraits(t.kind), &t);
+        EXPECT_NE(std::string(t.symbolFontFile), "");
+    }
+}
+
+TEST_F(DisplayCheck, EveryTypeOfTheTablePassesTheAdapterCheck) {
+    // Names outside the table never reach the check: the settings file reads
+    // them as VGA, and parseDisplayName refuses them.
+    for (const DisplayTraits& t : displayTable()) EXPECT_TRUE(verifyDisplayType(prog(), t.kind)) << t.name;
 }
 
 }  // namespace

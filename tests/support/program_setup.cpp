@@ -89,7 +89,7 @@ void startOnDriveC(zib::Program& p) {
 
 void setUpProgram(zib::Program& p, const ProgramSetup& setup) {
     if (setup.configure) setup.configure(p);
-    p.settings.displayType = zib::displayName(setup.display);
+    p.settings.displayType = setup.display;
     p.menus = setup.menus;
     for (auto& b : p.boards) {
         if (setup.lineLimit > 0) b.lineLimit = static_cast<std::int16_t>(setup.lineLimit);

@@ -14,14 +14,7 @@
 namespace zibtest {
 
 // The adapter mode each display type draws its chart in.
-inline gx::DisplayType displayMode(zib::DisplayKind kind) {
-    switch (kind) {
-        case zib::DisplayKind::EGA: return gx::DisplayType::Ega640x350x16;
-        case zib::DisplayKind::MCGA: return gx::DisplayType::Cga640x200x2;
-        case zib::DisplayKind::VGA: break;
-    }
-    return gx::DisplayType::Vga640x480x16;
-}
+inline gx::DisplayType displayMode(zib::DisplayKind kind) { return zib::displayTraits(kind).graphicsMode; }
 
 // The adapter's 8x8 set in a 14-row cell (the glyphs three rows down), so tests
 // need no font file.

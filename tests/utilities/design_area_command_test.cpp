@@ -47,7 +47,7 @@ class PrintedReport : public DesignAreaReport, public ::testing::WithParamInterf
 
 TEST_P(PrintedReport, GoesToTheDiskFileAfterTheWarning) {
     drawGraph();
-    prog().settings.printerDriver = GetParam().driver;
+    prog().settings.printerDriver = printerKindFromDriver(GetParam().driver);
     prog().settings.printDestination = "REPORT.PRN";
     host.key('y');
     dismiss();  // "Warning - printing to disk file REPORT.PRN"
@@ -59,7 +59,7 @@ TEST_P(PrintedReport, GoesToTheDiskFileAfterTheWarning) {
     });
     EXPECT_FALSE(redraw);
     EXPECT_EQ(host.beeps, 1);
-    EXPECT_EQ(fileBytes("REPORT.PRN"), printedReport("TULIP", 33, 1, GetParam().driver));
+    EXPECT_EQ(fileBytes("REPORT.PRN"), printedReport("TULIP", 33, 1, printerKindFromDriver(GetParam().driver)));
     // The extent was recomputed for the report.
     EXPECT_EQ(board().extentLeft, 10);
     EXPECT_EQ(board().extentRight, 42);
@@ -71,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(Drivers, PrintedReport,
 TEST_F(DesignAreaReport, ADiskFileNamedPdfTakesTheReportAsAPdfPage) {
     drawGraph();
     for (const auto& [driver, kind] : {std::pair{3, PrinterKind::Laser}, std::pair{1, PrinterKind::NinePin}}) {
-        prog().settings.printerDriver = driver;
+        prog().settings.printerDriver = printerKindFromDriver(driver);
         prog().settings.printDestination = "REPORT.PDF";
         host.key('y');
         dismiss();  // the warning

@@ -89,8 +89,8 @@ TEST(DesignArea, ScreenReportPlacesEveryCountOnItsRow) {
     EXPECT_EQ(t.back(), (PlacedText{24, 1, "Press any key to continue"}));
 }
 
-std::string printedText(const std::string& name, int w, int h, int driver) {
-    const std::vector<std::uint8_t> b = printedReport(name, w, h, driver);
+std::string printedText(const std::string& name, int w, int h, PrinterKind printer) {
+    const std::vector<std::uint8_t> b = printedReport(name, w, h, printer);
     return std::string(b.begin(), b.end());
 }
 
@@ -101,14 +101,14 @@ std::string reportBody(const std::string& name) {
 }
 
 TEST(DesignArea, PrintedReportForADotMatrixDriverEndsWithAFormFeed) {
-    for (int driver : {1, 2}) {
-        const std::string t = printedText("TULIP", 33, 1, driver);
-        EXPECT_EQ(t.find('\x1b'), std::string::npos) << driver;
+    for (PrinterKind printer : {PrinterKind::NinePin, PrinterKind::TwentyFourPin}) {
+        const std::string t = printedText("TULIP", 33, 1, printer);
+        EXPECT_EQ(t.find('\x1b'), std::string::npos) << printerDriverNumber(printer);
         ASSERT_FALSE(t.empty());
         EXPECT_EQ(t.back(), '\f');
         EXPECT_EQ(t.substr(0, reportBody("TULIP").size()), reportBody("TULIP"));
     }
-    const std::string t = printedText("TULIP", 33, 1, 1);
+    const std::string t = printedText("TULIP", 33, 1, PrinterKind::NinePin);
     // Count 11 and count 22: the count in its print zone, then height and width.
     EXPECT_NE(t.find("\r\n  11            0.09   0-1/8     3.00   3    \r\n"), std::string::npos) << t;
     EXPECT_NE(t.find("\r\n  22            0.05   0-1/8     1.50   1-5/8\r\n\f"), std::string::npos) << t;
@@ -117,7 +117,7 @@ TEST(DesignArea, PrintedReportForADotMatrixDriverEndsWithAFormFeed) {
 }
 
 TEST(DesignArea, PrintedReportForTheLaserIsFramedInItsEscapes) {
-    const std::string t = printedText("TULIP", 33, 1, LASER_DRIVER);
+    const std::string t = printedText("TULIP", 33, 1, PrinterKind::Laser);
     const std::string start = "\x1b&l0O\x1b(10U\x1b(s10H\x1b(s12V";
     ASSERT_EQ(t.substr(0, start.size()), start);
     EXPECT_EQ(t.substr(start.size(), reportBody("TULIP").size()), reportBody("TULIP"));
@@ -126,7 +126,7 @@ TEST(DesignArea, PrintedReportForTheLaserIsFramedInItsEscapes) {
     EXPECT_EQ(t.substr(t.size() - end.size()), end);
     EXPECT_EQ(t.find('\f'), std::string::npos);
     // The same lines as the dot-matrix report between the escapes.
-    const std::string dot = printedText("TULIP", 33, 1, 1);
+    const std::string dot = printedText("TULIP", 33, 1, PrinterKind::NinePin);
     EXPECT_EQ(t.substr(start.size(), t.size() - start.size() - 5), dot.substr(0, dot.size() - 1));
 }
 

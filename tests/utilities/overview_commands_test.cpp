@@ -33,6 +33,7 @@ const DisplayCase DISPLAYS[] = {
     {DisplayKind::EGA, gx::DisplayType::Ega640x350x16, false, 4, 15},
     {DisplayKind::VGA, gx::DisplayType::Vga640x480x16, true, 5, 15},
     {DisplayKind::MCGA, gx::DisplayType::Cga640x200x2, true, 5, 1},
+    {DisplayKind::XGA, gx::DisplayType::Xga1024x768x16, true, 5, 15},
 };
 
 class OverviewOn : public zibtest::ProgramFixture<zibtest::FrameHost>, public ::testing::WithParamInterface<DisplayCase> {
@@ -63,7 +64,7 @@ TEST_P(OverviewOn, ThePickerRunsInItsModeAndGivesBackTheScreenState) {
     EXPECT_EQ(prog().kit.clipRegion(), gridClip);
     EXPECT_TRUE(prog().kit.graphicsClipping());
     EXPECT_FALSE(prog().kit.textClipping());
-    EXPECT_EQ(layout().maxX, 639);
+    EXPECT_EQ(layout().maxX, displayTraits(d.kind).width - 1);
 
     // Escape cancels.
     host.key(gx::KEY_ESCAPE);

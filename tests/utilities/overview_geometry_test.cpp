@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <ostream>
 
+#include "model/layout.h"
 #include "utilities/overview_geometry.h"
 
 namespace zib {
@@ -46,8 +47,10 @@ INSTANTIATE_TEST_SUITE_P(
                       PointCase{"relative to a moved origin", pt(55, 47, 1), {40, 50}, 4, {30, 28}}));
 
 TEST(Overview, SymbolMarkersSitOneUpAndLeftAndOneMoreUpOnEga) {
-    EXPECT_EQ(overviewSymbolPoint(pt(3, 2, 5), {}, 5, false), (PixelPos{19, 10}));
-    EXPECT_EQ(overviewSymbolPoint(pt(3, 2, 5), {}, 4, true), (PixelPos{19, 7}));
+    EXPECT_EQ(overviewSymbolPoint(pt(3, 2, 5), {}, 5, displayTraits(DisplayKind::VGA).overviewSymbolRaise),
+              (PixelPos{19, 10}));
+    EXPECT_EQ(overviewSymbolPoint(pt(3, 2, 5), {}, 4, displayTraits(DisplayKind::EGA).overviewSymbolRaise),
+              (PixelPos{19, 7}));
 }
 
 struct MoveCase {

@@ -26,6 +26,7 @@ using editingtest::specialsOf;
 ScreenLayout vga() { return computeLayout(DisplayKind::VGA, 8, 14, 640, 480, 100, false); }
 ScreenLayout ega() { return computeLayout(DisplayKind::EGA, 8, 10, 640, 350, 137, false); }
 ScreenLayout mcga() { return computeLayout(DisplayKind::MCGA, 8, 8, 640, 200, 240, false); }
+ScreenLayout xga() { return computeLayout(DisplayKind::XGA, 8, 14, 1024, 768, 100, false); }
 
 GridPoint pt(int col, int row, int position) {
     return GridPoint{static_cast<std::int16_t>(col), static_cast<std::int16_t>(row), static_cast<std::uint8_t>(position)};
@@ -205,7 +206,7 @@ struct DisplayCase {
     ScreenLayout (*layout)();
 };
 void PrintTo(const DisplayCase& c, std::ostream* os) { *os << c.name; }
-const DisplayCase DISPLAYS[] = {{"VGA", vga}, {"EGA", ega}, {"MCGA", mcga}};
+const DisplayCase DISPLAYS[] = {{"VGA", vga}, {"EGA", ega}, {"MCGA", mcga}, {"XGA", xga}};
 
 class PerDisplay : public ::testing::TestWithParam<DisplayCase> {};
 

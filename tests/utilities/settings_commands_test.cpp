@@ -107,26 +107,26 @@ TEST_F(SettingsCommands, DataPath) {
 
 TEST_F(SettingsCommands, PrinterType) {
     Settings& s = prog().settings;
-    s.printWidth = 13;
+    s.printWidth = Carriage::Wide;
     pickItem(5, 10, 3);
     run([&] { zibtest::runDirect(prog(), printerTypeCommand); });
-    EXPECT_EQ(s.printerDriver, 3);
-    EXPECT_EQ(s.printWidth, 13);
+    EXPECT_EQ(s.printerDriver, PrinterKind::Laser);
+    EXPECT_EQ(s.printWidth, Carriage::Wide);
     pickItem(5, 10, 2);
     host.key('N');
     run([&] { zibtest::runDirect(prog(), printerTypeCommand); });
-    EXPECT_EQ(s.printerDriver, 2);
-    EXPECT_EQ(s.printWidth, 8);
+    EXPECT_EQ(s.printerDriver, PrinterKind::TwentyFourPin);
+    EXPECT_EQ(s.printWidth, Carriage::Normal);
     pickItem(5, 10, 1);
     host.key('Y');
     run([&] { zibtest::runDirect(prog(), printerTypeCommand); });
-    EXPECT_EQ(s.printerDriver, 1);
-    EXPECT_EQ(s.printWidth, 13);
+    EXPECT_EQ(s.printerDriver, PrinterKind::NinePin);
+    EXPECT_EQ(s.printWidth, Carriage::Wide);
     // The carriage question cancelled changes nothing.
     pickItem(5, 10, 2);
     escape();
     run([&] { zibtest::runDirect(prog(), printerTypeCommand); });
-    EXPECT_EQ(s.printerDriver, 1);
+    EXPECT_EQ(s.printerDriver, PrinterKind::NinePin);
 }
 
 TEST_F(SettingsCommands, ViewStartValuesAreLimitedToTheBoard) {
@@ -327,7 +327,7 @@ TEST_F(SettingsCommands, DisplayTypeRefusals) {
     pickItem(5, 31, 3);
     dismiss();
     run([&] { EXPECT_EQ(zibtest::runDirect(prog(), displayModeCommand), DialogResult::Cancelled); });
-    EXPECT_EQ(prog().settings.displayType, "VGA");
+    EXPECT_EQ(prog().settings.displayType, DisplayKind::VGA);
     escape();
     run([&] { EXPECT_EQ(zibtest::runDirect(prog(), displayModeCommand), DialogResult::Cancelled); });
 }
@@ -354,7 +354,7 @@ TEST_F(SettingsCommands, ScreenColours) {
     run([&] { zibtest::runDirect(prog(), screenColoursCommand); });
     EXPECT_EQ(c.menuFore, 0);
 
-    prog().settings.displayType = "MCGA";
+    prog().settings.displayType = DisplayKind::MCGA;
     dismiss();
     run([&] { zibtest::runDirect(prog(), screenColoursCommand); });
     EXPECT_EQ(host.beeps, 1);

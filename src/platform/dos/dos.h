@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -60,6 +61,13 @@ public:
         return write(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
     }
     virtual int close() = 0;  // flushes; DOS error number
+    // For outputs that can keep the program waiting (a printer port, a spooler
+    // that reads slowly): while a write or the close waits, `keepWaiting` is called
+    // every few tens of milliseconds, so the caller can keep the screen and the
+    // keyboard answering.  When it returns false the output is given up: what is
+    // not written yet and whatever is written after is dropped without an error,
+    // and the close does not wait for the spooler to end.  Disk files ignore it.
+    virtual void whileWaiting(std::function<bool()> keepWaiting) { (void)keepWaiting; }
 };
 
 class Dos {

@@ -219,6 +219,10 @@ int writeHostFileSafely(const fs::path& given, const std::vector<std::uint8_t>& 
         const mode_t mask = ::umask(0);
         ::umask(mask);
         mode = 0666 & ~mask;
+#ifdef __EMSCRIPTEN__
+        // The browser's file system answers umask with a mask of every bit.
+        mode = 0666;
+#endif
     }
     int err = writeAll(fd, data.data(), data.size());
     if (err == ERR_OK && ::fchmod(fd, mode) != 0) err = errorFromErrno(errno);

@@ -6,6 +6,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/dos/dos.h"
@@ -44,19 +45,22 @@ std::unique_ptr<OutputChannel> Dos::openPrinter(const std::string& destination, 
     if (target[0] == '|') {
         // A spooler that stops reading must give a write error, not end the program.
         std::signal(SIGPIPE, SIG_IGN);
-        FILE* pipe = ::popen(target + 1, "w");
-        if (pipe == nullptr) {
-            err = ERR_DEVICE_UNAVAILABLE;
-            return nullptr;
-        }
-        return std::make_unique<PipeChannel>(pipe);
+        std::unique_ptr<PipeChannel> pipe = PipeChannel::start(target + 1);
+        if (pipe == nullptr) err = ERR_DEVICE_UNAVAILABLE;
+        return pipe;
     }
-    const int fd = ::open(target, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    // Opened without waiting, so that a named pipe nobody reads (ENXIO) is a
+    // printer that is not connected instead of a program that hangs.
+    const int fd = ::open(target, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NONBLOCK, 0666);
     if (fd < 0) {
         // A device or file that is not there is a printer that is not connected.
-        err = (errno == ENOENT || errno == ENOTDIR) ? ERR_DEVICE_UNAVAILABLE : errorFromErrno(errno);
+        err = (errno == ENOENT || errno == ENOTDIR || errno == ENXIO) ? ERR_DEVICE_UNAVAILABLE : errorFromErrno(errno);
         return nullptr;
     }
+    // A device or a pipe may keep a write waiting: it is written without blocking
+    // (see OutputChannel::whileWaiting).  A file is written as files are.
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     return std::make_unique<FdChannel>(fd);
 }
 

@@ -1,15 +1,48 @@
-// Output channels over host file descriptors and pipes.
+// Output channels over host file descriptors and spooler pipes.
 #include "platform/dos/fd_channel.h"
 
-#include <cerrno>
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <thread>
+#include <utility>
+
+extern char** environ;
 
 namespace dos {
 
 namespace {
+
 constexpr std::size_t BUFFER_SIZE = 65536;
+// How long a write or a close waits between two questions to the waiting function.
+constexpr int WAIT_STEP_MS = 20;
+
+// Spoolers whose output was given up: nobody waits for them, but they are
+// reaped once they end, at the next start or end of a spooler.
+std::vector<pid_t>& abandonedSpoolers() {
+    static std::vector<pid_t> children;
+    return children;
 }
+
+void reapAbandoned() {
+    auto& children = abandonedSpoolers();
+    children.erase(std::remove_if(children.begin(), children.end(),
+                                  [](pid_t pid) { return ::waitpid(pid, nullptr, WNOHANG) != 0; }),
+                   children.end());
+}
+
+void abandon(pid_t child) {
+    if (child > 0 && ::waitpid(child, nullptr, WNOHANG) == 0) abandonedSpoolers().push_back(child);
+}
+
+}  // namespace
 
 int writeAll(int fd, const std::uint8_t* data, std::size_t size) {
     while (size > 0) {
@@ -29,18 +62,44 @@ FdChannel::~FdChannel() {
     if (fd_ >= 0) ::close(fd_);
 }
 
+bool FdChannel::keepWaiting() {
+    if (!keepWaiting_ || keepWaiting_()) return true;
+    givenUp_ = true;
+    return false;
+}
+
+int FdChannel::writeOut(const std::uint8_t* data, std::size_t size) {
+    while (size > 0) {
+        const ssize_t n = ::write(fd_, data, size);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            if (errno != EAGAIN && errno != EWOULDBLOCK) return errorFromErrno(errno);
+            // The printer or spooler takes no more for now: wait until it does,
+            // answering the caller in between.
+            pollfd p{fd_, POLLOUT, 0};
+            ::poll(&p, 1, keepWaiting_ ? WAIT_STEP_MS : -1);
+            if (!keepWaiting()) return ERR_OK;
+            continue;
+        }
+        if (n == 0) return ERR_DISK_FULL;
+        data += n;
+        size -= static_cast<std::size_t>(n);
+    }
+    return ERR_OK;
+}
+
 int FdChannel::flush() {
-    if (failed_ == ERR_OK && !buffer_.empty()) failed_ = writeAll(fd_, buffer_.data(), buffer_.size());
+    if (failed_ == ERR_OK && !givenUp_ && !buffer_.empty()) failed_ = writeOut(buffer_.data(), buffer_.size());
     buffer_.clear();
     return failed_;
 }
 
 int FdChannel::write(const std::uint8_t* data, std::size_t size) {
     if (fd_ < 0) return ERR_BAD_FILE_NUMBER;
-    if (failed_ != ERR_OK) return failed_;
+    if (failed_ != ERR_OK || givenUp_) return failed_;
     if (buffer_.size() + size > BUFFER_SIZE) {
-        if (flush() != ERR_OK) return failed_;
-        if (size > BUFFER_SIZE) return failed_ = writeAll(fd_, data, size);
+        if (flush() != ERR_OK || givenUp_) return failed_;
+        if (size > BUFFER_SIZE) return failed_ = writeOut(data, size);
     }
     buffer_.insert(buffer_.end(), data, data + size);
     return ERR_OK;
@@ -54,24 +113,70 @@ int FdChannel::close() {
     return err;
 }
 
-PipeChannel::~PipeChannel() {
-    if (pipe_ != nullptr) ::pclose(pipe_);
+std::unique_ptr<PipeChannel> PipeChannel::start(const std::string& command) {
+    reapAbandoned();
+    int fds[2];
+    if (::pipe2(fds, O_CLOEXEC) != 0) return nullptr;
+    posix_spawn_file_actions_t actions;
+    posix_spawnattr_t attributes;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawnattr_init(&attributes);
+    posix_spawn_file_actions_adddup2(&actions, fds[0], STDIN_FILENO);
+    // The spooler starts with every signal as a new program has it: none blocked
+    // (this program blocks the ending signals for all but one of its threads) and
+    // the broken-pipe signal not ignored.
+    sigset_t none, defaults;
+    sigemptyset(&none);
+    sigemptyset(&defaults);
+    for (const int sig : {SIGPIPE, SIGTERM, SIGHUP, SIGINT}) sigaddset(&defaults, sig);
+    posix_spawnattr_setsigmask(&attributes, &none);
+    posix_spawnattr_setsigdefault(&attributes, &defaults);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+    char sh[] = "/bin/sh", dashC[] = "-c";
+    std::string text = command;
+    char* argv[] = {sh, dashC, text.data(), nullptr};
+    pid_t child = -1;
+    const int spawned = ::posix_spawn(&child, sh, &actions, &attributes, argv, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    posix_spawnattr_destroy(&attributes);
+    ::close(fds[0]);
+    if (spawned != 0) {
+        ::close(fds[1]);
+        return nullptr;
+    }
+    // Writes that would wait return at once, so the caller can answer the user
+    // while a spooler is slow to read.
+    ::fcntl(fds[1], F_SETFL, ::fcntl(fds[1], F_GETFL) | O_NONBLOCK);
+    return std::make_unique<PipeChannel>(fds[1], child);
 }
 
-int PipeChannel::write(const std::uint8_t* data, std::size_t size) {
-    if (pipe_ == nullptr) return ERR_BAD_FILE_NUMBER;
-    if (failed_ != ERR_OK) return failed_;
-    if (size > 0 && std::fwrite(data, 1, size, pipe_) != size) failed_ = errorFromErrno(errno);
-    return failed_;
+PipeChannel::~PipeChannel() {
+    // Left without a close (a failure unwinding): the spooler gets the end of its
+    // input and is reaped once it ends.
+    abandon(child_);
 }
 
 int PipeChannel::close() {
-    if (pipe_ == nullptr) return ERR_BAD_FILE_NUMBER;
-    if (std::fflush(pipe_) != 0 && failed_ == ERR_OK) failed_ = errorFromErrno(errno);
-    const int status = ::pclose(pipe_);
-    pipe_ = nullptr;
-    if (failed_ != ERR_OK) return failed_;
-    if (status == -1) return errorFromErrno(errno);
+    if (child_ <= 0) return ERR_BAD_FILE_NUMBER;
+    const int err = FdChannel::close();
+    int status = 0;
+    pid_t done = 0;
+    while (!givenUp()) {
+        done = ::waitpid(child_, &status, waits() ? WNOHANG : 0);
+        if (done < 0 && errno == EINTR) continue;
+        if (done != 0 || !keepWaiting()) break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(WAIT_STEP_MS));
+    }
+    const pid_t child = std::exchange(child_, -1);
+    if (done == 0) {
+        // Given up: nobody waits for the spooler, which prints what it has.
+        abandon(child);
+        reapAbandoned();
+        return err;
+    }
+    reapAbandoned();
+    if (err != ERR_OK) return err;
+    if (done < 0) return errorFromErrno(errno);
     // The spooler could not be started (127) or refused the job: the printer is
     // as good as not connected.
     if (WIFEXITED(status) && WEXITSTATUS(status) == 127) return ERR_DEVICE_UNAVAILABLE;

@@ -28,6 +28,7 @@ constexpr ModeRow MODES[] = {
     {DisplayType::Vga640x480x16, {640, 480, 16, 100}},
     {DisplayType::Cga640x200x2, {640, 200, 2, 240}},
     {DisplayType::Vga320x200x256, {320, 200, 256, 120}},
+    {DisplayType::Xga1024x768x16, {1024, 768, 16, 100}},
 };
 
 }  // namespace

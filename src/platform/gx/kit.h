@@ -9,27 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/gx/display_modes.h"
 #include "platform/gx/font.h"
 #include "platform/gx/host.h"
 
 namespace gx {
-
-enum class DisplayType {
-    None,
-    Ega640x350x16,
-    Vga640x480x16,
-    Cga640x200x2,
-    Vga320x200x256,
-};
-
-struct ModeInfo {
-    int width = 0;
-    int height = 0;
-    int colours = 0;
-    int aspect = 100;  // pixel height / width * 100
-};
-
-ModeInfo modeInfo(DisplayType type);
 
 struct Rgb {
     std::uint8_t r = 0, g = 0, b = 0;

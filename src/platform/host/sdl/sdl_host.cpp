@@ -8,6 +8,7 @@
 #include "platform/host/sdl/sdl_host.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <cmath>
@@ -21,6 +22,23 @@
 namespace zib::host {
 
 namespace {
+
+// ALSA, which SDL's sound drivers may use, reports a machine without a sound card
+// through an error handler that prints each complaint on standard error.  A
+// handler that says nothing is put in its place before the sound is opened: with
+// no sound device the beep is silent, and nothing is printed.
+void quietAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+void* quietenAlsa() {
+    using ErrorHandler = void (*)(const char*, int, const char*, int, const char*, ...);
+    using SetErrorHandler = int (*)(ErrorHandler);
+    // The library SDL loads is this same one, so its driver uses the handler too.
+    void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
+    if (alsa == nullptr) return nullptr;
+    if (auto set = reinterpret_cast<SetErrorHandler>(dlsym(alsa, "snd_lib_error_set_handler")); set != nullptr)
+        set(&quietAlsaError);
+    return alsa;
+}
 
 constexpr std::uint32_t FRAME_MS = 16;
 constexpr std::uint32_t IDLE_WAIT_MS = 10;
@@ -183,6 +201,7 @@ SdlHost::~SdlHost() {
     if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
     if (window_ != nullptr) SDL_DestroyWindow(window_);
     SDL_Quit();
+    if (alsa_ != nullptr) dlclose(alsa_);
 }
 
 // --- events -----------------------------------------------------------------
@@ -601,8 +620,11 @@ void SdlHost::render() {
 // --- sound --------------------------------------------------------------------
 
 void SdlHost::beep() {
+    // Sound is opened when the first beep is needed, so a run that never beeps
+    // never touches it.
     if (!audioTried_) {
         audioTried_ = true;
+        alsa_ = quietenAlsa();
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
             SDL_AudioSpec want{};
             want.freq = 22050;
@@ -614,11 +636,7 @@ void SdlHost::beep() {
             if (audio_ != 0) SDL_PauseAudioDevice(audio_, 0);
         }
     }
-    if (audio_ == 0) {
-        std::fputs("\a", stderr);
-        std::fflush(stderr);
-        return;
-    }
+    if (audio_ == 0) return;  // no sound device: a silent beep
     if (SDL_GetQueuedAudioSize(audio_) > 22050) return;  // one beep at a time is enough
     // A short 880 Hz tone with a soft start and end, 120 ms.
     constexpr int RATE = 22050;

@@ -192,6 +192,7 @@ private:
 
     bool audioTried_ = false;
     std::uint32_t audio_ = 0;
+    void* alsa_ = nullptr;  // the sound library, held while its quiet error handler is set
 };
 
 }  // namespace zib::host

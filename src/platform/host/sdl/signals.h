@@ -1,23 +1,37 @@
-// The terminal's and the system's requests to a window program: Ctrl+C in the
-// terminal (SIGINT) asks to close the window, as its close button does; SIGTERM
-// and SIGHUP (kill, logout, shutdown) ask the program to end.  The handlers only
-// note the request; the window host acts on it at the program's next input read,
-// where the designs are whole.  A watchdog ends the process anyway when that read
-// does not come within a second (a long computation, a stuck printer port).
+// The terminal's and the system's requests to a program: Ctrl+C in the terminal
+// (SIGINT) asks to close the window, as its close button does; SIGTERM and SIGHUP
+// (kill, logout, shutdown) end the program.  The signals are blocked in every
+// thread but one that waits for them, so they reach it even when the program's
+// own thread cannot take a signal (a write to a disk that hangs).  That thread
+// notes Ctrl+C for the window, and for SIGTERM and SIGHUP runs the termination
+// action (keeping the unsaved work) at once, whatever the program's own thread is
+// doing, then ends the process.
 #pragma once
 
 #include <cstdint>
 
 namespace zib::host {
 
-// Thrown out of an input read after SIGTERM or SIGHUP.  Deliberately not a
-// std::exception, so that no failure handler of the program stops it.
+// Thrown out of an input read after SIGTERM or SIGHUP, so that the program's own
+// thread stops where it is while the watching thread ends the process.
+// Deliberately not a std::exception, so that no failure handler of the program
+// stops it.
 struct Terminated {
     int signal = 0;
 };
 
-// Installs the handlers and starts the watchdog (once per process).
+// Runs on the watching thread when SIGTERM or SIGHUP comes; the process ends with
+// status 128 + signal when it returns, or after `graceMs` if it has not by then.
+// It must touch nothing that the program's own thread may be changing.
+using TerminationAction = void (*)(int signal);
+void setTerminationAction(TerminationAction action, std::uint32_t graceMs);
+
+// Blocks SIGINT, SIGTERM and SIGHUP and starts the watching thread (once per
+// process).  Called before any other thread is started, which inherit the block.
+// Programs started later must unblock them (childSignalMask).
 void installSignalHandlers();
+// The same for SIGTERM and SIGHUP only, for runs without a window to ask in.
+void installTerminationHandlers();
 
 // True once after each SIGINT.
 bool takeInterruptRequest();
@@ -25,9 +39,9 @@ bool takeInterruptRequest();
 // The SIGTERM or SIGHUP received, or 0.
 int terminationSignal();
 
-// Tells the watchdog that the program is ending on its own now (writing what it
-// must keep), so it waits for that instead of ending the process after a second.
-// The wait is bounded too: after `graceMs` more the process ends regardless.
-void endingStarted(std::uint32_t graceMs);
+// Waits for the watching thread to end the process; for the program's own thread
+// once a termination has been asked for, so that it does not end the process
+// first, nor free what the termination action reads.
+[[noreturn]] void awaitEnding();
 
 }  // namespace zib::host

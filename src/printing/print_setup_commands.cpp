@@ -1,0 +1,53 @@
+// The shared print conversation: warning, plotter question, glyph file, output.
+#include "printing/print_setup_commands.h"
+
+#include "files/error_report_commands.h"
+#include "printing/print_commands.h"
+#include "screen/dialogs.h"
+
+namespace zib {
+
+void warnOfDiskFile(Program& program, const PrintSetup& setup) {
+    if (setup.toDiskFile) showMessage(program, diskFileWarning(setup));
+}
+
+bool askPlotterDensity(Program& program, PrintSetup& setup) {
+    if (setup.printer.kind == PrinterKind::Laser) return true;
+    std::string answer = "N";
+    if (askYesNo(program, prompt_at::PRINT_QUESTION, "Do you want to print using plotter density?:", answer) != DialogResult::Done)
+        return false;
+    setup.printer.plotter = answer == "Y";
+    return true;
+}
+
+bool loadGlyphsFor(Program& program, const PrintSetup& setup, GlyphFile& glyphs) {
+    const std::string message = loadPrinterGlyphs(program.dos, program.location, setup.printer.kind, glyphs);
+    if (message.empty()) return true;
+    showMessage(program, message);
+    return false;
+}
+
+std::unique_ptr<dos::OutputChannel> openPrintOutput(Program& program, const PrintSetup& setup) {
+    int error = dos::ERR_OK;
+    std::unique_ptr<dos::OutputChannel> channel = openPrintDestination(program.dos, setup, error);
+    if (channel == nullptr) {
+        reportPrinterError(program, error);
+        return channel;
+    }
+    // While a printer or spooler is slow to take the bytes, the keyboard is read as
+    // between two bands of a chart: the window keeps showing, and a Q gives the
+    // output up instead of waiting for the printer.
+    auto stop = std::make_shared<KeyboardStop>(program);
+    channel->whileWaiting([stop] { return !stop->stopRequested(); });
+    return channel;
+}
+
+int closePrintOutput(Program& program, std::unique_ptr<dos::OutputChannel> channel, int jobError) {
+    const int closed = channel->close();
+    channel.reset();
+    const int error = jobError != dos::ERR_OK ? jobError : closed;
+    if (error != dos::ERR_OK) reportPrinterError(program, error);
+    return error;
+}
+
+}  // namespace zib
