@@ -11,12 +11,10 @@ namespace zibbench {
 
 class IdleHost : public gx::Host {
 public:
-    int buttons() override { return 0; }
-    gx::Point pointer() override { return {}; }
-    int pollKey() override { return -1; }
-    void discardKeys() override {}
-    std::uint32_t millis() override { return ++clock_; }
     void present(const gx::Screen&, bool) override {}
+    void pump(gx::InputQueue&) override {}
+    void waitForInput(gx::InputQueue&, bool, std::uint32_t) override {}
+    std::uint32_t millis() override { return ++clock_; }
     void beep() override {}
     void consoleLine(const std::string&) override {}
 

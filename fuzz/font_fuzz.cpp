@@ -17,7 +17,9 @@ namespace {
 // target opens ends at once.
 class SilentHost : public zibbench::IdleHost {
 public:
-    int pollKey() override { return 13; }
+    void pump(gx::InputQueue& input) override {
+        if (input.empty()) input.pushKey(13, gx::KeySource::Scripted);
+    }
 };
 
 }  // namespace

@@ -5,8 +5,10 @@
 #   pointer  the pointer moving over the grid, 50 moves a second, no button down;
 #   band     the line tool's rubber band following the pointer, 50 moves a second.
 # It starts its own Xvfb on a free display, starts zib in a fresh directory, lets
-# start-up finish, then reads the process's user + system time from /proc/<pid>/stat
-# before and after each measurement.
+# start-up finish, then reads the CPU time of all the process's threads (in
+# nanoseconds, from /proc/<pid>/task/*/schedstat) before and after each
+# measurement.  It also says how many threads the program runs and whether an
+# OpenGL driver is mapped into it.
 #
 #   tools/measure_idle_cpu.sh [path/to/zib]        (default: build/bin/zib)
 #
@@ -45,20 +47,26 @@ moves() {
   xdotool "${args[@]}"
 }
 
-ticks() { awk '{print $14 + $15}' "/proc/$zpid/stat"; }
-hz=$(getconf CLK_TCK)
+# CPU nanoseconds of every thread of the program (threads that ended are
+# counted in none, so the program's own threads should live for the run).
+cpu_ns() { cat /proc/"$zpid"/task/*/schedstat 2>/dev/null | awk '{ t += $1 } END { printf "%.0f\n", t }'; }
 measure() {  # name, then a command to run during the measurement (or none)
   local name=$1 before after helper=
   shift
-  before=$(ticks)
+  before=$(cpu_ns)
   if [ $# -gt 0 ]; then "$@" & helper=$!; fi
   sleep "$seconds"
-  after=$(ticks)
+  after=$(cpu_ns)
   [ -n "$helper" ] && { kill "$helper" 2>/dev/null || true; wait "$helper" 2>/dev/null || true; }
   kill -0 "$zpid"  # still running, so the numbers are the program's own
-  awk -v n="$name" -v d=$((after - before)) -v hz="$hz" -v s="$seconds" \
-    'BEGIN { printf "%-8s CPU: %5.2f%% of one core (%d ticks in %d s)\n", n, 100 * d / (hz * s), d, s }'
+  awk -v n="$name" -v d=$((after - before)) -v s="$seconds" \
+    'BEGIN { printf "%-8s CPU: %6.3f%% of one core (%.1f ms in %d s)\n", n, 100 * d / (s * 1e9), d / 1e6, s }'
 }
+
+threads=$(ls /proc/"$zpid"/task | wc -l)
+gl=$(grep -c -E 'libGL|libGLX|dri/|swrast|llvmpipe|libLLVM' /proc/"$zpid"/maps || true)
+mapped=$(awk '/^VmSize/ { printf "%.0f", $2 / 1024 }' /proc/"$zpid"/status)
+echo "threads: $threads; OpenGL driver mappings: $gl; mapped: $mapped MB"
 
 xdotool mousemove "$(screen_x 320)" "$(screen_y 240)"
 sleep 1

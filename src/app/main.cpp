@@ -256,7 +256,6 @@ int runWindow(const Invocation& options, const RunContext& context) {
     }
     RunningProgram program(*host, context.argv0, graph);
     zib::host::SdlHost* window = host.get();
-    program->quitRequested = [window] { return window->quitRequested(); };
     zib::Program* p = &*program;
     window->setTitleSource([p] { return zib::app::windowTitle(*p); });
     try {

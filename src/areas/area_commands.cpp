@@ -54,11 +54,10 @@ void writeNormal(Program& program, int row, int col, const std::string& text) {
 
 // Grid, contents and status row, as the area commands end after a change.
 void redrawAfterChange(Program& program) {
-    program.kit.hideCursor();
+    const gx::CursorHidden hidden(program.kit);
     drawGrid(program);
     drawBoardContents(program);
     drawStatusRow(program);
-    program.kit.showCursor();
 }
 
 int textRowsOf(const Program& program) {
@@ -184,32 +183,33 @@ DialogResult listAreasCommand(CommandContext& context, int) {
         write(3, 1, "             ROW     COL      ROW     COL       ROW    COL");
     };
 
-    kit.hideCursor();
-    newPage();
-    const int count = board.areas.count();
-    int row = LIST_FIRST_ROW;
-    for (int k = 0; k < count; ++k) {
-        const AreaListLine line = areaListLine(board.areas.areas[static_cast<std::size_t>(k)]);
-        write(row, 1, line.left);
-        write(row, LIST_RIGHT_COL, line.right);
-        ++row;
-        const bool pageFull = row - LIST_FIRST_ROW == pageSize;
-        if (pageFull || k == count - 1) {
-            write(promptRow, 1, "Hit any key to return");
-            waitForKeyOrClick(program);
-            if (k < count - 1) {
-                newPage();
-                row = LIST_FIRST_ROW;
+    {
+        const gx::CursorHidden hidden(kit);
+        newPage();
+        const int count = board.areas.count();
+        int row = LIST_FIRST_ROW;
+        for (int k = 0; k < count; ++k) {
+            const AreaListLine line = areaListLine(board.areas.areas[static_cast<std::size_t>(k)]);
+            write(row, 1, line.left);
+            write(row, LIST_RIGHT_COL, line.right);
+            ++row;
+            const bool pageFull = row - LIST_FIRST_ROW == pageSize;
+            if (pageFull || k == count - 1) {
+                write(promptRow, 1, "Hit any key to return");
+                waitForKeyOrClick(program);
+                if (k < count - 1) {
+                    newPage();
+                    row = LIST_FIRST_ROW;
+                }
             }
         }
+        if (count == 0) {
+            write(promptRow, 1, "Hit any key to return");
+            waitForKeyOrClick(program);
+        }
+        // The whole screen is drawn again once the command has ended, and the cursor
+        // shown.
     }
-    if (count == 0) {
-        write(promptRow, 1, "Hit any key to return");
-        waitForKeyOrClick(program);
-    }
-    // The whole screen is drawn again once the command has ended, and the cursor
-    // shown.
-    kit.showCursor();
     context.requestRedraw();
     return DialogResult::Done;
 }
@@ -345,9 +345,7 @@ DialogResult transferAreaCommand(CommandContext& context, int) {
         return DialogResult::Cancelled;
     }
     const Area area = program.board().areas.areas[static_cast<std::size_t>(index)];
-    std::string answer;
-    askYesNo(program, prompt_at::LASER_CHOICE, TRANSFER_QUESTION + withoutTrailingBlanks(area.name), answer);
-    if (answer != "Y") return DialogResult::Cancelled;
+    if (askYesNo(program, prompt_at::LASER_CHOICE, TRANSFER_QUESTION + withoutTrailingBlanks(area.name)) != Answer::Yes) return DialogResult::Cancelled;
     const TransferOutcome out = transferArea(program.board(), program.otherBoard(), area, program.layout);
     if (out.linesLeftOut) showMessage(program, TRANSFER_LINES_LEFT_OUT);
     if (out.specialsLeftOut) showMessage(program, TRANSFER_SPECIALS_LEFT_OUT);

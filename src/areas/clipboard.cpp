@@ -171,7 +171,7 @@ PlaceOutcome placeClipboard(Blackboard& board, const Clipboard& clipboard, int c
             }
             extendByLine(board, line);
             const OverlapOutcome o = resolveOverlaps(board, ResolveMode::NewWins, line, -1, layout.sqW, layout.sqH);
-            if (o.changed == 1) outcome.changedFlag = -1;
+            if (o.changed) outcome.changedFlag = -1;
             if (o.status == ResolveStatus::Add && board.canAddLine())
                 appendLine(board, line);
             else

@@ -35,7 +35,7 @@ void drawClipboard(Program& program, GridPoint anchor, int colour) {
     kit.setGraphicsClipping(true);
     kit.setWriteOp(gx::WRITE_XOR);
     kit.setColour(colour);
-    kit.hideCursor();
+    const gx::CursorHidden hidden(kit);
     for (int i = 0; i <= clip.lastEntry; ++i) {
         const ClipEntry& e = clip.entry(i);
         if (e.entryKind == CLIP_LINE) {
@@ -63,7 +63,6 @@ void drawClipboard(Program& program, GridPoint anchor, int colour) {
                 break;
         }
     }
-    kit.showCursor();
 }
 
 DialogResult copyToClipboardCommand(CommandContext& context, int arg) {
@@ -77,12 +76,11 @@ DialogResult copyToClipboardCommand(CommandContext& context, int arg) {
     const CopyOutcome out = copyToClipboard(board, program.clipboard, Corners{first, second}, action, program.layout);
     for (const std::string& message : out.messages) showMessage(program, message);
     if (action == ClipAction::Cut) {
-        program.kit.hideCursor();
+        const gx::CursorHidden hidden(program.kit);
         recomputeExtent(board, program.layout.sqW, program.layout.sqH);
         drawGrid(program);
         drawBoardContents(program);
         drawStatusRow(program);
-        program.kit.showCursor();
     }
     return DialogResult::Done;
 }

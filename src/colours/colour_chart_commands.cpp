@@ -43,10 +43,9 @@ void showList(Program& program, const std::string& heading, const std::array<std
 }
 
 void showColourChart(Program& program) {
-    program.kit.hideCursor();
+    const gx::CursorHidden hidden(program.kit);
     showList(program, "Line No      Color", program.colourTable().styleColour);
     showList(program, "Symbol       Color", program.colourTable().symbolColour);
-    program.kit.showCursor();
 }
 
 // Opens the destination and prints the chart there: the printer's bytes, or a
@@ -87,9 +86,9 @@ DialogResult printColourChartCommand(Program& program) {
 
 DialogResult colourChartCommand(CommandContext& context, int) {
     Program& program = context.program;
-    std::string answer;
-    if (askYesNo(program, prompt_at::PRINT_QUESTION, "Print to printer?", answer) != DialogResult::Done) return DialogResult::Cancelled;
-    if (answer == "Y") return printColourChartCommand(program);
+    const Answer answer = askYesNo(program, prompt_at::PRINT_QUESTION, "Print to printer?");
+    if (answer == Answer::Cancelled) return DialogResult::Cancelled;
+    if (answer == Answer::Yes) return printColourChartCommand(program);
     showColourChart(program);
     return DialogResult::Done;
 }

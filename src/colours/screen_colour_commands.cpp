@@ -34,9 +34,10 @@ DialogResult screenColoursCommand(CommandContext& context, int) {
     ScreenColours& colours = program.screenColours();
     int fore = colours.menuFore;
     int back = colours.menuBack;
-    kit.hideCursor();
-    kit.clearDisplay(0);
-    kit.showCursor();
+    {
+        const gx::CursorHidden hidden(kit);
+        kit.clearDisplay(0);
+    }
 
     const char* intro[] = {
         "Use this screen to modify the colors used by the program for its display. The",
@@ -68,9 +69,7 @@ DialogResult screenColoursCommand(CommandContext& context, int) {
         if (n >= 0 && n <= 15) fore = n;
         if (n >= 16 && n <= 31) back = n - 16;
     }
-    std::string answer;
-    askYesNo(program, prompt_at::COLOUR_FIELD, "Confirm colors?", answer);
-    if (answer != "Y") return DialogResult::Cancelled;
+    if (askYesNo(program, prompt_at::COLOUR_FIELD, "Confirm colors?") != Answer::Yes) return DialogResult::Cancelled;
     colours.menuFore = static_cast<std::int16_t>(fore);
     colours.menuBack = static_cast<std::int16_t>(back);
     return DialogResult::Done;

@@ -31,11 +31,11 @@ int replaceStyle(Program& program, int from, int to, const std::optional<SquareR
 
 DialogResult changeStyleCommand(CommandContext& context, int) {
     Program& program = context.program;
-    std::string answer;
-    if (askYesNo(program, prompt_at::PRINT_QUESTION, "Limit change to a drawn rectangle?", answer) != DialogResult::Done)
+    const Answer answer = askYesNo(program, prompt_at::PRINT_QUESTION, "Limit change to a drawn rectangle?");
+    if (answer == Answer::Cancelled)
         return DialogResult::Cancelled;
     std::optional<SquareRect> within;
-    if (answer == "Y") {
+    if (answer == Answer::Yes) {
         GridPoint first, second;
         if (markRectangle(program, "", first, second) != DialogResult::Done) return DialogResult::Cancelled;
         within = squareRectBetween(first, second);

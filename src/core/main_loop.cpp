@@ -55,13 +55,36 @@ void refuse(Program& program, const char* text) {
     showMessage(program, text);
 }
 
-bool quitRequested(Program& program) { return program.quitRequested && program.quitRequested(); }
-
 // A grid press runs its tool (the Delete box, a line or a symbol) as a command.
 void runGridTool(Program& program, gx::Point press) {
     CommandContext context(program);
     context.press = press;
     runCommand(context, gridPressTool, 0);
+}
+
+// Thrown by the close handler once the person confirmed: it ends the main loop
+// from whatever read found the request.  Not a std::exception, so no command's
+// failure handler stops it.
+struct ExitConfirmed {};
+
+// A close request asks "Are you sure?" at once, whatever the program waits for.
+// Over a dialog or a command in the middle of its work, the question's box is
+// drawn plainly, and the screen under it, the drawing state and the current font
+// are as they were when it is answered no.  Keys typed before the request must
+// not answer it.
+void answerCloseRequest(Program& program) {
+    bool confirmed = false;
+    {
+        const gx::DrawStateGuard guard(program.kit);
+        const int font = program.currentFont;
+        program.kit.setWriteOp(gx::WRITE_REPLACE);
+        program.kit.setGraphicsClipping(false);
+        program.kit.setTextClipping(false);
+        discardKeys(program);
+        confirmed = confirmExit(program);
+        selectFont(program, font);
+    }
+    if (confirmed) throw ExitConfirmed{};
 }
 
 // Undo and redo run as commands, under the error handler like every other.
@@ -92,15 +115,11 @@ int readKeyCode(Program& program) {
     }
 }
 
-void runMainLoop(Program& program) {
-    program.kit.showCursor();
+namespace {
+
+// The loop itself: it returns when Exit is confirmed from the menu.
+void loopUntilExit(Program& program) {
     for (;;) {
-        // Closing the window is the Exit command without the menu.  Keys typed
-        // while the loop ran are still pending and must not answer its question.
-        if (quitRequested(program)) {
-            discardKeys(program);
-            if (confirmExit(program)) return;
-        }
         runKeyCommand(program, program.kit.pollKey());
         const MouseState m = readMouseState(program);
         const int buttons = m.read.buttons;
@@ -125,6 +144,23 @@ void runMainLoop(Program& program) {
         } else if ((buttons & RIGHT_BUTTON) != 0 && isScrollArrow(m.region)) {
             scrollWhileHeld(program, buttons, m.region, RIGHT_BUTTON);
         }
+    }
+}
+
+}  // namespace
+
+void runMainLoop(Program& program) {
+    program.kit.showCursor();
+    // Closing the window is the Exit command without the menu, asked at the read
+    // that finds the request: in the loop, in a pull-down, a dialog or a tool.
+    program.kit.setCloseHandler([&program] { answerCloseRequest(program); });
+    struct CloseHandlerReset {
+        gx::Kit& kit;
+        ~CloseHandlerReset() { kit.setCloseHandler({}); }
+    } reset{program.kit};
+    try {
+        loopUntilExit(program);
+    } catch (const ExitConfirmed&) {
     }
 }
 

@@ -22,6 +22,9 @@ namespace zib {
 
 namespace {
 
+// The banner stays up this long unless a key is pressed.
+constexpr std::uint32_t BANNER_MS = 2000;
+
 
 // Keys typed before a message appears must not answer it: type-ahead is thrown
 // away before every wait.
@@ -137,8 +140,8 @@ int runProgram(Program& p) {
     writeTextAt(p, TEXT_FONT, c.menuFore, c.menuBack, 1, 1, std::string(80, ' '));
     writeTextAt(p, TEXT_FONT, c.menuFore, c.menuBack, 1, 1, std::string(6, ' ') + PROGRAM_NAME + ", version " + PROGRAM_VERSION);
     p.kit.discardKeys();
-    p.kit.startTimer();
-    while (p.kit.timerMillis() < 2000) {
+    p.kit.startTimer(BANNER_MS);
+    while (p.kit.timerMillis() < BANNER_MS) {
         if (p.kit.pollKey() != gx::KEY_NONE) break;
     }
     drawMenuBar(p);
@@ -155,9 +158,7 @@ int runProgram(Program& p) {
             const int target = rescuedGraphBoard(p);
             if (notice.graphFile.empty() || target < 0) continue;
             const std::string file = notice.graphFile.substr(notice.graphFile.find_last_of('\\') + 1);
-            std::string answer;
-            askYesNo(p, 9, 20, "Load " + file + " into blackboard " + std::to_string(target + 1) + "?", answer);
-            if (answer != "Y") continue;
+            if (askYesNo(p, 9, 20, "Load " + file + " into blackboard " + std::to_string(target + 1) + "?") != Answer::Yes) continue;
             CommandContext context(p);
             runCommand(context, loadStartGraphCommand, static_cast<int>(i));
         }

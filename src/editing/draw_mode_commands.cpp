@@ -40,9 +40,10 @@ DialogResult switchDrawModeCommand(CommandContext& context, int) {
     context.closeMenu();
     // The layout (and so the panel's width) is fixed at display set-up; the panel
     // is drawn again with line samples or symbols.
-    program.kit.hideCursor();
-    drawPanel(program);
-    program.kit.showCursor();
+    {
+        const gx::CursorHidden hidden(program.kit);
+        drawPanel(program);
+    }
     redrawView(program);
     return DialogResult::Done;
 }

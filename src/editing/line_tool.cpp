@@ -30,9 +30,9 @@ bool finishResolution(Program& program, const OverlapOutcome& out, const LineRec
         if (slot < 0) appendLine(board, line);
         else replaceLine(board, slot, line);
     }
-    if (!added && out.changed != 1) return false;
+    if (!added && !out.changed) return false;
     // Old lines may have gone although the new one was dropped: the screen follows.
-    if (out.changed == 1) redrawView(program);
+    if (out.changed) redrawView(program);
     else drawStitchLine(program, line);
     drawCountsField(program);
     return true;

@@ -267,7 +267,7 @@ void apply(Blackboard& board, const Plan& plan, int skipIndex, OverlapOutcome& o
         appendLine(board, piece);
         out.drawn.push_back(piece);
     }
-    out.changed = (!plan.shortened.empty() || !gone.empty() || !plan.splits.empty()) ? 1 : 0;
+    out.changed = !plan.shortened.empty() || !gone.empty() || !plan.splits.empty();
 }
 
 }  // namespace

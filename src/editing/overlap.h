@@ -40,7 +40,7 @@ struct OverlapAnswer {
 using OverlapAsker = std::function<OverlapAnswer(OverlapQuestion)>;
 
 struct OverlapOutcome {
-    int changed = 0;        // 1 if any old line was merged, removed or shortened
+    bool changed = false;  // any old line was merged, removed or shortened
     ResolveStatus status = ResolveStatus::Add;
     int skipIndex = -1;     // the skipped line's index after the removals below it
     // The new line was refused because keeping the old line around it (split in

@@ -24,6 +24,8 @@ BandResult runRubberBand(Program& program, PixelPos fixed, GridPoint startPoint,
     r.endPixel = start;
     int buttons = 0;
     gx::Point lastAt{start.x, start.y};
+    // Hidden until the buttons are up again.
+    const gx::CursorHidden hidden(kit);
     {
         gx::DrawStateGuard guard(kit);
         setLineStyle(program, RUBBER_BAND_STYLE);
@@ -31,7 +33,6 @@ BandResult runRubberBand(Program& program, PixelPos fixed, GridPoint startPoint,
         kit.setColour(program.layout.highlightColour);
         kit.setGraphicsClipping(true);
         auto band = [&] { kit.line(fixed.x, fixed.y, r.endPixel.x, r.endPixel.y); };
-        kit.hideCursor();
         band();
         discardKeys(program);
         for (;;) {
@@ -58,7 +59,6 @@ BandResult runRubberBand(Program& program, PixelPos fixed, GridPoint startPoint,
     // Escape ends the band with the buttons up: nothing is left to wait for, and a
     // click made at once belongs to the main loop.
     r.release = waitForButtonsUp(program.kit, MouseRead{lastAt, buttons});
-    program.kit.showCursor();
     return r;
 }
 
@@ -89,7 +89,9 @@ OverlapAsker dialogAsker(Program& program) {
         std::string value;
         DialogResult status;
         if (q == OverlapQuestion::Covers) {
-            status = askYesNo(program, prompt_at::OVERLAP_QUESTION, COVERS_QUESTION, value);
+            const Answer answer = askYesNo(program, prompt_at::OVERLAP_QUESTION, COVERS_QUESTION);
+            status = answer == Answer::Cancelled ? DialogResult::Cancelled : DialogResult::Done;
+            value = answer == Answer::Yes ? "Y" : answer == Answer::No ? "N" : "";
         } else {
             status = inputField(program, prompt_at::SHORTEN_FIELD, SHORTEN_PROMPT, value, SHORTEN_MASK);
         }

@@ -1,5 +1,6 @@
 // The special-stitch commands: French knots and Picot stitches on one point, and the
 // stitch and stitch pairs between two points with their styles chosen in the panel.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,7 +41,7 @@ bool markStitchEnd(Program& program, int mode, const PointAndPixel& s, GridPoint
     PixelPos endPixel = s.pixel;
     GridPoint endPoint = s.point;
     auto band = [&] { kit.line(s.pixel.x, s.pixel.y, endPixel.x, endPixel.y); };
-    kit.hideCursor();
+    std::optional<gx::CursorHidden> hidden(std::in_place, kit);
     band();
     for (;;) {
         const gx::Point at = kit.pointer();
@@ -58,7 +59,7 @@ bool markStitchEnd(Program& program, int mode, const PointAndPixel& s, GridPoint
         const bool onGrid = region == REGION_GRID;
         if (key == gx::KEY_ESCAPE || ((buttons & RIGHT_BUTTON) && !onGrid)) {
             band();
-            kit.showCursor();
+            hidden.reset();
             // Escape leaves the buttons as they are: a press that follows at once
             // is not this tool's.
             waitForButtonsUp(program.kit, MouseRead{at, buttons});
@@ -81,7 +82,6 @@ bool markStitchEnd(Program& program, int mode, const PointAndPixel& s, GridPoint
             }
         }
         band();
-        kit.showCursor();
         end = endPoint;
         return true;
     }

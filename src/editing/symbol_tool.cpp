@@ -31,7 +31,7 @@ void deleteInLinesMode(Program& program, gx::Point press) {
         if (!isStitchKind(s.kind) || !stitchNear(program, s, press, 4)) continue;
         {
             gx::DrawStateGuard guard(kit);
-            kit.hideCursor();
+            const gx::CursorHidden hidden(kit);
             kit.setWriteOp(gx::WRITE_XOR);
             kit.setColour(program.layout.stitchColour);
             kit.setGraphicsClipping(true);
@@ -40,7 +40,6 @@ void deleteInLinesMode(Program& program, gx::Point press) {
             else
                 drawFigure(program, s);
             kit.setGraphicsClipping(false);
-            kit.showCursor();
         }
         removeSpecial(board, i);
         drawCountsField(program);

@@ -34,9 +34,7 @@ DialogResult recomputeSizeCommand(CommandContext& context, int) {
 
 DialogResult clearBlackboardCommand(CommandContext& context, int) {
     Program& program = context.program;
-    std::string answer;
-    askYesNo(program, prompt_at::EXIT_QUESTION, "Are you sure?", answer);
-    if (answer != "Y") return DialogResult::Cancelled;
+    if (askYesNo(program, prompt_at::EXIT_QUESTION, "Are you sure?") != Answer::Yes) return DialogResult::Cancelled;
     context.closeMenu();
     Blackboard& board = program.board();
     clearGraph(board);

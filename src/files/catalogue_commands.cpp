@@ -64,10 +64,9 @@ DialogResult chooseGraph(Program& program, const std::string& ext, std::string& 
         name = typed;
         return DialogResult::Done;
     }
-    std::string answer;
-    if (askYesNo(program, prompt_at::GRAPH_CHOOSER, "Do you want a graph list?:", answer) != DialogResult::Done)
-        return DialogResult::Cancelled;
-    if (answer != "Y") return DialogResult::Done;
+    const Answer answer = askYesNo(program, prompt_at::GRAPH_CHOOSER, "Do you want a graph list?:");
+    if (answer == Answer::Cancelled) return DialogResult::Cancelled;
+    if (answer != Answer::Yes) return DialogResult::Done;
     if (countFiles(program, ext) == 0) {
         showMessage(program, "There are no graphs on the disk. Hit any key to return");
         return DialogResult::Done;
@@ -92,19 +91,18 @@ DialogResult deleteGraphCommand(CommandContext& context, int) {
     chooseGraph(program, "SPL", name);
     name = trimRight(name);
     if (name.empty()) return DialogResult::Cancelled;
-    std::string answer;
-    if (askYesNo(program, prompt_at::PRINT_QUESTION, "Delete " + name, answer) != DialogResult::Done || answer != "Y") return DialogResult::Cancelled;
+    if (askYesNo(program, prompt_at::PRINT_QUESTION, "Delete " + name) != Answer::Yes) return DialogResult::Cancelled;
     const std::string backup = name + ".BKS";
     const bool hasBackup = program.dos.exists(backup);
-    std::string deleteBackup = "N";
-    if (hasBackup && askYesNo(program, prompt_at::PRINT_QUESTION, "Delete backup?", deleteBackup) != DialogResult::Done) return DialogResult::Cancelled;
+    const Answer deleteBackup = hasBackup ? askYesNo(program, prompt_at::PRINT_QUESTION, "Delete backup?") : Answer::No;
+    if (deleteBackup == Answer::Cancelled) return DialogResult::Cancelled;
     // A graph file that is not there ends the command without a message, and its
     // backup stays.
     if (const int err = program.dos.removeFile(name + ".SPL"); err != dos::ERR_OK) {
         reportDiskError(program, err);
         return DialogResult::Cancelled;
     }
-    if (deleteBackup == "Y" && hasBackup) {
+    if (deleteBackup == Answer::Yes) {
         if (const int err = program.dos.removeFile(backup); err != dos::ERR_OK) reportDiskError(program, err);
     }
     return DialogResult::Done;

@@ -44,20 +44,17 @@ bool confirmExit(Program& program) {
         const int len = static_cast<int>(note.size());
         const int cols = program.layout.textCols > 0 ? program.layout.textCols : 80;
         const int col = std::max(1, (cols - len) / 2);
-        program.kit.hideCursor();
+        const gx::CursorHidden hidden(program.kit);
         noteCells = saveCells(program, row, col, row, col + len);
         const TextColours c = normalColours(program);
         writeTextAt(program, TEXT_FONT, c.fg, c.bg, row, col, note);
-        program.kit.showCursor();
     }
-    std::string answer;
-    askYesNo(program, prompt_at::EXIT_QUESTION, "Are you sure?", answer);
+    const Answer answer = askYesNo(program, prompt_at::EXIT_QUESTION, "Are you sure?");
     if (noteCells.valid) {
-        program.kit.hideCursor();
+        const gx::CursorHidden hidden(program.kit);
         restoreCells(program, noteCells);
-        program.kit.showCursor();
     }
-    if (answer != "Y") return false;
+    if (answer != Answer::Yes) return false;
     // Leave the drive and directory as they were when the program started.
     std::string drive = program.settings.startDrive;
     if (!drive.empty()) program.dos.changeDrive(drive);

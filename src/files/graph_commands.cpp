@@ -38,7 +38,7 @@ DialogResult saveGraphCommand(CommandContext& context, int) {
         return DialogResult::Cancelled;
     }
     std::string answer;
-    if (askYesNo(program, prompt_at::SAVE_QUESTION, "Are you sure?", answer) != DialogResult::Done || answer != "Y")
+    if (askYesNo(program, prompt_at::SAVE_QUESTION, "Are you sure?") != Answer::Yes)
         return DialogResult::Cancelled;
     recomputeExtent(board, program.layout.sqW, program.layout.sqH);
     drawSizeField(program);

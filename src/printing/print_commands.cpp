@@ -52,10 +52,10 @@ void endJobScreen(Program& program) {
 // The strip (and on the laser page) to print; false when the command is to end.
 bool chooseSelection(Program& program, bool laser, const JobGeometry& g, PrintSelection& selection) {
     const PromptPosition at = laser ? prompt_at::LASER_CHOICE : prompt_at::PRINT_QUESTION;
-    std::string answer = "N";
     const std::string question = laser ? "Do you want to print a selected page?" : "Do you want to print a selected strip?:";
-    if (askYesNo(program, at, question, answer) != DialogResult::Done) return false;
-    if (answer != "Y") return true;
+    const Answer answer = askYesNo(program, at, question);
+    if (answer == Answer::Cancelled) return false;
+    if (answer != Answer::Yes) return true;
     std::string strip;
     if (inputField(program, at, "Please enter the Strip number:", strip, NUMBER_MASK) != DialogResult::Done)
         return false;
@@ -87,7 +87,7 @@ bool KeyboardStop::stopRequested() {
     if (readOnce_ && now - lastReadMs_ < STOP_READ_INTERVAL_MS) return false;
     readOnce_ = true;
     lastReadMs_ = now;
-    int key = program_.kit.pollKey();
+    int key = program_.kit.pollKeyWhileBusy();
     program_.kit.discardKeys();
     if (key >= 0 && key < 256) key = std::toupper(key);
     stopped_ = key == 'Q';

@@ -13,10 +13,10 @@ void warnOfDiskFile(Program& program, const PrintSetup& setup) {
 
 bool askPlotterDensity(Program& program, PrintSetup& setup) {
     if (setup.printer.kind == PrinterKind::Laser) return true;
-    std::string answer = "N";
-    if (askYesNo(program, prompt_at::PRINT_QUESTION, "Do you want to print using plotter density?:", answer) != DialogResult::Done)
+    const Answer answer = askYesNo(program, prompt_at::PRINT_QUESTION, "Do you want to print using plotter density?:");
+    if (answer == Answer::Cancelled)
         return false;
-    setup.printer.plotter = answer == "Y";
+    setup.printer.plotter = answer == Answer::Yes;
     return true;
 }
 

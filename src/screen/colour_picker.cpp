@@ -34,27 +34,28 @@ int pickScreenColour(Program& program, bool fabric) {
     int picked = -1;
     {
         const SavedClipping clipping(kit);
-        kit.hideCursor();
-        int promptCol = 5;
-        if (fullColour) {
-            selectFullColourMode(program);
-            promptCol = 1;
-        }
-        clipToWholeScreen(program);
-        kit.clearDisplay(0);
-        writeTextAt(program, TEXT_FONT, PROMPT_FG, PROMPT_BG, 1, promptCol, prompt);
-
         const PickerGrid& grid = fullColour ? FULL_COLOUR_PICKER : EGA_PICKER;
-        kit.setWriteOp(gx::WRITE_REPLACE);
-        kit.setLineStyle(0xFFFF, 1);
-        for (int c = 0; c < grid.cols * grid.rows; ++c) {
-            const PixelRect r = pickerSquare(grid, c);
-            kit.setFillStyle(0, c);
-            kit.rectangle(r.x1, r.y1, r.x2, r.y2, gx::RECT_FILL);
+        {
+            const gx::CursorHidden hidden(kit);
+            int promptCol = 5;
+            if (fullColour) {
+                selectFullColourMode(program);
+                promptCol = 1;
+            }
+            clipToWholeScreen(program);
+            kit.clearDisplay(0);
+            writeTextAt(program, TEXT_FONT, PROMPT_FG, PROMPT_BG, 1, promptCol, prompt);
+
+            kit.setWriteOp(gx::WRITE_REPLACE);
+            kit.setLineStyle(0xFFFF, 1);
+            for (int c = 0; c < grid.cols * grid.rows; ++c) {
+                const PixelRect r = pickerSquare(grid, c);
+                kit.setFillStyle(0, c);
+                kit.rectangle(r.x1, r.y1, r.x2, r.y2, gx::RECT_FILL);
+            }
+            kit.setColour(15);
+            kit.setBackground(0);
         }
-        kit.setColour(15);
-        kit.setBackground(0);
-        kit.showCursor();
 
         for (;;) {
             const ClickResult click = waitForClick(program);
@@ -63,9 +64,8 @@ int pickScreenColour(Program& program, bool fabric) {
             if (picked >= 0) break;
         }
         if (fullColour) {
-            kit.hideCursor();
+            const gx::CursorHidden hidden(kit);
             selectDisplayMode(program, program.layout.display);
-            kit.showCursor();
         }
     }
     return picked;

@@ -18,13 +18,6 @@
 
 namespace zib {
 
-namespace {
-
-// More nested hides than any command makes; bounds the loop that undoes them.
-constexpr int CURSOR_HIDE_LIMIT = 64;
-
-}  // namespace
-
 void CommandContext::closeMenu() {
     if (pullDown != nullptr && pullDown->onScreen) closePullDown(program, *pullDown);
 }
@@ -54,7 +47,6 @@ std::string failureMessage(int code) {
 
 DialogResult runCommand(CommandContext& context, CommandFn command, int arg) {
     Program& program = context.program;
-    const bool cursorShown = program.kit.cursorVisible();
     DialogResult result = DialogResult::Cancelled;
     // Every command that changes a board is one undo step on that board, whatever
     // it changed and however it ended: each board's graph is copied before the
@@ -66,12 +58,9 @@ DialogResult runCommand(CommandContext& context, CommandFn command, int arg) {
     } catch (const std::exception& failure) {
         // Only failures of the program are caught: the end of a headless run
         // (host::ScriptFinished) is no std::exception and passes on to main.
-        // Open files are closed by their owners as the failure unwinds; what the
-        // command left of the drawing state must not clip the message.  A command
-        // that failed between hiding and showing the mouse cursor would leave it
-        // hidden for the rest of the run: it is shown again as it was.
-        for (int i = 0; i < CURSOR_HIDE_LIMIT && cursorShown && !program.kit.cursorVisible(); ++i)
-            program.kit.showCursor();
+        // Open files are closed by their owners as the failure unwinds, and the
+        // mouse cursor is shown again by the guards that hid it; what the command
+        // left of the drawing state must not clip the message.
         program.kit.setGraphicsClipping(false);
         program.kit.setTextClipping(false);
         program.kit.setWriteOp(gx::WRITE_REPLACE);

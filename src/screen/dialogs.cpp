@@ -61,9 +61,10 @@ SavedCells saveCells(Program& p, int topRow, int leftCol, int bottomRow, int rig
     r.x2 = std::min(r.x2, p.kit.width() - 1);
     r.y2 = std::min(r.y2, p.kit.height() - 1);
     if (r.x2 < r.x1 || r.y2 < r.y1) return s;
-    p.kit.hideCursor();
-    s.area = p.kit.saveArea(r.x1, r.y1, r.x2, r.y2);
-    p.kit.showCursor();
+    {
+        const gx::CursorHidden hidden(p.kit);
+        s.area = p.kit.saveArea(r.x1, r.y1, r.x2, r.y2);
+    }
     s.x = r.x1;
     s.y = r.y1;
     s.valid = true;
@@ -72,9 +73,8 @@ SavedCells saveCells(Program& p, int topRow, int leftCol, int bottomRow, int rig
 
 void restoreCells(Program& p, const SavedCells& s) {
     if (!s.valid) return;
-    p.kit.hideCursor();
+    const gx::CursorHidden hidden(p.kit);
     p.kit.restoreArea(s.area, s.x, s.y);
-    p.kit.showCursor();
 }
 
 TextColours normalColours(const Program& program) {
@@ -176,33 +176,34 @@ DialogResult inputField(Program& program, int row, int col, const std::string& p
     kit.setTextColour(rev.fg, rev.bg);
     kit.setTextWriteOp(gx::WRITE_REPLACE);
     const bool clip = kit.setTextClipping(false);
-    kit.hideCursor();
     DialogResult result = DialogResult::Done;
-    // After a beep the editing goes on at the same place and in the same mode.
-    gx::Kit::FieldCursor cursor;
-    for (;;) {
-        const int key = kit.inputField(value, mask, cell.x1, cell.y1, 179, '_', &cursor);
-        if (key == gx::KEY_ESCAPE) {
-            value.clear();
-            result = DialogResult::Cancelled;
+    {
+        const gx::CursorHidden hidden(kit);
+        // After a beep the editing goes on at the same place and in the same mode.
+        gx::Kit::FieldCursor cursor;
+        for (;;) {
+            const int key = kit.inputField(value, mask, cell.x1, cell.y1, 179, '_', &cursor);
+            if (key == gx::KEY_ESCAPE) {
+                value.clear();
+                result = DialogResult::Cancelled;
+                break;
+            }
+            if (isEditKeyToIgnore(key)) {
+                kit.beep();
+                continue;
+            }
+            // Enter, or an error from the kit: the value stands as edited.
+            result = DialogResult::Done;
             break;
         }
-        if (isEditKeyToIgnore(key)) {
-            kit.beep();
-            continue;
-        }
-        // Enter, or an error from the kit: the value stands as edited.
-        result = DialogResult::Done;
-        break;
+        kit.setTextClipping(clip);
+        restoreCells(program, saved);
     }
-    kit.setTextClipping(clip);
-    restoreCells(program, saved);
-    kit.showCursor();
     value = trimSpaces(value);
     return result;
 }
 
-DialogResult askYesNo(Program& program, int row, int col, const std::string& question, std::string& answer) {
+Answer askYesNo(Program& program, int row, int col, const std::string& question) {
     gx::Kit& kit = program.kit;
     const int lq = static_cast<int>(question.size());
     const SavedCells saved = saveCells(program, row, col, row + 2, col + lq + 10);
@@ -214,36 +215,31 @@ DialogResult askYesNo(Program& program, int row, int col, const std::string& que
     const gx::Rect box = textCellRect(program, row, col, row + 2, col + lq + 10);
     const int cw = program.layout.cw, ch = program.layout.ch;
     const int X = box.x2, Y = box.y1;
-    DialogResult result = DialogResult::Cancelled;
-    answer.clear();
+    Answer result = Answer::Cancelled;
     for (;;) {
         const gx::Point at = kit.pointer();
         const int b = kit.buttons();
         int key = kit.pollKey();
         if (key >= 0 && key < 256) key = std::toupper(key);
         if (key == 'Y' || key == 'N') {
-            answer = key == 'Y' ? "Y" : "N";
-            result = DialogResult::Done;
+            result = key == 'Y' ? Answer::Yes : Answer::No;
             break;
         }
         if (key == gx::KEY_ENTER || key == gx::KEY_ESCAPE || (b & RIGHT_BUTTON)) {
             // The right button is let go first so it does not reach the next dialog.
             if (b & RIGHT_BUTTON) waitRelease(program);
-            answer.clear();
-            result = DialogResult::Cancelled;
+            result = Answer::Cancelled;
             break;
         }
         if (b & LEFT_BUTTON) {
             const gx::Point release = waitForButtonsUp(kit, at);
             const int y1 = Y + ch, y2 = Y + 2 * ch;
             if (inside(at, X - 4 * cw, X - 2 * cw, y1, y2) && inside(release, X - 4 * cw, X - 2 * cw, y1, y2)) {
-                answer = "N";
-                result = DialogResult::Done;
+                result = Answer::No;
                 break;
             }
             if (inside(at, X - 9 * cw, X - 6 * cw, y1, y2) && inside(release, X - 9 * cw, X - 6 * cw, y1, y2)) {
-                answer = "Y";
-                result = DialogResult::Done;
+                result = Answer::Yes;
                 break;
             }
         }
@@ -279,9 +275,8 @@ struct Chooser {
     int bottomRow() const { return row + (last - first) + 2; }
 
     void drawItem(int pos, TextColours c) {
-        p.kit.hideCursor();
+        const gx::CursorHidden hidden(p.kit);
         writeText(p, c, itemRow(pos), col, itemAt(pos));
-        p.kit.showCursor();
     }
     void drawAll() {
         const TextColours rev = reverseColours(p);
@@ -427,19 +422,20 @@ namespace {
 
 void drawRubberBand(Program& p, PixelPos a, PixelPos b) {
     gx::Kit& kit = p.kit;
+    const gx::DrawStateGuard guard(kit);
     kit.setWriteOp(gx::WRITE_XOR);
     kit.setColour(p.layout.highlightColour);
     setLineStyle(p, RUBBER_BAND_STYLE);
     kit.rectangle(std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y), gx::RECT_OUTLINE);
-    kit.setLineStyle(0xFFFF, 1);
 }
 
 // Waits until the clock, rounded to whole seconds, shows another second.  Only the
 // clock is read, so no mouse or key event is taken meanwhile.
 void waitForNextSecond(Program& p) {
-    gx::Host& host = p.kit.host();
-    const long start = roundDiv(static_cast<long>(host.millis()), 1000);
-    while (roundDiv(static_cast<long>(host.millis()), 1000) == start) host.present(p.kit.screen(), p.kit.cursorVisible());
+    const long start = roundDiv(static_cast<long>(p.kit.clock()), 1000);
+    // The rounded second changes at the next half second, or a millisecond after
+    // it when halves round down to an even second.
+    p.kit.waitForClock(static_cast<std::uint32_t>(start * 1000 + 500 + (start % 2 == 0 ? 1 : 0)));
 }
 
 // Swaps the horizontal part (the column and the third within the square) or the
@@ -498,13 +494,14 @@ void autoScroll(Program& program, Band& band, int dc, int dr) {
     setView(program, oldTop + dr, oldLeft + dc);
     band.fixed.x -= (board.viewLeft - oldLeft) * l.sqW;
     band.fixed.y -= (board.viewTop - oldTop) * l.sqH;
-    kit.hideCursor();
-    drawGrid(program);
-    kit.setGraphicsClipping(true);
-    drawRubberBand(program, band.fixed, band.moving.pixel);
-    drawBoardContents(program);
-    kit.setGraphicsClipping(true);
-    kit.showCursor();
+    {
+        const gx::CursorHidden hidden(kit);
+        drawGrid(program);
+        kit.setGraphicsClipping(true);
+        drawRubberBand(program, band.fixed, band.moving.pixel);
+        drawBoardContents(program);
+        kit.setGraphicsClipping(true);
+    }
     drawViewField(program);
     waitForNextSecond(program);
 }
@@ -551,31 +548,34 @@ DialogResult markRectangle(Program& program, const std::string& prefix, GridPoin
     }
     const gx::Point up = waitForButtonsUp(kit, press);
     showPrompt(program, prefix + "mark the second corner by clicking the left mouse button");
-    kit.hideCursor();
+    bool marked = false;
+    {
+        const gx::CursorHidden hidden(kit);
 
-    const PointAndPixel start = pixelToPoint(press.x, press.y, l);
-    const GridPoint firstPoint = toBoard(program, start.point);
+        const PointAndPixel start = pixelToPoint(press.x, press.y, l);
+        const GridPoint firstPoint = toBoard(program, start.point);
 
-    const bool wasClipping = kit.setGraphicsClipping(true);
-    Band band{start.pixel, pixelToPoint(up.x, up.y, l)};
-    drawRubberBand(program, band.fixed, band.moving.pixel);
-    int buttons = 0;
-    const bool marked = followBand(program, band, buttons);
-    drawRubberBand(program, band.fixed, band.moving.pixel);
-    // After Escape the buttons are up, and a press that follows is not the band's.
-    if (buttons != 0) waitRelease(program);
-    if (marked) {
-        GridPoint a = firstPoint;
-        GridPoint z = toBoard(program, band.moving.point);
-        if (band.fixed.x > band.moving.pixel.x) swapPart(a, z, true);
-        if (band.fixed.y > band.moving.pixel.y) swapPart(a, z, false);
-        first = a;
-        second = z;
-        kit.setGraphicsClipping(false);
-    } else {
-        kit.setGraphicsClipping(wasClipping);
+        Band band{start.pixel, pixelToPoint(up.x, up.y, l)};
+        int buttons = 0;
+        {
+            // The band is clipped to the grid; clipping is as it was afterwards.
+            const gx::DrawStateGuard guard(kit);
+            kit.setGraphicsClipping(true);
+            drawRubberBand(program, band.fixed, band.moving.pixel);
+            marked = followBand(program, band, buttons);
+            drawRubberBand(program, band.fixed, band.moving.pixel);
+        }
+        // After Escape the buttons are up, and a press that follows is not the band's.
+        if (buttons != 0) waitRelease(program);
+        if (marked) {
+            GridPoint a = firstPoint;
+            GridPoint z = toBoard(program, band.moving.point);
+            if (band.fixed.x > band.moving.pixel.x) swapPart(a, z, true);
+            if (band.fixed.y > band.moving.pixel.y) swapPart(a, z, false);
+            first = a;
+            second = z;
+        }
     }
-    kit.showCursor();
     showPrompt(program, "");
     return marked ? DialogResult::Done : DialogResult::Cancelled;
 }

@@ -80,17 +80,19 @@ void showMessage(Program& program, const std::string& text);
 DialogResult inputField(Program& program, int row, int col, const std::string& prompt, std::string& value,
                const std::string& mask);
 
-// A yes/no box at (row, col).  answer is "Y", "N" (Done) or empty (Cancelled:
-// Enter, Escape or the right button).
-DialogResult askYesNo(Program& program, int row, int col, const std::string& question, std::string& answer);
+// The answer of a yes/no box: Cancelled is Enter, Escape or the right button.
+enum class Answer { Yes, No, Cancelled };
+
+// A yes/no box at (row, col).
+Answer askYesNo(Program& program, int row, int col, const std::string& question);
 
 // The same boxes at a position of the prompt table.
 inline DialogResult inputField(Program& program, PromptPosition at, const std::string& prompt, std::string& value,
                                const std::string& mask) {
     return inputField(program, at.row, at.col, prompt, value, mask);
 }
-inline DialogResult askYesNo(Program& program, PromptPosition at, const std::string& question, std::string& answer) {
-    return askYesNo(program, at.row, at.col, question, answer);
+inline Answer askYesNo(Program& program, PromptPosition at, const std::string& question) {
+    return askYesNo(program, at.row, at.col, question);
 }
 
 // A scrolling list of items (item k is items[k - 1]; the list ends at the first

@@ -255,20 +255,20 @@ void drawPanel(Program& program) {
         char num[4];
         std::snprintf(num, sizeof num, "%2d", w);
         selectFont(program, TEXT_FONT);
-        kit.hideCursor();
+        const gx::CursorHidden hidden(kit);
         kit.outText(2 * l.cw - 4, baseline, num);
         if (symbols) {
             selectFont(program, SYMBOL_FONT);
             kit.outChar(6 * l.cw - 4, baseline, 64 + w);
         }
-        kit.showCursor();
     }
     selectFont(program, TEXT_FONT);
     const int lastTop = 27 * eh + T - 1;
     const int deleteDy = displayTraits(l.display).panelDeleteDy;
-    kit.hideCursor();
-    kit.outText((l.panelRight - 4) / 2, lastTop + l.lastBoxHeight + deleteDy, "Delete");
-    kit.showCursor();
+    {
+        const gx::CursorHidden hidden(kit);
+        kit.outText((l.panelRight - 4) / 2, lastTop + l.lastBoxHeight + deleteDy, "Delete");
+    }
     kit.setTextClipRegion(gridTextClip.x1, gridTextClip.y1, gridTextClip.x2, gridTextClip.y2);
     kit.setTextClipping(wasTextClipping);
 
@@ -286,7 +286,7 @@ void togglePanelHighlight(Program& program, int entry) {
     gx::Kit& kit = program.kit;
     const ScreenLayout& l = program.layout;
     gx::DrawStateGuard guard(kit);
-    kit.hideCursor();
+    const gx::CursorHidden hidden(kit);
     kit.setGraphicsClipping(false);
     kit.setWriteOp(gx::WRITE_XOR);
     kit.setLineStyle(0xFFFF, 1);
@@ -294,7 +294,6 @@ void togglePanelHighlight(Program& program, int entry) {
     const int y1 = entry * l.entryHeight + l.gridTop + 1;
     const int h = entry >= 27 ? l.lastBoxHeight : l.entryHeight;
     kit.rectangle(1, y1, l.panelRight - 1, y1 + h - 2, gx::RECT_FILL);
-    kit.showCursor();
 }
 
 gx::Rect textCellRect(const Program& program, int topRow, int leftCol, int bottomRow, int rightCol, int slot) {
@@ -314,9 +313,10 @@ void writeTextAt(Program& program, int slot, int fg, int bg, int row, int col, c
     if (slot == TEXT_FONT && row == program.layout.statusRow) y += displayTraits(program.layout.display).statusTextDy;
     kit.setTextWriteOp(gx::WRITE_REPLACE);
     const bool clip = kit.setTextClipping(false);
-    kit.hideCursor();
-    kit.outText(r.x1, y, text);
-    kit.showCursor();
+    {
+        const gx::CursorHidden hidden(kit);
+        kit.outText(r.x1, y, text);
+    }
     kit.setTextClipping(clip);
 }
 

@@ -28,16 +28,14 @@ void writeSymbolChar(Program& program, int x, int y, int code, int fg, int bg, i
     gx::Kit& kit = program.kit;
     selectFont(program, SYMBOL_FONT);
     kit.setTextColour(fg, bg);
-    const int oldH = kit.textAlignH(), oldV = kit.textAlignV(), oldOp = kit.textWriteOp();
-    kit.setTextAlign(alignH, alignV);
-    kit.setTextWriteOp(gx::WRITE_XOR);
-    const bool clip = kit.setTextClipping(true);
-    kit.hideCursor();
-    kit.outChar(x, y, code);
-    kit.showCursor();
-    kit.setTextClipping(clip);
-    kit.setTextAlign(oldH, oldV);
-    kit.setTextWriteOp(oldOp);
+    {
+        gx::DrawStateGuard guard(kit);
+        kit.setTextAlign(alignH, alignV);
+        kit.setTextWriteOp(gx::WRITE_XOR);
+        kit.setTextClipping(true);
+        const gx::CursorHidden hidden(kit);
+        kit.outChar(x, y, code);
+    }
     selectFont(program, TEXT_FONT);
 }
 
@@ -101,10 +99,11 @@ void drawFigure(Program& program, const SpecialRecord& record) {
     const int op = kit.writeOp();
     kit.setWriteOp(gx::WRITE_XOR);
     const bool clip = kit.setGraphicsClipping(true);
-    kit.hideCursor();
-    if (record.kind == KIND_STITCH_PAIR) drawPairFigure(program, record);
-    else if (record.kind == KIND_STITCH) drawStitchFigure(program, record);
-    kit.showCursor();
+    {
+        const gx::CursorHidden hidden(kit);
+        if (record.kind == KIND_STITCH_PAIR) drawPairFigure(program, record);
+        else if (record.kind == KIND_STITCH) drawStitchFigure(program, record);
+    }
     kit.setGraphicsClipping(clip);
     kit.setWriteOp(op);
     kit.setLineStyle(pattern, thickness);

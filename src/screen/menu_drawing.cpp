@@ -110,9 +110,10 @@ void savePullDownArea(Program& program, PullDown& pd) {
     r.x2 = std::min(r.x2, kit.width() - 1);
     r.y2 = std::min(r.y2, kit.height() - 1);
     pd.area = r;
-    kit.hideCursor();
-    pd.saved = kit.saveArea(r.x1, r.y1, r.x2, r.y2);
-    kit.showCursor();
+    {
+        const gx::CursorHidden hidden(kit);
+        pd.saved = kit.saveArea(r.x1, r.y1, r.x2, r.y2);
+    }
     pd.onScreen = false;
 }
 
@@ -139,20 +140,20 @@ void closePullDown(Program& program, PullDown& pd) {
     pd.screenChanged = true;
     if (!pd.onScreen) return;
     gx::Kit& kit = program.kit;
-    kit.hideCursor();
-    kit.restoreArea(pd.saved, pd.area.x1, pd.area.y1);
-    kit.showCursor();
+    {
+        const gx::CursorHidden hidden(kit);
+        kit.restoreArea(pd.saved, pd.area.x1, pd.area.y1);
+    }
     pd.onScreen = false;
 }
 
 void redrawWholeScreen(Program& program) {
     gx::Kit& kit = program.kit;
-    kit.hideCursor();
+    const gx::CursorHidden hidden(kit);
     redrawScreen(program);
     drawMenuBar(program);
     drawStatusRow(program);
     drawBoardContents(program);
-    kit.showCursor();
 }
 
 }  // namespace zib

@@ -127,9 +127,10 @@ void drawLineRecord(Program& program, const LineRecord& line) {
     const PixelPos a = pointToScreen(line.from, program.layout, v);
     const PixelPos b = pointToScreen(line.to, program.layout, v);
     setLineStyle(program, line.style);
-    kit.hideCursor();
-    kit.line(a.x, a.y, b.x, b.y);
-    kit.showCursor();
+    {
+        const gx::CursorHidden hidden(kit);
+        kit.line(a.x, a.y, b.x, b.y);
+    }
     kit.setLineStyle(0xFFFF, 1);
     kit.setGraphicsClipping(wasClipping);
 }
@@ -171,11 +172,10 @@ void drawBoardContents(Program& program) {
 
 void redrawView(Program& program) {
     gx::DrawStateGuard guard(program.kit);
-    program.kit.hideCursor();
+    const gx::CursorHidden hidden(program.kit);
     drawGrid(program);
     drawBoardContents(program);
     drawViewField(program);
-    program.kit.showCursor();
 }
 
 void drawLoop(Program& program, const SpecialRecord& record) {
@@ -194,9 +194,8 @@ void drawLoop(Program& program, const SpecialRecord& record) {
     // Every pixel is plotted once, so that exclusive-or drawing twice removes the loop.
     const std::vector<PixelPos> pixels = loopPixels(pa, pb, l.sqW, l.sqH);
     const int colour = kit.colour();
-    kit.hideCursor();
+    const gx::CursorHidden hidden(kit);
     for (const PixelPos& p : pixels) kit.putPixel(p.x, p.y, colour);
-    kit.showCursor();
 }
 
 std::string nameFieldText(const std::string& dataPath, const std::string& graphName) {
@@ -275,11 +274,14 @@ void scrollView(Program& program, int buttons, int regionCode) {
     repeatWait(program);
 }
 
+// The longest a held arrow waits before the next step.
+constexpr std::uint32_t REPEAT_WAIT_MS = 1000;
+
 void repeatWait(Program& program) {
     gx::Kit& kit = program.kit;
-    kit.startTimer();
+    kit.startTimer(REPEAT_WAIT_MS);
     while (kit.buttons() != 0) {
-        if (kit.timerMillis() >= 1000) break;
+        if (kit.timerMillis() >= REPEAT_WAIT_MS) break;
     }
 }
 

@@ -73,10 +73,6 @@ struct Program {
     ProgramLocation location;
     // The memory pool the budget is taken from, in bytes.
     long memoryPool = 0;
-    // Asked by the main loop before each mouse read: true when the person asked the
-    // host to end the program (closed the window).  The loop then asks "Are you
-    // sure?" as the Exit command does.  Empty for hosts without such a request.
-    std::function<bool()> quitRequested;
     // Messages shown one by one once the menu bar is up at the start (where the
     // last run kept unsaved work), then forgotten.
     std::vector<StartNotice> startNotices;

@@ -18,13 +18,12 @@ constexpr int REPORT_FG = 7, REPORT_BG = 0;
 void showReport(CommandContext& context, int width, int height) {
     Program& program = context.program;
     gx::Kit& kit = program.kit;
-    kit.hideCursor();
+    const gx::CursorHidden hidden(kit);
     kit.clearDisplay(REPORT_BG);
     for (const PlacedText& t : screenReport(program.board().graphName, width, height))
         writeTextAt(program, TEXT_FONT, REPORT_FG, REPORT_BG, t.row, t.col, t.text);
     waitForKeyOrClick(program);
     context.requestRedraw();
-    kit.showCursor();
 }
 
 void printReport(Program& program, int width, int height) {
@@ -59,9 +58,9 @@ DialogResult designAreaCommand(CommandContext& context, int) {
     drawSizeField(program);
     const int width = board.extentRight - board.extentLeft + 1;
     const int height = board.extentBottom - board.extentTop + 1;
-    std::string answer;
-    if (askYesNo(program, prompt_at::PRINT_QUESTION, "Print to printer?", answer) != DialogResult::Done) return DialogResult::Cancelled;
-    if (answer == "Y") printReport(program, width, height);
+    const Answer answer = askYesNo(program, prompt_at::PRINT_QUESTION, "Print to printer?");
+    if (answer == Answer::Cancelled) return DialogResult::Cancelled;
+    if (answer == Answer::Yes) printReport(program, width, height);
     else showReport(context, width, height);
     return DialogResult::Done;
 }

@@ -24,9 +24,8 @@ void storeMoved(Blackboard& board, const MovedGraph& moved) {
 void redrawBoard(Program& program, bool statusRow) {
     redrawView(program);
     if (!statusRow) return;
-    program.kit.hideCursor();
+    const gx::CursorHidden hidden(program.kit);
     drawStatusRow(program);
-    program.kit.showCursor();
 }
 
 }  // namespace
@@ -67,9 +66,7 @@ DialogResult rotateCommand(CommandContext& context, int) {
 
 DialogResult transferGraphCommand(CommandContext& context, int) {
     Program& program = context.program;
-    std::string answer;
-    askYesNo(program, prompt_at::LOWER_LEFT, "Are you sure?", answer);
-    if (answer != "Y") return DialogResult::Cancelled;
+    if (askYesNo(program, prompt_at::LOWER_LEFT, "Are you sure?") != Answer::Yes) return DialogResult::Cancelled;
     const Blackboard& active = program.board();
     Blackboard& other = program.otherBoard();
     switch (checkTransferCapacity(active, other)) {

@@ -86,37 +86,37 @@ void drawOverview(Program& program, OverviewOrigin origin, int background, int a
     // The marks come from the symbol font, written centred on their point; only
     // their dots are written, so they leave the grid and lines around them whole.
     selectFont(program, SYMBOL_FONT);
-    const int alignH = kit.textAlignH(), alignV = kit.textAlignV(), textOp = kit.textWriteOp();
-    kit.setTextAlign(gx::ALIGN_CENTRE, gx::ALIGN_BASELINE);
-    kit.setTextWriteOp(gx::WRITE_REPLACE);
-    kit.setTextFace(gx::FACE_TRANSPARENT);
-    const int raise = displayTraits(program.layout.display).overviewSymbolRaise;
-    for (int i = 0; i <= b.lastSpecial; ++i) {
-        const SpecialRecord& s = b.specials[static_cast<std::size_t>(i)];
-        switch (s.kind) {
-            case KIND_FRENCH_KNOT: {
-                const PixelPos p = overviewPoint(s.from, origin, a);
-                writeMark(program, {p.x + KNOT_MARK_OFFSET.x, p.y + KNOT_MARK_OFFSET.y}, FRENCH_KNOT_MARK,
-                          colourOf(program, -1, s.style));
-                break;
+    {
+        // The text state is the symbol font's own again after the marks.
+        gx::DrawStateGuard guard(kit);
+        kit.setTextAlign(gx::ALIGN_CENTRE, gx::ALIGN_BASELINE);
+        kit.setTextWriteOp(gx::WRITE_REPLACE);
+        kit.setTextFace(gx::FACE_TRANSPARENT);
+        const int raise = displayTraits(program.layout.display).overviewSymbolRaise;
+        for (int i = 0; i <= b.lastSpecial; ++i) {
+            const SpecialRecord& s = b.specials[static_cast<std::size_t>(i)];
+            switch (s.kind) {
+                case KIND_FRENCH_KNOT: {
+                    const PixelPos p = overviewPoint(s.from, origin, a);
+                    writeMark(program, {p.x + KNOT_MARK_OFFSET.x, p.y + KNOT_MARK_OFFSET.y}, FRENCH_KNOT_MARK,
+                              colourOf(program, -1, s.style));
+                    break;
+                }
+                case KIND_STITCH_PAIR:
+                case KIND_STITCH:
+                    kit.setColour(colourOf(program, s.style, -1));
+                    drawOverviewFigure(kit, overviewFigure(s, origin, a));
+                    break;
+                case KIND_SYMBOL:
+                    writeMark(program, overviewSymbolPoint(s.at(), origin, a, raise), SYMBOL_MARK,
+                              colourOf(program, -1, s.symbol()));
+                    break;
+                default:
+                    // Picot stitches and deleted grid lines are not shown.
+                    break;
             }
-            case KIND_STITCH_PAIR:
-            case KIND_STITCH:
-                kit.setColour(colourOf(program, s.style, -1));
-                drawOverviewFigure(kit, overviewFigure(s, origin, a));
-                break;
-            case KIND_SYMBOL:
-                writeMark(program, overviewSymbolPoint(s.at(), origin, a, raise), SYMBOL_MARK,
-                          colourOf(program, -1, s.symbol()));
-                break;
-            default:
-                // Picot stitches and deleted grid lines are not shown.
-                break;
         }
     }
-    kit.setTextFace(gx::FACE_NORMAL);
-    kit.setTextAlign(alignH, alignV);
-    kit.setTextWriteOp(textOp);
     selectFont(program, TEXT_FONT);
 }
 
@@ -128,28 +128,30 @@ DialogResult overviewCommand(CommandContext& context, int) {
     const int fabric = pickScreenColour(program, true);
     if (fabric < 0) return DialogResult::Cancelled;
 
-    kit.hideCursor();
-    if (usesFullColourMode(program)) selectFullColourMode(program);
-    clipToWholeScreen(program);
-    kit.setGraphicsClipping(true);
-    kit.setTextClipping(true);
-    const int a = overviewCellHeight(kit.aspect());
-    kit.showCursor();
+    int a = 0;
+    {
+        const gx::CursorHidden hidden(kit);
+        if (usesFullColourMode(program)) selectFullColourMode(program);
+        clipToWholeScreen(program);
+        kit.setGraphicsClipping(true);
+        kit.setTextClipping(true);
+        a = overviewCellHeight(kit.aspect());
+    }
 
     OverviewOrigin origin;
     for (;;) {
-        kit.hideCursor();
-        drawOverview(program, origin, fabric, a);
-        kit.showCursor();
+        {
+            const gx::CursorHidden hidden(kit);
+            drawOverview(program, origin, fabric, a);
+        }
         const int key = waitForKeyOrClick(program);
         if (key == gx::KEY_NONE || key == gx::KEY_ESCAPE) break;
         OverviewMove move{};
         if (overviewMoveForKey(key, move)) origin = movedOverview(origin, move);
     }
 
-    kit.hideCursor();
+    const gx::CursorHidden hidden(kit);
     selectDisplayMode(program, program.layout.display);
-    kit.showCursor();
     return DialogResult::Done;
 }
 

@@ -120,9 +120,9 @@ DialogResult printerTypeCommand(CommandContext& context, int) {
     const int picked =
         itemChosenInBox(program, 5, 9, 9, 28, selection, {"9 pin dot matrix ", "24 pin dot matrix", "LaserJet II      "});
     if (picked == 1 || picked == 2) {
-        std::string answer;
-        if (askYesNo(program, prompt_at::LOWER_LEFT, "Do you have a wide carriage printer?", answer) != DialogResult::Done) return DialogResult::Cancelled;
-        s.printWidth = answer == "Y" ? Carriage::Wide : Carriage::Normal;
+        const Answer answer = askYesNo(program, prompt_at::LOWER_LEFT, "Do you have a wide carriage printer?");
+        if (answer == Answer::Cancelled) return DialogResult::Cancelled;
+        s.printWidth = answer == Answer::Yes ? Carriage::Wide : Carriage::Normal;
         s.printerDriver = printerKindFromDriver(picked);
     } else if (picked == 3) {
         s.printerDriver = PrinterKind::Laser;
@@ -156,9 +156,9 @@ DialogResult viewStartCommand(CommandContext& context, int) {
 DialogResult printerPortCommand(CommandContext& context, int) {
     Program& program = context.program;
     Settings& s = program.settings;
-    std::string answer;
-    if (askYesNo(program, prompt_at::PRINT_TO_DISK, "Print to disk?", answer) != DialogResult::Done) return DialogResult::Cancelled;
-    if (answer != "Y") {
+    const Answer answer = askYesNo(program, prompt_at::PRINT_TO_DISK, "Print to disk?");
+    if (answer == Answer::Cancelled) return DialogResult::Cancelled;
+    if (answer != Answer::Yes) {
         std::string port = s.printerPort;
         if (inputField(program, prompt_at::PORT_NAME, "Enter new port:", port, "!!!!") != DialogResult::Done || port.empty()) return DialogResult::Cancelled;
         if (!port.empty() && port.back() == ':') port.pop_back();

@@ -168,9 +168,9 @@ TEST_F(AreaCommands, TheListPausesAfter22AreasAndShowsThe23rdOnRowFourOfAFreshPa
     EXPECT_EQ(listAreasCommand(context, 0), DialogResult::Done);
     EXPECT_TRUE(host.scriptDone());
     EXPECT_TRUE(context.redrawRequested) << "the whole screen is drawn again after the list";
-    ASSERT_EQ(host.keyFrames.size(), 2u);
-    const auto& page1 = host.keyFrames[0];
-    const auto& page2 = host.keyFrames[1];
+    ASSERT_EQ(host.keyFrames().size(), 2u);
+    const auto& page1 = host.keyFrames()[0];
+    const auto& page2 = host.keyFrames()[1];
     EXPECT_TRUE(frameShows(page1, 1, 1, "Area list for Graph: FLOWERS", 7, 0));
     EXPECT_TRUE(frameShows(page1, 2, 1, "Name         First Corner    Second Corner         Size", 7, 0));
     EXPECT_TRUE(frameShows(page1, 4, 1, areaListLine(list[0]).left, 7, 0));
@@ -184,16 +184,16 @@ TEST_F(AreaCommands, TheListPausesAfter22AreasAndShowsThe23rdOnRowFourOfAFreshPa
 TEST_F(AreaCommands, AnEmptyListShowsItsHeadingsAndWaitsForAKey) {
     dismiss();
     run(listAreasCommand);
-    ASSERT_EQ(host.keyFrames.size(), 1u);
-    EXPECT_TRUE(frameShows(host.keyFrames[0], 1, 1, "Area list for Graph: ", 7, 0));
-    EXPECT_TRUE(frameShows(host.keyFrames[0], 28, 1, "Hit any key to return", 7, 0));
+    ASSERT_EQ(host.keyFrames().size(), 1u);
+    EXPECT_TRUE(frameShows(host.keyFrames()[0], 1, 1, "Area list for Graph: ", 7, 0));
+    EXPECT_TRUE(frameShows(host.keyFrames()[0], 28, 1, "Hit any key to return", 7, 0));
 }
 
 TEST_F(AreaCommands, TwentyTwoAreasFillOnePage) {
     for (int k = 0; k < 22; ++k) addArea(board(), Area{"A" + std::to_string(k), gp(1, 1, 1), gp(2, 2, 9)});
     dismiss();
     run(listAreasCommand);
-    EXPECT_EQ(host.keyFrames.size(), 1u);
+    EXPECT_EQ(host.keyFrames().size(), 1u);
 }
 
 // --- Shift ----------------------------------------------------------------------------
@@ -229,11 +229,11 @@ TEST_F(ShiftCommand, TheShiftIsShownWhileTheKeysArePressed) {
     shiftWith({gx::KEY_UP, gx::KEY_LEFT, gx::KEY_LEFT, gx::KEY_ESCAPE});
     const std::vector<std::uint8_t> before = pixels();
     run(shiftAreaCommand);
-    ASSERT_EQ(host.keyFrames.size(), 4u);
+    ASSERT_EQ(host.keyFrames().size(), 4u);
     const TextColours c = normalColours(prog());
-    EXPECT_TRUE(frameShows(host.keyFrames[0], 15, 1, SHIFT_HELP, c.fg, c.bg));
-    EXPECT_TRUE(frameShows(host.keyFrames[0], 16, 1, "Area:ROSE       Shift: 0 0      ", c.fg, c.bg));
-    EXPECT_TRUE(frameShows(host.keyFrames[3], 16, 23, "-1-2      ", c.fg, c.bg));
+    EXPECT_TRUE(frameShows(host.keyFrames()[0], 15, 1, SHIFT_HELP, c.fg, c.bg));
+    EXPECT_TRUE(frameShows(host.keyFrames()[0], 16, 1, "Area:ROSE       Shift: 0 0      ", c.fg, c.bg));
+    EXPECT_TRUE(frameShows(host.keyFrames()[3], 16, 23, "-1-2      ", c.fg, c.bg));
     EXPECT_EQ(pixels(), before) << "the rows written on are put back";
 }
 
@@ -394,7 +394,7 @@ TEST_F(AreaCommands, TransferStartsTheOtherBoardWithTheAreaAfterTheQuestion) {
     EXPECT_EQ(run(transferAreaCommand), DialogResult::Cancelled);
     EXPECT_EQ(boardAt(1).lineCount(), 1) << "answered N: nothing moves";
 
-    host.keyFrames.clear();
+    host.clearKeyFrames();
     chooseListed(1, true);
     host.key('y');
     EXPECT_EQ(run(transferAreaCommand), DialogResult::Done);
@@ -403,8 +403,8 @@ TEST_F(AreaCommands, TransferStartsTheOtherBoardWithTheAreaAfterTheQuestion) {
     EXPECT_EQ((std::array<int, 2>{boardAt(1).viewTop, boardAt(1).viewLeft}), (std::array<int, 2>{VIEW + 2, VIEW + 2}));
     EXPECT_EQ(board().lineCount(), 2) << "the active board stays as it was";
     const TextColours c = normalColours(prog());
-    ASSERT_EQ(host.keyFrames.size(), 1u);
-    EXPECT_TRUE(frameShows(host.keyFrames[0], 12, 21, "Transfer area ROSE", c.bg, c.fg));
+    ASSERT_EQ(host.keyFrames().size(), 1u);
+    EXPECT_TRUE(frameShows(host.keyFrames()[0], 12, 21, "Transfer area ROSE", c.bg, c.fg));
 }
 
 TEST_F(AreaCommands, TransferBeyondTheOtherBoardsRoomSaysWhatWasLeftOut) {
@@ -464,10 +464,10 @@ TEST_F(AreaCommands, AnAreaReadFromAFileWithCornersOffTheBoardIsListedShiftedOnl
     EXPECT_EQ(run(viewToAreaCommand), DialogResult::Done);
     EXPECT_EQ(board().viewLeft, 0);
     EXPECT_EQ(board().viewTop, BOARD_ROWS - layout().visibleRows);
-    host.keyFrames.clear();
+    host.clearKeyFrames();
     dismiss();
     run(listAreasCommand);
-    EXPECT_EQ(host.keyFrames.size(), 1u);
+    EXPECT_EQ(host.keyFrames().size(), 1u);
 }
 
 }  // namespace

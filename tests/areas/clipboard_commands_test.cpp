@@ -151,10 +151,10 @@ TEST_F(ClipboardCommands, WhileFollowingTheGhostIsDrawnAtThePointersSquare) {
     const gx::Point p = on(12, 12);
     host.move(p.x, p.y).move(p.x, p.y).move(p.x, p.y).move(p.x, p.y);
     host.key(gx::KEY_ESCAPE);
-    host.keyFrames.clear();
+    host.clearKeyFrames();
     run(pasteClipboardCommand);
-    ASSERT_EQ(host.keyFrames.size(), 1u);
-    const auto& frame = host.keyFrames[0];
+    ASSERT_EQ(host.keyFrames().size(), 1u);
+    const auto& frame = host.keyFrames()[0];
     const gx::Point mid = on(15, 13);
     const int w = prog().kit.width();
     EXPECT_EQ(frame[static_cast<std::size_t>(mid.y * w + mid.x)], layout().highlightColour);

@@ -167,16 +167,38 @@ TEST_F(MainLoopTest, TheRightButtonOnAnArrowMovesAWholeView) {
 }
 
 TEST_F(MainLoopTest, ClosingTheWindowAsksFirst) {
-    bool closed = true;
-    prog().quitRequested = [&closed] { return std::exchange(closed, false); };
-    host.key('N');
+    host.close().key('N');
     runUntilScriptEnds();  // answered no: the loop goes on until the script ends
-    EXPECT_FALSE(closed);
-    closed = true;
+    EXPECT_TRUE(host.scriptDone());
     host = TestHost();
-    host.key('Y');
+    host.close().key('Y');
     host.idleReadsAllowed = 200;
     EXPECT_NO_THROW(zib::runMainLoop(prog()));
+}
+
+// A close request made while a tool waits (the line tool's rubber band following
+// the pointer) is asked at once: "n" leaves the band and the screen as they were
+// and the tool goes on; "y" ends the loop from inside the tool.
+TEST_F(MainLoopTest, ClosingWhileAToolWaitsIsAskedAtOnce) {
+    const auto empty = pixels();
+    const int x2 = gridX() + 3 * 18;
+    clickAt(gridX(), gridY());  // the line tool's band starts
+    host.move(x2, gridY()).move(x2, gridY());
+    host.close().key('N');
+    host.move(x2, gridY()).rclick(x2, gridY());  // the band is cancelled
+    runUntilScriptEnds();
+    EXPECT_TRUE(host.scriptDone());
+    EXPECT_EQ(prog().board().lastLine, -1);
+    EXPECT_EQ(pixels(), empty);
+
+    host = TestHost();
+    clickAt(gridX(), gridY());
+    host.move(x2, gridY()).move(x2, gridY());
+    host.close().key('Y');
+    host.idleReadsAllowed = 200;
+    EXPECT_NO_THROW(zib::runMainLoop(prog()));
+    EXPECT_TRUE(host.scriptDone());
+    EXPECT_EQ(prog().board().lastLine, -1);
 }
 
 // Between presses the loop takes Ctrl+Z and Ctrl+Y: the line drawn goes and comes

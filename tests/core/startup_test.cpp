@@ -285,27 +285,22 @@ class TypeAheadHost : public zibtest::TestHost {
     }
 
 public:
-    int pollKey() override {
-        if (!typedAhead.empty()) {
-            const int k = typedAhead.front();
-            typedAhead.erase(typedAhead.begin());
-            ++typedAheadTaken;
-            return k;
-        }
-        return guarded([&] { return TestHost::pollKey(); });
+    void pump(gx::InputQueue& input) override {
+        catchUp(input);
+        guarded([&] { TestHost::pump(input); });
     }
-    int buttons() override {
-        return guarded([&] { return TestHost::buttons(); });
-    }
-    gx::Point pointer() override {
-        return guarded([&] { return TestHost::pointer(); });
+    void catchUp(gx::InputQueue& input) override {
+        for (const int k : typedAhead) input.pushKey(k);
+        typedAhead.clear();
     }
     std::uint32_t millis() override {
         return guarded([&] { return TestHost::millis(); });
     }
-    void discardKeys() override { typedAhead.clear(); }
+    // Keys taken beyond the script's `scripted` ones.
+    int typedAheadTaken(int scripted = 1) const {
+        return input() == nullptr ? 0 : static_cast<int>(input()->keysTaken()) - scripted;
+    }
     std::vector<int> typedAhead;
-    int typedAheadTaken = 0;
 };
 
 // Runs start-up with the build's own program files until it ends or its script runs out.
@@ -340,7 +335,7 @@ TEST(StartupTypeAhead, KeysTypedBeforeAMessageDoNotAnswerIt) {
         runUntilStopped(p);
         ASSERT_FALSE(host.console.empty());
         EXPECT_NE(std::find(host.console.begin(), host.console.end(), c.message), host.console.end());
-        EXPECT_EQ(host.typedAheadTaken, 0) << "type-ahead answered the message";
+        EXPECT_EQ(host.typedAheadTaken(), 0) << "type-ahead answered the message";
         EXPECT_TRUE(host.scriptDone()) << "the message waited for the key given after it";
     }
     zibtest::removeTestDirectory(dir);
@@ -406,7 +401,7 @@ TEST_F(StartupTest, BannerStaysTwoSecondsUnlessAKeyIsPressed) {
     runUntilStopped(p);
     const auto& px = p.kit.screen().pixels();
     EXPECT_EQ(std::vector<std::uint8_t>(px.begin(), px.begin() + 640 * 14), noKeyEarly);
-    EXPECT_EQ(early.typedAheadTaken, 0);
+    EXPECT_EQ(early.typedAheadTaken(0), 0);
 }
 
 }  // namespace

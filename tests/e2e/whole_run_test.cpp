@@ -87,7 +87,6 @@ std::string scriptOf(const std::vector<Step>& steps) {
     return text + "shot end.png\n";
 }
 
-const fs::path PROGRAM_TOOLS = fs::path(ZIB_SOURCE_DIR) / "tests" / "e2e" / "tools";
 // The system's Python, which Debian's python3-xlib is installed for (a python3
 // earlier on the PATH may be another one).
 constexpr const char* DEBIAN_PYTHON = "/usr/bin/python3";
@@ -280,7 +279,7 @@ TEST_F(WholeRun, TheInstalledProgramInItsWindowDoesWhatTheHeadlessRunDoes) {
     }
 
     // Closed as a window manager's close button closes it, and "Y" answered.
-    run({DEBIAN_PYTHON, (PROGRAM_TOOLS / "close_window.py").string(), window});
+    run({DEBIAN_PYTHON, ZIB_X_CLIENT, "close", window});
     std::this_thread::sleep_for(500ms);
     ASSERT_TRUE(zib.running()) << "the window closed without asking: " << zib.err();
     run({"xdotool", "type", "Y"});

@@ -4,7 +4,8 @@
 // Ctrl+C (SDL's dummy video driver, asked for by name); the next start naming the
 // work a rescue kept; and, under Xvfb with real pointer events, a line drawn in
 // the window and kept in a recovery file when the program is told to end, also
-// while it prints to a spooler that does not read, where Q stops the job at once.
+// while it prints to a spooler that does not read, where Q stops the job at once,
+// and the close button's message (sent by a small X client) asking every time.
 #include <algorithm>
 #include <chrono>
 #include <string>
@@ -237,6 +238,33 @@ protected:
         const std::string t = xdotool({"getwindowname", window});
         return t.substr(0, t.find('\n'));
     }
+    // The small X client beside this file, run by the system's Python, where
+    // Debian's python3-xlib is: close messages, focus, and a digest of the
+    // window's pixels.
+    static std::string python() { return ::access("/usr/bin/python3", X_OK) == 0 ? "/usr/bin/python3" : "python3"; }
+    static bool xClientUsable() {
+        int status = 0;
+        e2e::capture({python(), "-c", "import Xlib"}, {}, status);
+        return status == 0;
+    }
+    std::string xClient(std::vector<std::string> args) {
+        args.insert(args.begin(), {python(), ZIB_X_CLIENT});
+        int status = 0;
+        const std::string out = e2e::capture(args, {{"DISPLAY", x.display()}}, status);
+        EXPECT_EQ(status, 0) << args[2];
+        return out.substr(0, out.find('\n'));
+    }
+    std::string picture() { return xClient({"picture", window}); }
+    // Whether the window's picture becomes other than (or again the same as)
+    // `picture` within `limit`.
+    bool pictureBecomes(const std::string& shown, bool same, std::chrono::milliseconds limit) {
+        const auto end = std::chrono::steady_clock::now() + limit;
+        do {
+            if ((picture() == shown) == same) return true;
+            std::this_thread::sleep_for(100ms);
+        } while (std::chrono::steady_clock::now() < end);
+        return false;
+    }
 
     // The window program under the virtual display, with the extra environment.
     Launch windowLaunch(const std::vector<std::pair<std::string, std::string>>& env = {}) {
@@ -283,6 +311,43 @@ TEST_F(RealWindow, ALineDrawnWithThePointerIsKeptWhenTheProgramIsToldToEnd) {
     EXPECT_EQ(zibtest::readBytes(kept), e2e::vga::graphFile({{0, 0, 8, 0}}));
     EXPECT_NE(run.err().find("kept in " + kept.string()), std::string::npos) << run.err();
     EXPECT_EQ(zibtest::readText(run.workDir / ".zib-rescued"), "RESCUE01.SPL\t1\t\n");
+}
+
+// A close button's message (WM_DELETE_WINDOW, sent by a small X client as a window
+// manager would) asks "Are you sure?" every time, whether the window has the input
+// focus or not; "n" leaves the picture as it was, "y" ends the program.
+TEST_F(RealWindow, EveryCloseRequestAsksWithOrWithoutTheFocus) {
+    if (!xClientUsable()) GTEST_SKIP() << "python3-xlib is not installed";
+    e2e::Running run = e2e::startZib(windowLaunch());
+    ASSERT_TRUE(findWindow(run.pid)) << run.err();
+    std::this_thread::sleep_for(3s);  // the banner
+    ASSERT_TRUE(run.running()) << run.err();
+    moveTo(320, 240);
+    const std::string idle = picture();
+    for (int round = 0; round < 6; ++round) {
+        const bool focused = round % 2 == 0;
+        SCOPED_TRACE(::testing::Message() << "close request " << round + 1 << (focused ? " with" : " without")
+                                          << " the focus");
+        if (focused) xClient({"focus", window});
+        xClient(focused ? std::vector<std::string>{"close", window} : std::vector<std::string>{"close", window, "--unfocus"});
+        ASSERT_TRUE(pictureBecomes(idle, false, 3s)) << "the close request was not asked about";
+        ASSERT_TRUE(run.running());
+        xClient({"focus", window});
+        xdotool({"key", "n"});
+        ASSERT_TRUE(pictureBecomes(idle, true, 3s)) << "the question did not go on \"n\"";
+    }
+    // While a tool waits for its second click, the question comes at once too.
+    using e2e::vga::GRID_LEFT, e2e::vga::GRID_TOP, e2e::vga::SQ;
+    clickAt(GRID_LEFT + 2 * SQ + SQ / 2, GRID_TOP + 3 * SQ + SQ / 2);
+    moveTo(GRID_LEFT + 6 * SQ + SQ / 2, GRID_TOP + 3 * SQ + SQ / 2);
+    std::this_thread::sleep_for(300ms);
+    const std::string band = picture();
+    ASSERT_NE(band, idle);
+    xClient({"close", window, "--unfocus"});
+    ASSERT_TRUE(pictureBecomes(band, false, 3s)) << "the close request was not asked about during the line tool";
+    xClient({"focus", window});
+    xdotool({"key", "y"});
+    EXPECT_EQ(run.waitFor(5s), 0) << run.err();
 }
 
 TEST_F(RealWindow, ABeepWithoutASoundDevicePrintsNothing) {

@@ -16,7 +16,7 @@ constexpr int SQ = 18;
 
 struct Reference {
     ResolveStatus status = ResolveStatus::Add;
-    int changed = 0;
+    bool changed = false;
 };
 
 int running(PixelPos p, bool horizontal) { return horizontal ? p.x : p.y; }
@@ -54,13 +54,13 @@ Reference slowResolve(Blackboard& board, ResolveMode mode, LineRecord& n) {
             if (a < u1 && a < running(geometricPosition(n.from, SQ, SQ), horizontal)) n.from = low;
             if (b > u2 && b > running(geometricPosition(n.to, SQ, SQ), horizontal)) n.to = high;
             removeLine(board, i);
-            out.changed = 1;
+            out.changed = true;
             continue;
         }
         if (a >= u1 && b <= u2) {
             if (mode == ResolveMode::NewWins) {
                 removeLine(board, i);
-                out.changed = 1;
+                out.changed = true;
                 continue;
             }
             out.status = ResolveStatus::Dropped;
@@ -76,7 +76,7 @@ Reference slowResolve(Blackboard& board, ResolveMode mode, LineRecord& n) {
             else n.from = high;
             continue;
         }
-        out.changed = 1;
+        out.changed = true;
         if (a < u1 && b > u2) {
             const LineRecord piece{n.to, high, l.style};
             high = n.from;

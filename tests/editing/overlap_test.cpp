@@ -50,7 +50,7 @@ struct Case {
     std::vector<OverlapAnswer> answers;
     std::vector<OverlapQuestion> expectAsked;
     int status;
-    int changed;
+    bool changed;
     LineRecord expectNew;             // the new line as it comes back (when status 3)
     std::vector<LineRecord> expectOld;  // the board after the call
 };
@@ -172,7 +172,7 @@ TEST(Resolver, NoRoomForSplitRefusesAndKeepsOldLine) {
     const OverlapOutcome out = resolveOverlaps(board, ResolveMode::NewWins, added, -1, SQ, SQ);
     EXPECT_EQ(out.status, ResolveStatus::Dropped);
     EXPECT_TRUE(out.noRoom);
-    EXPECT_EQ(out.changed, 0);
+    EXPECT_FALSE(out.changed);
     EXPECT_EQ(linesOf(board), std::vector<LineRecord>{old});
 }
 
@@ -221,7 +221,7 @@ TEST(Resolver, ReportsErasedAndRedrawnOldLines) {
     Blackboard board = boardWith({keep, covered, partial});
     LineRecord added = ln(pt(2, 5), pt(9, 5), 5);
     const OverlapOutcome out = resolveOverlaps(board, ResolveMode::NewWins, added, -1, SQ, SQ);
-    EXPECT_EQ(out.changed, 1);
+    EXPECT_TRUE(out.changed);
     EXPECT_EQ(out.erased, (std::vector<LineRecord>{partial, covered}));
     EXPECT_EQ(out.drawn, (std::vector<LineRecord>{ln(pt(9, 5), pt(12, 5), 4)}));
     EXPECT_EQ(linesOf(board), (std::vector<LineRecord>{keep, ln(pt(9, 5), pt(12, 5), 4)}));

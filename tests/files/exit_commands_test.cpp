@@ -41,18 +41,18 @@ TEST_F(ExitNote, TheMessageRowNamesEachBoardWithUnsavedChanges) {
         prog().boards[1].graphName = c.name2;
         EXPECT_EQ(zib::unsavedBoardsNote(prog()), c.note);
         const auto before = pixels();
-        host.keyFrames.clear();
+        host.clearKeyFrames();
         host.key('N');
         EXPECT_FALSE(zib::confirmExit(prog()));
-        ASSERT_EQ(host.keyFrames.size(), 1u);
+        ASSERT_EQ(host.keyFrames().size(), 1u);
         if (*c.note != '\0') {
-            EXPECT_TRUE(messageRowShows(prog(), host.keyFrames[0], c.note));
+            EXPECT_TRUE(messageRowShows(prog(), host.keyFrames()[0], c.note));
         } else {
             // The message row is left as it was.
             const int row = layout().visibleRows - 4;
             const gx::Rect r = zib::textCellRect(prog(), row, 1, row, 80);
             for (int x = r.x1; x <= r.x2; x += 3)
-                ASSERT_EQ(host.keyFrames[0][static_cast<std::size_t>(r.y1 + 5) * 640 + static_cast<std::size_t>(x)],
+                ASSERT_EQ(host.keyFrames()[0][static_cast<std::size_t>(r.y1 + 5) * 640 + static_cast<std::size_t>(x)],
                           before[static_cast<std::size_t>(r.y1 + 5) * 640 + static_cast<std::size_t>(x)]);
         }
         // The question and the note leave the screen as it was.

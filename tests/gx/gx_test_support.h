@@ -13,7 +13,8 @@
 namespace gxtest {
 
 // A scripted host that also counts presents and remembers the frame buffer and
-// cursor visibility each present was given.
+// cursor visibility each present was given, and logs presents ('P') and reads
+// of the host's input ('R') in their order.
 class RecordingHost : public zibtest::TestHost {
 public:
     void present(const gx::Screen& screen, bool cursorVisible) override {
@@ -22,17 +23,9 @@ public:
         if (keepFrames) frames.push_back(screen.pixels());
         log.push_back('P');
     }
-    int buttons() override {
-        log.push_back('B');
-        return TestHost::buttons();
-    }
-    gx::Point pointer() override {
-        log.push_back('M');
-        return TestHost::pointer();
-    }
-    int pollKey() override {
-        log.push_back('K');
-        return TestHost::pollKey();
+    void pump(gx::InputQueue& input) override {
+        log.push_back('R');
+        TestHost::pump(input);
     }
 
     int presents = 0;

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "gx_test_support.h"
 #include "platform/gx/keys.h"
 #include "platform/gx/kit.h"
@@ -188,9 +190,10 @@ TEST_F(GxSaveArea, FarAwayBoxesAndMalformedAreasDoNotReachOutsideTheBuffer) {
 TEST(GxTimer, CountsHostMillisecondsSinceTheStart) {
     RecordingHost host;
     Kit kit(host);
-    host.wait(1000);
+    host.wait(1000).key('x').wait(250).key('y');
+    kit.waitKey();  // the first wait passes
     kit.startTimer();
-    host.wait(250);
+    kit.waitKey();  // and the second
     const std::uint32_t t = kit.timerMillis();
     EXPECT_GE(t, 250U);
     EXPECT_LT(t, 260U);
@@ -233,7 +236,7 @@ TEST(GxMouse, ReadsPresentTheScreenFirst) {
     EXPECT_FALSE(host.lastCursorVisible);
     EXPECT_EQ(kit.pollKey(), 'q');
     EXPECT_EQ(kit.pollKey(), gx::KEY_NONE);
-    EXPECT_EQ(host.log, "PMPBPKPK");
+    EXPECT_EQ(host.log, "PRPRPRPR");
 }
 
 TEST(GxMouse, ThePointerStaysOnTheScreen) {
@@ -267,31 +270,83 @@ TEST(GxKeyboard, WaitKeyPollsUntilAKeyArrives) {
     EXPECT_EQ(host.beeps, 1);
 }
 
-TEST(GxState, GuardRestoresTheDrawingState) {
+// Every part of the drawing state, as one comparable value.
+struct DrawingState {
+    int colour, background, op, thickness, fillPattern, fillColour;
+    std::uint16_t pattern;
+    bool gclip, tclip;
+    gx::Rect gregion, tregion;
+    const gx::Font* font;
+    int fg, bg, alignH, alignV, textOp, face;
+    bool operator==(const DrawingState&) const = default;
+};
+
+DrawingState stateOf(const Kit& k) {
+    return {k.colour(), k.background(), k.writeOp(), k.lineThickness(), k.fillPattern(), k.fillColour(),
+            k.linePattern(), k.graphicsClipping(), k.textClipping(), k.clipRegion(), k.textClipRegion(), k.font(),
+            k.textForeground(), k.textBackground(), k.textAlignH(), k.textAlignV(), k.textWriteOp(), k.textFace()};
+}
+
+void setState(Kit& k, const gx::Font* font, int n) {
+    k.setColour(n);
+    k.setBackground(n + 1);
+    k.setWriteOp(n % 2 == 0 ? gx::WRITE_REPLACE : gx::WRITE_XOR);
+    k.setLineStyle(static_cast<std::uint16_t>(0x0F0F * n), n % 4 + 1);
+    k.setFillStyle(n, n + 2);
+    k.setGraphicsClipping(n % 2 == 0);
+    k.setTextClipping(n % 2 != 0);
+    k.setClipRegion(n, n + 1, 100 + n, 200 + n);
+    k.setTextClipRegion(2 * n, n, 300 + n, 100 + n);
+    k.selectFont(font);
+    k.setTextColour(n + 3, n + 4);
+    k.setTextAlign(n % 2 == 0 ? gx::ALIGN_LEFT : gx::ALIGN_CENTRE, n % 2 == 0 ? gx::ALIGN_TOP : gx::ALIGN_BASELINE);
+    k.setTextWriteOp(n % 2 == 0 ? gx::WRITE_XOR : gx::WRITE_REPLACE);
+    k.setTextFace(n % 2 == 0 ? gx::FACE_NORMAL : gx::FACE_TRANSPARENT);
+}
+
+TEST(GxState, GuardRestoresTheWholeDrawingStateHoweverTheScopeIsLeft) {
     RecordingHost host;
     Kit kit(host);
-    kit.setColour(3);
-    kit.setBackground(4);
-    kit.setWriteOp(gx::WRITE_REPLACE);
-    kit.setLineStyle(0xF0F0, 2);
-    kit.setGraphicsClipping(true);
-    kit.setTextClipping(false);
+    ASSERT_EQ(kit.selectDisplay(DisplayType::Vga640x480x16), 0);
+    const gx::Font one = gx::builtinFont8x8(), two = gx::builtinFont8x8();
+    setState(kit, &one, 2);
+    const DrawingState before = stateOf(kit);
     {
         gx::DrawStateGuard guard(kit);
-        kit.setColour(9);
-        kit.setBackground(1);
-        kit.setWriteOp(gx::WRITE_XOR);
-        kit.setLineStyle(0x1234, 4);
-        EXPECT_TRUE(kit.setGraphicsClipping(false));
-        EXPECT_FALSE(kit.setTextClipping(true));
+        setState(kit, &two, 5);
+        ASSERT_NE(stateOf(kit), before);  // every part changed in the scope
     }
-    EXPECT_EQ(kit.colour(), 3);
-    EXPECT_EQ(kit.background(), 4);
-    EXPECT_EQ(kit.writeOp(), gx::WRITE_REPLACE);
-    EXPECT_EQ(kit.linePattern(), 0xF0F0);
-    EXPECT_EQ(kit.lineThickness(), 2);
-    EXPECT_TRUE(kit.graphicsClipping());
-    EXPECT_FALSE(kit.textClipping());
+    EXPECT_EQ(stateOf(kit), before);
+    try {
+        gx::DrawStateGuard guard(kit);
+        setState(kit, &two, 7);
+        throw std::runtime_error("a failure in the middle of drawing");
+    } catch (const std::runtime_error&) {
+    }
+    EXPECT_EQ(stateOf(kit), before);
+}
+
+TEST(GxMouse, TheCursorIsHiddenWhileTheGuardLivesHoweverTheScopeIsLeft) {
+    RecordingHost host;
+    Kit kit(host);
+    ASSERT_EQ(kit.selectDisplay(DisplayType::Vga640x480x16), 0);
+    kit.initMouse();
+    kit.showCursor();
+    {
+        const gx::CursorHidden hidden(kit);
+        EXPECT_FALSE(kit.cursorVisible());
+        {
+            const gx::CursorHidden again(kit);
+        }
+        EXPECT_FALSE(kit.cursorVisible());  // nested: still hidden
+    }
+    EXPECT_TRUE(kit.cursorVisible());
+    try {
+        const gx::CursorHidden hidden(kit);
+        throw std::runtime_error("a failure while the cursor is hidden");
+    } catch (const std::runtime_error&) {
+    }
+    EXPECT_TRUE(kit.cursorVisible());
 }
 
 TEST(GxState, ClippingSettersReturnThePreviousStateAndRegionsAreOrdered) {

@@ -238,7 +238,7 @@ TEST_F(GxText, InputFieldEditsByItsMask) {
         // Every key read goes through a present, so a waiting field sleeps.
         EXPECT_GE(keys.presents, static_cast<int>(c.keys.size()));
         EXPECT_EQ(std::count(keys.log.begin(), keys.log.end(), 'P'),
-                  std::count(keys.log.begin(), keys.log.end(), 'K'));
+                  std::count(keys.log.begin(), keys.log.end(), 'R'));
     }
 }
 

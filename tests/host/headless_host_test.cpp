@@ -81,10 +81,12 @@ TEST(EventScriptParse, LinesExpandIntoEvents) {
     EXPECT_EQ(s.events[8].name, "one.png");
 }
 
+// The host under a kit, whose reads take what the host feeds into its queue.
 struct Runner {
     explicit Runner(const std::string& text) : host(parsed(text), {}, errors) {}
     std::ostringstream errors;
     HeadlessHost host;
+    gx::Kit kit{host};
 };
 
 int finishStatus(const std::function<void()>& f) {
@@ -98,22 +100,22 @@ int finishStatus(const std::function<void()>& f) {
 
 TEST(HeadlessHost, KeyLinesWaitForAKeyReadAndMouseLinesForAMouseRead) {
     Runner r("key x\nmove 5 6\n");
-    EXPECT_EQ(r.host.buttons(), 0);  // a mouse read does not take a key line
-    EXPECT_EQ(r.host.pointer(), (gx::Point{0, 0}));
+    EXPECT_EQ(r.kit.buttons(), 0);  // a mouse read does not take a key line
+    EXPECT_EQ(r.kit.pointer(), (gx::Point{0, 0}));
     EXPECT_EQ(r.host.linesLeft(), 2);
-    EXPECT_EQ(r.host.pollKey(), 'x');
-    EXPECT_EQ(r.host.pollKey(), -1);  // nor a key read a mouse line
-    EXPECT_EQ(r.host.pointer(), (gx::Point{5, 6}));
+    EXPECT_EQ(r.kit.pollKey(), 'x');
+    EXPECT_EQ(r.kit.pollKey(), -1);  // nor a key read a mouse line
+    EXPECT_EQ(r.kit.pointer(), (gx::Point{5, 6}));
     EXPECT_EQ(r.host.linesLeft(), 0);
-    EXPECT_EQ(finishStatus([&] { r.host.pollKey(); }), EXIT_SCRIPT_DONE);
+    EXPECT_EQ(finishStatus([&] { r.kit.pollKey(); }), EXIT_SCRIPT_DONE);
 }
 
 TEST(HeadlessHost, ClickIsTakenOneEventPerRead) {
     Runner r("click 7 8\n");
-    EXPECT_EQ(r.host.pointer(), (gx::Point{7, 8}));
+    EXPECT_EQ(r.kit.pointer(), (gx::Point{7, 8}));
     EXPECT_EQ(r.host.linesLeft(), 1);  // the line is taken when its release is
-    EXPECT_EQ(r.host.buttons(), 1);
-    EXPECT_EQ(r.host.buttons(), 0);
+    EXPECT_EQ(r.kit.buttons(), 1);
+    EXPECT_EQ(r.kit.buttons(), 0);
     EXPECT_EQ(r.host.linesLeft(), 0);
 }
 
@@ -125,8 +127,8 @@ TEST(HeadlessHost, APressTakenByAPointerReadIsSeenByTheNextButtonsRead) {
     std::vector<int> seen;
     finishStatus([&] {
         for (int i = 0; i < 20; ++i) {
-            r.host.pointer();
-            seen.push_back(r.host.buttons());
+            r.kit.pointer();
+            seen.push_back(r.kit.buttons());
         }
     });
     int presses = 0;
@@ -138,10 +140,10 @@ TEST(HeadlessHost, APressTakenByAPointerReadIsSeenByTheNextButtonsRead) {
     // A buttons read that reports a change takes no line, and the order of the lines
     // is kept.
     Runner q("press left\nrelease left\n");
-    EXPECT_EQ(q.host.pointer(), (gx::Point{0, 0}));
-    EXPECT_EQ(q.host.buttons(), 1);
+    EXPECT_EQ(q.kit.pointer(), (gx::Point{0, 0}));
+    EXPECT_EQ(q.kit.buttons(), 1);
     EXPECT_EQ(q.host.linesLeft(), 1);
-    EXPECT_EQ(q.host.buttons(), 0);
+    EXPECT_EQ(q.kit.buttons(), 0);
     EXPECT_EQ(q.host.linesLeft(), 0);
 }
 
@@ -149,10 +151,10 @@ TEST(HeadlessHost, VirtualClockAdvancesPerReadAndWaitsHoldTheNextLine) {
     Runner r("wait 1000\nkey a\n");
     const std::uint32_t t0 = r.host.millis();
     EXPECT_EQ(r.host.millis(), t0 + 1);
-    EXPECT_EQ(r.host.buttons(), 0);  // takes the wait at t0 + 2
+    EXPECT_EQ(r.kit.buttons(), 0);  // takes the wait at t0 + 2
     // The key is held back until 1000 ms have passed, whichever reads pass them.
     int keyReads = 0;
-    while (r.host.pollKey() != 'a') {
+    while (r.kit.pollKey() != 'a') {
         ++keyReads;
         r.host.millis();
     }
@@ -168,7 +170,7 @@ TEST(HeadlessHost, AButtonHeldThroughAWaitIsSeenHeldAllTheTime) {
     std::uint32_t firstDown = 0, lastDown = 0;
     const int status = finishStatus([&] {
         for (;;) {
-            if (r.host.buttons() == 1) {
+            if (r.kit.buttons() == 1) {
                 if (firstDown == 0) firstDown = r.host.clock();
                 lastDown = r.host.clock();
             }
@@ -184,7 +186,7 @@ TEST(HeadlessHost, ALongWaitIsNoStallAndAFinalWaitRunsOut) {
     long reads = 0;
     const int status = finishStatus([&] {
         for (;;) {
-            r.host.pollKey();
+            r.kit.pollKey();
             ++reads;
         }
     });
@@ -195,9 +197,9 @@ TEST(HeadlessHost, ALongWaitIsNoStallAndAFinalWaitRunsOut) {
 
 TEST(HeadlessHost, StallsAfterTwoHundredThousandIdleReads) {
     Runner r("# nothing\nmove 1 1\nkey q\n");
-    EXPECT_EQ(r.host.pointer(), (gx::Point{1, 1}));
+    EXPECT_EQ(r.kit.pointer(), (gx::Point{1, 1}));
     int status = finishStatus([&] {
-        for (long i = 0; i < STALL_READS + 10; ++i) r.host.buttons();
+        for (long i = 0; i < STALL_READS + 10; ++i) r.kit.buttons();
     });
     EXPECT_EQ(status, EXIT_SCRIPT_STALLED);
     EXPECT_EQ(r.errors.str(), "script stalled at line 3\n");
@@ -207,7 +209,7 @@ TEST(HeadlessHost, StallsAfterTwoHundredThousandIdleReads) {
 TEST(HeadlessHost, EmptyScriptEndsAtTheFirstRead) {
     Runner r("");
     EXPECT_NO_THROW(r.host.millis());
-    EXPECT_EQ(finishStatus([&] { r.host.buttons(); }), EXIT_SCRIPT_DONE);
+    EXPECT_EQ(finishStatus([&] { r.kit.buttons(); }), EXIT_SCRIPT_DONE);
 }
 
 TEST(HeadlessHost, ShotWritesTheFrameBufferInItsPalette) {
@@ -221,7 +223,8 @@ TEST(HeadlessHost, ShotWritesTheFrameBufferInItsPalette) {
     screen.palette()[5] = {10, 20, 30};
     screen.set(2, 1, 5);
     host.present(screen, true);
-    host.pollKey();
+    gx::InputQueue input;
+    EXPECT_EQ(finishStatus([&] { host.pump(input); }), EXIT_SCRIPT_DONE);  // the shot was the last line
     ASSERT_TRUE(fs::exists(dir / "a.png")) << errors.str();
 
     png_image image{};

@@ -54,6 +54,7 @@ protected:
     // Lets the frame interval pass, so that a present may draw.
     void settle(bool cursor = true) {
         SDL_Delay(20);
+        host->pump(input);
         host->present(screen, cursor);
     }
     static void motion(int x, int y) {
@@ -72,8 +73,32 @@ protected:
         push(e);
     }
 
+    // Reads as the kit makes them: the host pushes what arrived, the queue's
+    // rules decide what the read sees.
+    int buttons() {
+        host->pump(input);
+        return input.takeButtons();
+    }
+    gx::Point pointer() {
+        host->pump(input);
+        return input.takePointer();
+    }
+    int pollKey() {
+        host->pump(input);
+        return input.takeKey();
+    }
+    void discardKeys() {
+        host->pump(input);
+        input.discardTypedKeys();
+    }
+    bool closeRequested() {
+        host->pump(input);
+        return input.takeCloseRequest();
+    }
+
     std::unique_ptr<SdlHost> host;
     gx::Screen screen;
+    gx::InputQueue input;
 };
 
 TEST_F(SdlHostTest, PressAndReleaseArrivingTogetherAreSeenByTwoButtonReads) {
@@ -82,19 +107,19 @@ TEST_F(SdlHostTest, PressAndReleaseArrivingTogetherAreSeenByTwoButtonReads) {
     button(true, SDL_BUTTON_LEFT, 480, 360);
     button(false, SDL_BUTTON_LEFT, 480, 360);
     host->present(screen, true);
-    EXPECT_EQ(host->pointer(), (gx::Point{320, 240}));  // the middle of the window
-    EXPECT_EQ(host->pointer(), (gx::Point{320, 240}));  // a pointer read leaves the press
-    EXPECT_EQ(host->buttons(), 1);
-    EXPECT_EQ(host->buttons(), 0);
+    EXPECT_EQ(pointer(), (gx::Point{320, 240}));  // the middle of the window
+    EXPECT_EQ(pointer(), (gx::Point{320, 240}));  // a pointer read leaves the press
+    EXPECT_EQ(buttons(), 1);
+    EXPECT_EQ(buttons(), 0);
     button(true, SDL_BUTTON_RIGHT, 0, 0);
     host->present(screen, true);
-    EXPECT_EQ(host->buttons(), 2);
-    EXPECT_EQ(host->pointer(), (gx::Point{0, 0}));
+    EXPECT_EQ(buttons(), 2);
+    EXPECT_EQ(pointer(), (gx::Point{0, 0}));
 }
 
 TEST_F(SdlHostTest, APressAfterAnUnreadMoveWaitsForThePointerRead) {
     host->present(screen, true);
-    EXPECT_EQ(host->pointer(), (gx::Point{0, 0}));
+    EXPECT_EQ(pointer(), (gx::Point{0, 0}));
     // The move and the click arrive between the program's pointer read and its
     // buttons read: that buttons read must not report the press, or the press would
     // be taken at the old position.
@@ -102,19 +127,19 @@ TEST_F(SdlHostTest, APressAfterAnUnreadMoveWaitsForThePointerRead) {
     button(true, SDL_BUTTON_LEFT, 560, 140);
     button(false, SDL_BUTTON_LEFT, 560, 140);
     host->present(screen, true);
-    EXPECT_EQ(host->buttons(), 0);
-    EXPECT_EQ(host->pointer(), (gx::Point{400, 20}));
-    EXPECT_EQ(host->buttons(), 1);
-    EXPECT_EQ(host->pointer(), (gx::Point{400, 20}));
-    EXPECT_EQ(host->buttons(), 0);
+    EXPECT_EQ(buttons(), 0);
+    EXPECT_EQ(pointer(), (gx::Point{400, 20}));
+    EXPECT_EQ(buttons(), 1);
+    EXPECT_EQ(pointer(), (gx::Point{400, 20}));
+    EXPECT_EQ(buttons(), 0);
 
     // A loop that reads only the buttons still sees the press, one read later.
     motion(180, 520);
     button(true, SDL_BUTTON_LEFT, 180, 520);
     host->present(screen, true);
-    EXPECT_EQ(host->buttons(), 0);
-    EXPECT_EQ(host->buttons(), 1);
-    EXPECT_EQ(host->pointer(), (gx::Point{20, 400}));
+    EXPECT_EQ(buttons(), 0);
+    EXPECT_EQ(buttons(), 1);
+    EXPECT_EQ(pointer(), (gx::Point{20, 400}));
 }
 
 TEST_F(SdlHostTest, PointerIsMappedThroughTheFourByThreePicture) {
@@ -123,10 +148,10 @@ TEST_F(SdlHostTest, PointerIsMappedThroughTheFourByThreePicture) {
     host->present(screen, true);
     motion(959, 719);
     host->present(screen, true);
-    EXPECT_EQ(host->pointer(), (gx::Point{639, 349}));
+    EXPECT_EQ(pointer(), (gx::Point{639, 349}));
     motion(480, 360);
     host->present(screen, true);
-    EXPECT_EQ(host->pointer(), (gx::Point{320, 175}));
+    EXPECT_EQ(pointer(), (gx::Point{320, 175}));
 }
 
 TEST_F(SdlHostTest, TextAndKeysQueueUntilDiscarded) {
@@ -140,13 +165,13 @@ TEST_F(SdlHostTest, TextAndKeysQueueUntilDiscarded) {
     key.key.keysym.sym = SDLK_F2;
     push(key);
     host->present(screen, false);
-    EXPECT_EQ(host->pollKey(), 'A');
-    EXPECT_EQ(host->pollKey(), 'b');
-    EXPECT_EQ(host->pollKey(), gx::KEY_F1 + 1);
-    EXPECT_EQ(host->pollKey(), -1);
+    EXPECT_EQ(pollKey(), 'A');
+    EXPECT_EQ(pollKey(), 'b');
+    EXPECT_EQ(pollKey(), gx::KEY_F1 + 1);
+    EXPECT_EQ(pollKey(), -1);
     push(text);
-    host->discardKeys();
-    EXPECT_EQ(host->pollKey(), -1);
+    discardKeys();
+    EXPECT_EQ(pollKey(), -1);
 }
 
 TEST_F(SdlHostTest, ClosingTheWindowBeforeAnyGraphicsEndsTheProgram) {
@@ -157,9 +182,9 @@ TEST_F(SdlHostTest, ClosingTheWindowBeforeAnyGraphicsEndsTheProgram) {
     push(quit);
     const gx::Screen textScreen;
     host->present(textScreen, false);
-    EXPECT_THROW(host->pollKey(), zib::host::WindowClosed);
-    EXPECT_THROW(host->buttons(), zib::host::WindowClosed);
-    EXPECT_THROW(host->pointer(), zib::host::WindowClosed);
+    EXPECT_THROW(pollKey(), zib::host::WindowClosed);
+    EXPECT_THROW(buttons(), zib::host::WindowClosed);
+    EXPECT_THROW(pointer(), zib::host::WindowClosed);
 }
 
 TEST_F(SdlHostTest, ALongConsoleLineGoesOnInTheRowsBelow) {
@@ -176,14 +201,14 @@ TEST_F(SdlHostTest, ALongConsoleLineGoesOnInTheRowsBelow) {
 }
 
 TEST_F(SdlHostTest, ClosingTheWindowIsARequestReportedOnce) {
-    EXPECT_FALSE(host->quitRequested());
+    EXPECT_FALSE(closeRequested());
     SDL_Event quit{};
     quit.type = SDL_QUIT;
     push(quit);
     host->present(screen, false);
-    EXPECT_NO_THROW(host->pollKey());  // a graphics picture is up: the loop asks
-    EXPECT_TRUE(host->quitRequested());
-    EXPECT_FALSE(host->quitRequested());
+    EXPECT_NO_THROW(pollKey());  // a graphics picture is up: the loop asks
+    EXPECT_TRUE(closeRequested());
+    EXPECT_FALSE(closeRequested());
 }
 
 TEST_F(SdlHostTest, OnlyChangedRowsAreSentAndAnUnchangedPictureIsNotDrawnAgain) {
@@ -214,8 +239,8 @@ TEST_F(SdlHostTest, OnlyChangedRowsAreSentAndAnUnchangedPictureIsNotDrawnAgain) 
     for (int i = 0; i < 20; ++i) {
         motion(200 + i * 7, 300 + i * 3);
         settle();
-        host->pointer();
-        host->buttons();
+        pointer();
+        buttons();
     }
     EXPECT_EQ(host->framesRendered(), frames + 1);
     EXPECT_EQ(host->rowsUploaded(), 482);
@@ -248,14 +273,14 @@ TEST_F(SdlHostTest, FullScreenKeysSwitchAndAreNotDelivered) {
     keyDown(SDLK_F11);
     settle();
     EXPECT_TRUE(host->fullScreen());
-    EXPECT_EQ(host->pollKey(), -1);
+    EXPECT_EQ(pollKey(), -1);
     keyDown(SDLK_RETURN, KMOD_LALT);
     settle();
     EXPECT_FALSE(host->fullScreen());
-    EXPECT_EQ(host->pollKey(), -1);
+    EXPECT_EQ(pollKey(), -1);
     keyDown(SDLK_RETURN);
     settle();
-    EXPECT_EQ(host->pollKey(), gx::KEY_ENTER);  // Enter alone is the program's
+    EXPECT_EQ(pollKey(), gx::KEY_ENTER);  // Enter alone is the program's
 }
 
 TEST_F(SdlHostTest, ResizingAndMinimisingKeepThePicture) {
@@ -282,7 +307,7 @@ TEST_F(SdlHostTest, ResizingAndMinimisingKeepThePicture) {
     SDL_SetWindowSize(host->window(), 3, 2);
     motion(2, 1);
     settle();
-    const gx::Point p = host->pointer();
+    const gx::Point p = pointer();
     EXPECT_TRUE(p.x >= 0 && p.x < 640 && p.y >= 0 && p.y < 480);
 }
 
@@ -314,16 +339,16 @@ TEST_F(SdlHostTest, AFloodOfClicksKeepsTheFirstClicksAndNoButtonStaysDown) {
     settle();
     int seen = 0;
     for (int i = 0; i < CLICKS; ++i) {
-        const gx::Point at = host->pointer();
-        if (host->buttons() != 1) break;
+        const gx::Point at = pointer();
+        if (buttons() != 1) break;
         // Each click is seen where it was made, in the order made.
         ASSERT_EQ(at, (gx::Point{i % 600, i % 400})) << "click " << i;
-        ASSERT_EQ(host->buttons(), 0) << "click " << i;
+        ASSERT_EQ(buttons(), 0) << "click " << i;
         ++seen;
     }
     EXPECT_GE(seen, 60);
-    for (int i = 0; i < 10; ++i) EXPECT_EQ(host->buttons(), 0);
-    EXPECT_EQ(host->pointer(), (gx::Point{10, 10}));
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(buttons(), 0);
+    EXPECT_EQ(pointer(), (gx::Point{10, 10}));
 
     // A press that was kept keeps its release, however many clicks follow it.
     button(true, SDL_BUTTON_RIGHT, 170, 130);
@@ -333,10 +358,10 @@ TEST_F(SdlHostTest, AFloodOfClicksKeepsTheFirstClicksAndNoButtonStaysDown) {
     }
     button(false, SDL_BUTTON_RIGHT, 170, 130);
     settle();
-    EXPECT_EQ(host->buttons(), 2);
+    EXPECT_EQ(buttons(), 2);
     int reads = 0;
-    while (host->buttons() != 0 && reads < 2 * CLICKS + 10) ++reads;
-    for (int i = 0; i < 10; ++i) EXPECT_EQ(host->buttons(), 0);
+    while (buttons() != 0 && reads < 2 * CLICKS + 10) ++reads;
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(buttons(), 0);
 }
 
 TEST_F(SdlHostTest, ABurstOfThousandsOfEventsEndsWhereThePointerStopped) {
@@ -350,9 +375,9 @@ TEST_F(SdlHostTest, ABurstOfThousandsOfEventsEndsWhereThePointerStopped) {
         push(text);
     }
     settle();
-    EXPECT_EQ(host->pointer(), (gx::Point{10, 10}));
+    EXPECT_EQ(pointer(), (gx::Point{10, 10}));
     int keys = 0;
-    while (host->pollKey() >= 0) ++keys;
+    while (pollKey() >= 0) ++keys;
     EXPECT_EQ(keys, 15);  // the type-ahead buffer's size
 }
 

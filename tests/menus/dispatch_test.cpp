@@ -93,8 +93,8 @@ TEST_F(DispatchTest, AFailureWithTheCursorHiddenLeavesTheCursorShown) {
     host.key(gx::KEY_ESCAPE);
     zib::CommandContext context(prog(), &pd);
     zib::runCommand(context, [](zib::CommandContext& c, int) -> zib::DialogResult {
-        c.program.kit.hideCursor();
-        c.program.kit.hideCursor();
+        const gx::CursorHidden hidden(c.program.kit);
+        const gx::CursorHidden again(c.program.kit);
         throw std::runtime_error("while drawing");
     }, 0);
     EXPECT_TRUE(prog().kit.cursorVisible());
@@ -152,20 +152,17 @@ TEST_F(DispatchTest, TheTableHoldsEachItemOnceAndOnlyItemsThatExist) {
 class CancellingHost : public gx::Host {
 public:
     explicit CancellingHost(int reads) : limit_(reads) {}
-    int buttons() override {
+    void pump(gx::InputQueue& input) override {
         tick();
-        right_ = !right_;
-        return right_ ? 2 : 0;
+        if (reads_ == 1) input.pushMove({300, 200});
+        // Always an Escape waiting, and the right button's next change.
+        if (input.waiting() < 2) {
+            input.pushKey(gx::KEY_ESCAPE, gx::KeySource::Scripted);
+            right_ = !right_;
+            input.pushButton(2, right_, {300, 200});
+        }
     }
-    gx::Point pointer() override {
-        tick();
-        return {300, 200};
-    }
-    int pollKey() override {
-        tick();
-        return gx::KEY_ESCAPE;
-    }
-    void discardKeys() override {}
+    void waitForInput(gx::InputQueue&, bool, std::uint32_t) override {}
     std::uint32_t millis() override {
         tick();
         return static_cast<std::uint32_t>(reads_);

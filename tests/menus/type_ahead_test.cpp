@@ -17,20 +17,20 @@
 
 namespace {
 
-// A scripted host with a type-ahead buffer like the keyboard's: keys put there are
-// read before the scripted ones and are thrown away by discardKeys.
+// A scripted host with keys typed ahead: keys put in typeAhead reach the input
+// queue at the next read as typed keys, ahead of the script's next line, and
+// discarding type-ahead throws them away.
 class TypeAheadHost : public zibtest::TestHost {
 public:
     std::deque<int> typeAhead;
-    int pollKey() override {
-        if (!typeAhead.empty()) {
-            const int k = typeAhead.front();
-            typeAhead.pop_front();
-            return k;
-        }
-        return zibtest::TestHost::pollKey();
+    void pump(gx::InputQueue& input) override {
+        catchUp(input);
+        zibtest::TestHost::pump(input);
     }
-    void discardKeys() override { typeAhead.clear(); }
+    void catchUp(gx::InputQueue& input) override {
+        for (const int k : typeAhead) input.pushKey(k);
+        typeAhead.clear();
+    }
 };
 
 struct MenuProgram {
@@ -97,9 +97,7 @@ TEST(PullDownTypeAhead, KeysTypedBeforeTheMenuOpenedAreDiscarded) {
 TEST(PullDownTypeAhead, ClosingTheWindowIgnoresKeysTypedBefore) {
     MenuProgram m;
     m.host.typeAhead = {'y'};
-    bool asked = false;
-    m.program.quitRequested = [&asked] { return !std::exchange(asked, true); };
-    m.host.key('N');
+    m.host.close().key('N');
     m.host.idleReadsAllowed = 1000;
     EXPECT_THROW(zib::runMainLoop(m.program), zibtest::ScriptExhausted);
     EXPECT_TRUE(m.host.scriptDone());

@@ -31,37 +31,34 @@ TEST_F(DialogTest, YesNoAnswersAndCancels) {
     struct Case {
         const char* what;
         std::function<void(zibtest::TestHost&)> script;
-        DialogResult result;
-        const char* answer;
+        Answer answer;
     };
     const Case cases[] = {
-        {"Enter", [](zibtest::TestHost& h) { h.key(gx::KEY_ENTER); }, DialogResult::Cancelled, ""},
-        {"Escape", [](zibtest::TestHost& h) { h.key(gx::KEY_ESCAPE); }, DialogResult::Cancelled, ""},
-        {"y", [](zibtest::TestHost& h) { h.key('y'); }, DialogResult::Done, "Y"},
-        {"N", [](zibtest::TestHost& h) { h.key('N'); }, DialogResult::Done, "N"},
+        {"Enter", [](zibtest::TestHost& h) { h.key(gx::KEY_ENTER); }, Answer::Cancelled},
+        {"Escape", [](zibtest::TestHost& h) { h.key(gx::KEY_ESCAPE); }, Answer::Cancelled},
+        {"y", [](zibtest::TestHost& h) { h.key('y'); }, Answer::Yes},
+        {"N", [](zibtest::TestHost& h) { h.key('N'); }, Answer::No},
         {"right button", [](zibtest::TestHost& h) { h.move(300, 300).press(2).move(300, 300).release(2); },
-         DialogResult::Cancelled, ""},
-        {"click Yes", [this](zibtest::TestHost&) { clickAt(cellX(30), cellY(11)); }, DialogResult::Done, "Y"},
-        {"click No", [this](zibtest::TestHost&) { clickAt(cellX(35), cellY(11)); }, DialogResult::Done, "N"},
+         Answer::Cancelled},
+        {"click Yes", [this](zibtest::TestHost&) { clickAt(cellX(30), cellY(11)); }, Answer::Yes},
+        {"click No", [this](zibtest::TestHost&) { clickAt(cellX(35), cellY(11)); }, Answer::No},
         {"click beside, then n",
          [this](zibtest::TestHost& h) {
              clickAt(cellX(25), cellY(11));
              h.key('n');
          },
-         DialogResult::Done, "N"},
+         Answer::No},
         {"press on Yes, release on No",
          [this](zibtest::TestHost& h) {
              h.move(cellX(30), cellY(11)).press(1).move(cellX(35), cellY(11)).release(1).move(cellX(35), cellY(11));
              h.key(gx::KEY_ESCAPE);
          },
-         DialogResult::Cancelled, ""},
+         Answer::Cancelled},
     };
     const auto before = pixels();
     for (const Case& c : cases) {
         c.script(host);
-        std::string answer = "junk";
-        EXPECT_EQ(askYesNo(prog(), 10, 20, "Delete?", answer), c.result) << c.what;
-        EXPECT_EQ(answer, c.answer) << c.what;
+        EXPECT_EQ(askYesNo(prog(), 10, 20, "Delete?"), c.answer) << c.what;
         EXPECT_EQ(pixels(), before) << c.what;
         EXPECT_TRUE(host.scriptDone()) << c.what;
     }
@@ -69,8 +66,7 @@ TEST_F(DialogTest, YesNoAnswersAndCancels) {
 
 TEST_F(DialogTest, YesNoBoxShowsTheQuestion) {
     host.key('y');
-    std::string answer;
-    askYesNo(prog(), 10, 20, "Delete?", answer);
+    askYesNo(prog(), 10, 20, "Delete?");
     // While it waited: the box in reverse colours, Yes and No in normal colours.
     const auto& f = host.lastFrame;
     auto bg = [&](int row, int col) { return f[static_cast<std::size_t>(((row - 1) * 14) * 640 + (col - 1) * 8)]; };
@@ -429,16 +425,16 @@ TEST_F(DialogTest, EveryPrimitiveLeavesTheCursorShownAndClippingOff) {
         std::function<void()> run;
     };
     GridPoint a, b;
-    std::string text, answer;
+    std::string text;
     int selection = 0;
     const Case cases[] = {
         {"message", [&] { host.key('a'); }, [&] { showMessage(prog(), "Hello"); }},
         {"input, Enter", [&] { host.key(gx::KEY_ENTER); },
          [&] { inputField(prog(), 5, 5, "Name:", text, "!!!!"); }},
         {"yes/no, click No", [&] { clickAt(cellX(5 + 4 + 7), cellY(6)); },
-         [&] { askYesNo(prog(), 5, 5, "Sure", answer); }},
+         [&] { askYesNo(prog(), 5, 5, "Sure"); }},
         {"yes/no, right button", [&] { host.move(300, 300).press(2).move(300, 300).release(2); },
-         [&] { askYesNo(prog(), 5, 5, "Sure", answer); }},
+         [&] { askYesNo(prog(), 5, 5, "Sure"); }},
         {"chooser, click", [&] { clickAt(cellX(11), cellY(4)); },
          [&] { chooseFromList(prog(), 3, 10, selection, 1, items); }},
         {"chooser, Escape", [&] { host.move(500, 300).key(gx::KEY_ESCAPE); },
@@ -465,6 +461,7 @@ TEST_F(DialogTest, EveryPrimitiveLeavesTheCursorShownAndClippingOff) {
         EXPECT_TRUE(prog().kit.cursorVisible()) << c.what;
         EXPECT_FALSE(prog().kit.graphicsClipping()) << c.what;
         EXPECT_FALSE(prog().kit.textClipping()) << c.what;
+        EXPECT_EQ(prog().kit.writeOp(), gx::WRITE_REPLACE) << c.what;  // no exclusive-or left on
         // The cursor nests: one hide must hide it again.
         prog().kit.hideCursor();
         EXPECT_FALSE(prog().kit.cursorVisible()) << c.what;

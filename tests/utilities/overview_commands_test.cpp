@@ -87,15 +87,15 @@ TEST_P(OverviewOn, MovesByKeyAndLeavesOnAClick) {
     clickAt(100, 100);
     zibtest::runDirect(prog(), overviewCommand);
 
-    ASSERT_EQ(host.keyFrames.size(), 4u);
+    ASSERT_EQ(host.keyFrames().size(), 4u);
     const int w = d.fullColour ? 320 : 640, h = d.fullColour ? 200 : 350;
-    for (const gx::Point& s : host.keyFrameSizes) EXPECT_EQ(s, (gx::Point{w, h}));
+    for (const gx::Point& s : host.keyFrameSizes()) EXPECT_EQ(s, (gx::Point{w, h}));
     // Each frame is the overview from the origin the keys before it made.
     const OverviewOrigin origins[] = {{0, 0}, {0, 10}, {40, 10}, {40, 10}};
     if (d.fullColour) selectFullColourMode(prog());
     for (std::size_t i = 0; i < 4; ++i) {
         drawOverview(prog(), origins[i], 2, d.cellHeight);
-        EXPECT_EQ(host.keyFrames[i], pixels()) << "frame " << i;
+        EXPECT_EQ(host.keyFrames()[i], pixels()) << "frame " << i;
     }
     // The red line in its colour, the other in the highlight colour.
     drawOverview(prog(), {}, 2, d.cellHeight);

@@ -1,42 +1,45 @@
-// The seam between the graphics kit and whatever shows its screen to a person: the
-// kit reads the mouse, the keyboard and the clock through a Host, and hands it the
-// frame buffer to present.  The SDL window and the headless script runner are Hosts;
-// tests use a scripted in-memory one.
+// The seam between the graphics kit and whatever shows its screen to a person.
+// At every input read the kit hands the host the frame buffer to show, and the
+// host pushes what reached it (mouse, keys, close requests) into the kit's input
+// queue, whose rules decide what each read sees.  When the program has found
+// nothing new for a few reads, the kit lets the host sleep until the next event
+// or the next moment the program waits for.  The SDL window and the headless
+// script runner are Hosts; tests use a scripted in-memory one.
 #pragma once
 
 #include <cstdint>
 #include <string>
 
+#include "platform/gx/input_queue.h"
+
 namespace gx {
 
 class Screen;
-
-struct Point {
-    int x = 0;
-    int y = 0;
-    bool operator==(const Point&) const = default;
-};
 
 class Host {
 public:
     virtual ~Host() = default;
 
-    // Mouse: bit 0 left button, bit 1 right button.  Each call is one read.
-    virtual int buttons() = 0;
-    virtual Point pointer() = 0;
+    // Shows the frame buffer (at every input read, and while the program waits
+    // for the clock).
+    virtual void present(const Screen& screen, bool cursorVisible) = 0;
 
-    // One pending keystroke, or -1 when none is waiting.  Key codes are the
-    // character code, or 256 + PC scan code for extended keys (see keys.h).
-    virtual int pollKey() = 0;
-    // Throws away keystrokes typed ahead (never scripted ones).
-    virtual void discardKeys() = 0;
+    // Called at every input read, after present and before the read takes from
+    // `input`: the host pushes into `input` what arrived since the last call.
+    virtual void pump(InputQueue& input) = 0;
+
+    // Pushes what has arrived without it counting as a read, so that type-ahead
+    // can be thrown away whole.  Scripts hold no type-ahead: nothing to do.
+    virtual void catchUp(InputQueue&) {}
+
+    // The program only waits: sleep until something is pushed into `input`, or,
+    // when `timed`, until the clock reaches `deadline` (a deadline already passed
+    // bounds nothing: the program has seen that time).  A host with nothing to
+    // wait for (a script) returns at once.
+    virtual void waitForInput(InputQueue& input, bool timed, std::uint32_t deadline) = 0;
 
     // Milliseconds on the host's clock (real or virtual).
     virtual std::uint32_t millis() = 0;
-
-    // Called whenever the program reads input, so the host can show the screen
-    // and, when the program is only waiting, sleep instead of spinning.
-    virtual void present(const Screen& screen, bool cursorVisible) = 0;
 
     // A short audible signal.
     virtual void beep() = 0;

@@ -259,9 +259,22 @@ void Kit::restoreArea(const SavedArea& area, int x, int y) {
 // ---------------------------------------------------------------------------
 // Timer
 
-void Kit::startTimer() { timerStart_ = host_->millis(); }
+void Kit::startTimer(std::uint32_t limitMs) {
+    timerStart_ = host_->millis();
+    timerLimit_ = limitMs;
+    timerLimited_ = limitMs > 0;
+}
 
 std::uint32_t Kit::timerMillis() { return host_->millis() - timerStart_; }
+
+void Kit::waitForClock(std::uint32_t when) {
+    for (;;) {
+        const std::uint32_t now = host_->millis();
+        if (static_cast<std::int32_t>(now - when) >= 0) return;
+        host_->present(screen_, cursorVisible());
+        host_->waitForInput(input_, true, when);
+    }
+}
 
 // ---------------------------------------------------------------------------
 // Drawing and clipping state
@@ -340,14 +353,43 @@ void Kit::showCursor() {
 
 void Kit::hideCursor() { ++cursorHidden_; }
 
-int Kit::buttons() {
+// Reads that found nothing new before the host may sleep: a loop that reads the
+// keys, the pointer and the buttons in turn has then been round once.
+constexpr int IDLE_READS_BEFORE_SLEEP = 3;
+
+void Kit::readHost(bool mayWait) {
     host_->present(screen_, cursorVisible());
-    return host_->buttons();
+    host_->pump(input_);
+    if (closeHandler_ && !answeringClose_ && input_.takeCloseRequest()) {
+        answeringClose_ = true;
+        struct Done {
+            bool& flag;
+            ~Done() { flag = false; }
+        } done{answeringClose_};
+        closeHandler_();
+    }
+    const bool idle = input_.pushed() == seenPushed_ && input_.taken() == seenTaken_ && screen_.revision() == seenRevision_;
+    seenPushed_ = input_.pushed();
+    seenTaken_ = input_.taken();
+    seenRevision_ = screen_.revision();
+    idleReads_ = idle ? idleReads_ + 1 : 0;
+    if (mayWait && idleReads_ >= IDLE_READS_BEFORE_SLEEP)
+        host_->waitForInput(input_, timerLimited_, timerStart_ + timerLimit_);
+}
+
+int Kit::buttons() {
+    readHost();
+    return input_.takeButtons();
+}
+
+bool Kit::closeRequested() {
+    readHost();
+    return input_.takeCloseRequest();
 }
 
 Point Kit::pointer() {
-    host_->present(screen_, cursorVisible());
-    Point p = host_->pointer();
+    readHost();
+    Point p = input_.takePointer();
     // Like a mouse driver, the kit keeps the pointer on the screen, whatever
     // position the host reports.
     if (screen_.width() > 0 && screen_.height() > 0) {
@@ -358,8 +400,13 @@ Point Kit::pointer() {
 }
 
 int Kit::pollKey() {
-    host_->present(screen_, cursorVisible());
-    return host_->pollKey();
+    readHost();
+    return input_.takeKey();
+}
+
+int Kit::pollKeyWhileBusy() {
+    readHost(false);
+    return input_.takeKey();
 }
 
 int Kit::waitKey() {
@@ -369,7 +416,10 @@ int Kit::waitKey() {
     }
 }
 
-void Kit::discardKeys() { host_->discardKeys(); }
+void Kit::discardKeys() {
+    host_->catchUp(input_);
+    input_.discardTypedKeys();
+}
 
 void Kit::beep() { host_->beep(); }
 
@@ -383,16 +433,35 @@ DrawStateGuard::DrawStateGuard(Kit& kit)
       op_(kit.writeOp()),
       pattern_(kit.linePattern()),
       thickness_(kit.lineThickness()),
+      fillPattern_(kit.fillPattern()),
+      fillColour_(kit.fillColour()),
       gclip_(kit.graphicsClipping()),
-      tclip_(kit.textClipping()) {}
+      tclip_(kit.textClipping()),
+      gregion_(kit.clipRegion()),
+      tregion_(kit.textClipRegion()),
+      font_(kit.font()),
+      textFg_(kit.textForeground()),
+      textBg_(kit.textBackground()),
+      alignH_(kit.textAlignH()),
+      alignV_(kit.textAlignV()),
+      textOp_(kit.textWriteOp()),
+      textFace_(kit.textFace()) {}
 
 DrawStateGuard::~DrawStateGuard() {
     kit_.setColour(colour_);
     kit_.setBackground(background_);
     kit_.setWriteOp(op_);
     kit_.setLineStyle(pattern_, thickness_);
+    kit_.setFillStyle(fillPattern_, fillColour_);
+    kit_.setClipRegion(gregion_.x1, gregion_.y1, gregion_.x2, gregion_.y2);
+    kit_.setTextClipRegion(tregion_.x1, tregion_.y1, tregion_.x2, tregion_.y2);
     kit_.setGraphicsClipping(gclip_);
     kit_.setTextClipping(tclip_);
+    kit_.selectFont(font_);
+    kit_.setTextColour(textFg_, textBg_);
+    kit_.setTextAlign(alignH_, alignV_);
+    kit_.setTextWriteOp(textOp_);
+    kit_.setTextFace(textFace_);
 }
 
 }  // namespace gx

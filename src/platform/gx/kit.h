@@ -6,12 +6,14 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "platform/gx/display_modes.h"
 #include "platform/gx/font.h"
 #include "platform/gx/host.h"
+#include "platform/gx/input_queue.h"
 
 namespace gx {
 
@@ -134,9 +136,15 @@ public:
     SavedArea saveArea(int x1, int y1, int x2, int y2) const;
     void restoreArea(const SavedArea& area, int x, int y);
 
-    // Timer.
-    void startTimer();
+    // Timer.  A timer started with a limit is a wait of at most that many
+    // milliseconds: while the program reads input meanwhile and finds nothing
+    // new, the host sleeps no longer than until the limit.
+    void startTimer(std::uint32_t limitMs = 0);
     std::uint32_t timerMillis();  // since startTimer
+    // Shows the screen and lets the time pass until the host's clock reaches
+    // `when`, reading no input.
+    void waitForClock(std::uint32_t when);
+    std::uint32_t clock() { return host_->millis(); }
 
     // Drawing state.
     void setColour(int c) { colour_ = c; }
@@ -149,6 +157,8 @@ public:
     std::uint16_t linePattern() const { return pattern_; }
     int lineThickness() const { return thickness_; }
     void setFillStyle(int pattern, int colour);
+    int fillPattern() const { return fillPattern_; }
+    int fillColour() const { return fillColour_; }
 
     // Drawing; honours colour, line style, write operation and clipping.
     void line(int x1, int y1, int x2, int y2);
@@ -177,9 +187,20 @@ public:
     bool cursorVisible() const { return cursorHidden_ == 0 && mouseOn_; }
     int buttons();
     Point pointer();  // always on the screen once a display type is selected
+    // True once for each time the person asked to close the window.
+    bool closeRequested();
+    // While set, a close request is answered by `handler` at the read that finds
+    // it, whatever the program is waiting for (not again while it answers one).
+    void setCloseHandler(std::function<void()> handler) { closeHandler_ = std::move(handler); }
+    // The queue the host pushes into (for tests and measurements).
+    const InputQueue& input() const { return input_; }
 
     // Keyboard and sound.
     int pollKey();  // -1 when no key is waiting
+    // A key read by a program busy with other work (writing to a slow printer):
+    // as pollKey, but the host is never let sleep, however many of these reads
+    // find nothing.
+    int pollKeyWhileBusy();
     int waitKey();  // blocks until a key is pressed
     void discardKeys();
     void beep();
@@ -226,6 +247,9 @@ public:
                    int insertCursor = 179, int overwriteCursor = '_', FieldCursor* cursor = nullptr);
 
 private:
+    // One input read's first part: the screen shown, what reached the host taken
+    // into the queue, and a sleep when the reads have found nothing new.
+    void readHost(bool mayWait = true);
     // The next key for the input field, reading the mouse meanwhile.
     int waitForFieldKey();
     bool insideClip(int x, int y) const;
@@ -256,13 +280,23 @@ private:
     bool mouseOn_ = false;
     int cursorHidden_ = 1;
     std::uint32_t timerStart_ = 0;
+    std::uint32_t timerLimit_ = 0;
+    bool timerLimited_ = false;
+    InputQueue input_;
+    std::function<void()> closeHandler_;
+    bool answeringClose_ = false;
+    // Reads in a row that found nothing new: nothing pushed, taken or drawn.
+    int idleReads_ = 0;
+    std::uint64_t seenPushed_ = 0, seenTaken_ = 0, seenRevision_ = 0;
     const Font* font_ = nullptr;
     int textFg_ = 15, textBg_ = 0, alignH_ = ALIGN_LEFT, alignV_ = ALIGN_TOP, textOp_ = WRITE_REPLACE;
     int textFace_ = FACE_NORMAL;
 };
 
-// Restores the kit's drawing state (colour, background, write operation, line
-// style, clipping) when it goes out of scope, so a routine cannot leak its changes.
+// Restores the kit's whole drawing state when it goes out of scope, so a routine
+// cannot leak its changes: colour, background, write operation, line and fill
+// style, graphics and text clipping with their regions, and the text state (font,
+// colours, alignment, write operation and face).
 class DrawStateGuard {
 public:
     explicit DrawStateGuard(Kit& kit);
@@ -275,7 +309,24 @@ private:
     int colour_, background_, op_;
     std::uint16_t pattern_;
     int thickness_;
+    int fillPattern_, fillColour_;
     bool gclip_, tclip_;
+    Rect gregion_, tregion_;
+    const Font* font_;
+    int textFg_, textBg_, alignH_, alignV_, textOp_, textFace_;
+};
+
+// Hides the mouse cursor while it lives: drawing under the pointer leaves no trace
+// of it, and the cursor is shown again however the scope is left.
+class CursorHidden {
+public:
+    explicit CursorHidden(Kit& kit) : kit_(kit) { kit_.hideCursor(); }
+    ~CursorHidden() { kit_.showCursor(); }
+    CursorHidden(const CursorHidden&) = delete;
+    CursorHidden& operator=(const CursorHidden&) = delete;
+
+private:
+    Kit& kit_;
 };
 
 }  // namespace gx

@@ -6,18 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "platform/gx/input_script.h"
+
 namespace zib::host {
 
-enum class EventKind { Move, Press, Release, Key, Wait, Shot };
-
-struct ScriptEvent {
-    EventKind kind = EventKind::Wait;
-    int a = 0;  // x, button bit (1 left, 2 right), key code or milliseconds
-    int b = 0;  // y
-    std::string name;  // shot file name
-    int line = 0;      // the script line it came from, counted from 1
-    bool lastOfLine = true;  // a line is taken when its last event is
-};
+using EventKind = gx::ScriptEventKind;
+using ScriptEvent = gx::ScriptEvent;
 
 struct EventScript {
     std::vector<ScriptEvent> events;

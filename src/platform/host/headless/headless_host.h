@@ -35,45 +35,29 @@ public:
     // ("script stalled at line N", shot failures) go to `errors`.
     HeadlessHost(EventScript script, std::filesystem::path shotsDir, std::ostream& errors);
 
-    int buttons() override;
-    gx::Point pointer() override;
-    int pollKey() override;
-    void discardKeys() override {}  // scripted keys are never type-ahead
-    std::uint32_t millis() override;
     void present(const gx::Screen& screen, bool cursorVisible) override;
+    void pump(gx::InputQueue& input) override;
+    void waitForInput(gx::InputQueue&, bool, std::uint32_t) override {}  // the clock is the reads
+    std::uint32_t millis() override;
     void beep() override {}
     void consoleLine(const std::string& text) override;
 
     // Script lines not yet (completely) taken.
     int linesLeft() const;
-    std::uint32_t clock() const { return clock_; }
+    std::uint32_t clock() const { return feed_.clock(); }
 
 private:
-    enum class Reader { Mouse, Key };
-    // One read by the program: advances the clock, ends the run when the script is
-    // done, takes the next line when this kind of read may take it.  Returns the
-    // taken event, or nullptr.
-    const ScriptEvent* read(Reader reader);
-    void countIdleRead();
-    // True while a `wait` line's time has not yet passed on the clock: the next
-    // line is held back, and the reads meanwhile are the program running, not a
-    // stall.
-    bool waiting() const { return waiting_ && clock_ < waitEnd_; }
+    // A read that took nothing while lines wait counts towards a stall; the
+    // reads during a `wait` line are the program running, not a stall.
+    void countRead();
     void takeShot(const ScriptEvent& e);
 
-    EventScript script_;
+    gx::ScriptFeed feed_;
     std::filesystem::path shotsDir_;
     std::ostream& errors_;
-    std::size_t next_ = 0;
+    const gx::InputQueue* input_ = nullptr;
     long idleReads_ = 0;
-    std::uint32_t clock_ = 0;
-    bool waiting_ = false;
-    std::uint32_t waitEnd_ = 0;
-    int buttons_ = 0;
-    // Set when a pointer read took a press or release that no buttons read has
-    // reported yet.
-    bool buttonChangeUnreported_ = false;
-    gx::Point pos_{};
+    std::uint64_t seenTaken_ = 0;
     const gx::Screen* screen_ = nullptr;
 };
 

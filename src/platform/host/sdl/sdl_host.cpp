@@ -2,9 +2,10 @@
 // rows the screen marked changed since the last look are compared with the copy
 // taken then, and only rows that differ are sent to the window's texture.  The
 // picture is drawn again only when something the person sees changed (at most
-// about sixty times a second); a poll that finds nothing to do waits a few
-// milliseconds for an event, so an idle program sleeps.  The mouse cursor is the
-// system's own, so moving the pointer draws nothing at all.
+// about sixty times a second).  Events go into the kit's input queue as they
+// arrive; when the program only waits, the host sleeps in SDL's wait for the
+// next event.  The mouse cursor is the system's own, so moving the pointer draws
+// nothing at all.
 #include "platform/host/sdl/sdl_host.h"
 
 #include <SDL.h>
@@ -18,6 +19,7 @@
 #include <iostream>
 
 #include "platform/host/sdl/console_rows.h"
+#include "platform/host/sdl/gl_choice.h"
 
 namespace zib::host {
 
@@ -41,17 +43,11 @@ void* quietenAlsa() {
 }
 
 constexpr std::uint32_t FRAME_MS = 16;
-constexpr std::uint32_t IDLE_WAIT_MS = 10;
-constexpr int IDLE_POLLS_BEFORE_WAIT = 2;
-// After this many idle polls in a row (a second or so) the waits grow longer; an
-// event still ends them at once, so input is not slowed.
-constexpr int LONG_IDLE_POLLS = 100;
-constexpr std::uint32_t LONG_IDLE_WAIT_MS = 40;
+// The longest sleep: the signal thread cannot wake SDL's wait, so a Ctrl+C noted
+// there is looked at this often (SIGTERM and SIGHUP are answered by that thread
+// itself).
+constexpr std::uint32_t SIGNAL_CHECK_MS = 500;
 constexpr std::uint32_t TITLE_CHECK_MS = 250;
-constexpr std::size_t KEY_BUFFER = 15;  // the PC's type-ahead buffer
-// Mouse events waiting for the program's reads.  A click is three events (a motion,
-// the press, the release); beyond this the newest clicks are dropped.
-constexpr std::size_t MOUSE_QUEUE = 256;
 constexpr int CONSOLE_ROWS = 25;
 constexpr int CONSOLE_COLUMNS = 80;
 constexpr int BASE_WIDTH = 640, BASE_HEIGHT = 480;
@@ -120,6 +116,11 @@ bool isFullScreenKey(int sdlKey, int sdlMod) {
 // driver that shows nothing and run on with no window anyone can see.
 void SdlHost::openVideo() {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // ours note them (signals.h)
+    // The window's close button is taken as a close request from its own window
+    // event, whatever else SDL makes of it; it must not also come as a quit,
+    // which would ask twice.
+    SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+
     if (SDL_Init(SDL_INIT_EVENTS) != 0)
         throw std::runtime_error(std::string("the window cannot be opened: ") + SDL_GetError());
     if (isSet("SDL_VIDEODRIVER")) {
@@ -153,11 +154,15 @@ SdlHost::SdlHost() {
     window_ = SDL_CreateWindow("ZIB", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, BASE_WIDTH, BASE_HEIGHT,
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (window_ != nullptr) openAtLargestFit();
-    if (window_ != nullptr) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
-    if (renderer_ != nullptr && !isSet("SDL_RENDER_DRIVER") && rendersInSoftware(renderer_)) {
-        // An OpenGL driver that itself draws in software (as under Xvfb) costs
-        // several times more than SDL's own software renderer drawing straight
-        // into the window.
+    // An OpenGL driver that itself draws in software (as under Xvfb) costs
+    // several times more than SDL's own software renderer drawing straight into
+    // the window.  Where that is known from the display, no GL driver is loaded
+    // at all; otherwise a GL renderer found to draw in software is let go.
+    const bool choose = !isSet("SDL_RENDER_DRIVER");
+    const bool software = window_ != nullptr && choose && openGlWouldBeSoftware(window_);
+    if (software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (window_ != nullptr && !software) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+    if (renderer_ != nullptr && choose && rendersInSoftware(renderer_)) {
         SDL_DestroyRenderer(renderer_);
         renderer_ = nullptr;
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
@@ -211,16 +216,17 @@ void SdlHost::pumpEvents() {
     while (SDL_PollEvent(&e) != 0) handle(e);
 }
 
-void SdlHost::waitForEvent(std::uint32_t ms) {
-    SDL_Event e;
-    if (SDL_WaitEventTimeout(&e, static_cast<int>(ms)) != 0) {
-        handle(e);
-        pumpEvents();
-    }
+void SdlHost::requestClose() {
+    closed_ = true;
+    if (input_ != nullptr)
+        input_->pushCloseRequest();
+    else
+        ++closesUnpushed_;
 }
 
 void SdlHost::handleWindowEvent(const SDL_Event& e) {
     switch (e.window.event) {
+        case SDL_WINDOWEVENT_CLOSE: requestClose(); break;
         case SDL_WINDOWEVENT_MINIMIZED: minimised_ = true; break;
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED:
@@ -234,7 +240,7 @@ void SdlHost::handleWindowEvent(const SDL_Event& e) {
 
 void SdlHost::handle(const SDL_Event& e) {
     switch (e.type) {
-        case SDL_QUIT: quit_ = true; break;
+        case SDL_QUIT: requestClose(); break;
         case SDL_WINDOWEVENT: handleWindowEvent(e); break;
         case SDL_RENDER_TARGETS_RESET: needsRender_ = true; break;
         case SDL_RENDER_DEVICE_RESET:
@@ -243,22 +249,20 @@ void SdlHost::handle(const SDL_Event& e) {
             texturesLost_ = true;
             needsRender_ = true;
             break;
-        case SDL_MOUSEMOTION: {
-            // Motions in a row are one motion to the last place.
-            if (!mouseEvents_.empty() && !mouseEvents_.back().button) mouseEvents_.pop_back();
-            mouseEvents_.push_back({false, e.motion.x, e.motion.y, 0, false});
+        case SDL_MOUSEMOTION:
+            if (input_ != nullptr) input_->pushMove(toFrameBuffer(e.motion.x, e.motion.y));
             break;
-        }
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
             const int bit = e.button.button == SDL_BUTTON_LEFT ? 1 : e.button.button == SDL_BUTTON_RIGHT ? 2 : 0;
-            if (bit != 0) queueButton({true, e.button.x, e.button.y, bit, e.type == SDL_MOUSEBUTTONDOWN});
+            if (input_ != nullptr)
+                input_->pushButton(bit, e.type == SDL_MOUSEBUTTONDOWN, toFrameBuffer(e.button.x, e.button.y));
             break;
         }
         case SDL_TEXTINPUT:
             for (const char* p = e.text.text; *p != '\0'; ++p) {
                 const auto c = static_cast<unsigned char>(*p);
-                if (c >= 32 && c < 127 && keys_.size() < KEY_BUFFER) keys_.push_back(c);
+                if (c >= 32 && c < 127 && input_ != nullptr) input_->pushKey(c);
             }
             break;
         case SDL_KEYDOWN: {
@@ -267,68 +271,16 @@ void SdlHost::handle(const SDL_Event& e) {
                 break;
             }
             const int code = keyCodeFromSdl(e.key.keysym.sym, e.key.keysym.mod);
-            if (code >= 0 && keys_.size() < KEY_BUFFER) keys_.push_back(code);
+            if (code >= 0 && input_ != nullptr) input_->pushKey(code);
             break;
         }
         default: break;
     }
 }
 
-// A full queue takes no more presses, like the keyboard's type-ahead buffer: the
-// clicks made first are the ones the program acts on, in their order, and a later
-// click cannot land in a place the earlier ones were meant to lead to.  A dropped
-// press drops its release with it; the release of a press that was kept is always
-// taken, so no button is left down.  Motions in between merge into one, so the
-// queue stays within a few events of its bound.
-void SdlHost::queueButton(const MouseEvent& m) {
-    if (m.down) {
-        if (mouseEvents_.size() >= MOUSE_QUEUE) {
-            droppedPresses_ |= m.bit;
-            return;
-        }
-    } else if ((droppedPresses_ & m.bit) != 0) {
-        droppedPresses_ &= ~m.bit;
-        return;
-    }
-    mouseEvents_.push_back(m);
-}
-
-// Applies queued motions and, for a button read, one button change: a press and
-// its release that arrive together are then seen by two button reads, not lost.
-// A pointer read stops before a button change, so the press stays for the button
-// read that follows it.
-//
-// A button change that follows a motion the program has not read yet is held back
-// for one buttons read: a loop that reads the pointer and then the buttons would
-// otherwise take a press made after a quick move together with the pointer
-// position from before the move, and act on the wrong place.  Its next pointer
-// read sees the move, and the buttons read after that the press.  A loop that
-// reads only the buttons sees the change one read later.
-void SdlHost::applyMouseEvents(bool buttonRead) {
-    while (!mouseEvents_.empty()) {
-        const MouseEvent m = mouseEvents_.front();
-        if (m.button) {
-            if (!buttonRead) return;
-            if (pointerUnread_ && !buttonHeldBack_) {
-                buttonHeldBack_ = true;
-                return;
-            }
-            mouseEvents_.pop_front();
-            buttonHeldBack_ = false;
-            pointer_ = toFrameBuffer(m.x, m.y);
-            buttons_ = m.down ? (buttons_ | m.bit) : (buttons_ & ~m.bit);
-            return;
-        }
-        mouseEvents_.pop_front();
-        const gx::Point moved = toFrameBuffer(m.x, m.y);
-        if (moved != pointer_) pointerUnread_ = true;
-        pointer_ = moved;
-    }
-}
-
 void SdlHost::checkSignals() {
     if (takeInterruptRequest()) {
-        quit_ = true;
+        requestClose();
         // The question is in the window, not in the terminal the keys came from.
         if (graphicsShown_) std::cerr << "zib: Ctrl+C: answer \"Are you sure?\" in the window to end\n";
     }
@@ -336,46 +288,48 @@ void SdlHost::checkSignals() {
 }
 
 void SdlHost::endIfClosedBeforeGraphics() const {
-    if (quit_ && !graphicsShown_) throw WindowClosed{};
+    if (closed_ && !graphicsShown_) throw WindowClosed{};
 }
 
-int SdlHost::buttons() {
+void SdlHost::pump(gx::InputQueue& input) {
+    input_ = &input;
+    for (; closesUnpushed_ > 0; --closesUnpushed_) input.pushCloseRequest();
     checkSignals();
-    endIfClosedBeforeGraphics();
-    applyMouseEvents(true);
-    return buttons_;
-}
-
-gx::Point SdlHost::pointer() {
-    checkSignals();
-    endIfClosedBeforeGraphics();
-    applyMouseEvents(false);
-    pointerUnread_ = false;
-    return pointer_;
-}
-
-int SdlHost::pollKey() {
-    checkSignals();
-    endIfClosedBeforeGraphics();
-    if (keys_.empty()) return -1;
-    const int k = keys_.front();
-    keys_.pop_front();
-    return k;
-}
-
-void SdlHost::discardKeys() {
     pumpEvents();
-    keys_.clear();
+    endIfClosedBeforeGraphics();
+}
+
+void SdlHost::catchUp(gx::InputQueue& input) {
+    input_ = &input;
+    pumpEvents();
+}
+
+void SdlHost::waitForInput(gx::InputQueue& input, bool timed, std::uint32_t deadline) {
+    input_ = &input;
+    checkSignals();
+    const int frameDue = renderIfDue();
+    const std::uint32_t now = SDL_GetTicks();
+    // Going to sleep with nothing to draw: the title may have changed with what
+    // the program did last, and no read may come to look for a long time.
+    if (frameDue < 0) {
+        lastTitleCheck_ = now - TITLE_CHECK_MS;
+        updateTitle(now);
+    }
+    std::uint32_t sleep = SIGNAL_CHECK_MS;
+    if (frameDue >= 0) sleep = std::min(sleep, static_cast<std::uint32_t>(frameDue));
+    const auto untilDeadline = static_cast<std::int32_t>(deadline - now);
+    if (timed && untilDeadline > 0) sleep = std::min(sleep, static_cast<std::uint32_t>(untilDeadline));
+    const std::uint64_t pushed = input.pushed();
+    SDL_Event e;
+    if (SDL_WaitEventTimeout(&e, static_cast<int>(sleep)) != 0) {
+        handle(e);
+        pumpEvents();
+    }
+    // A window event (exposed, resized) may want the picture drawn again at once.
+    if (input.pushed() == pushed) renderIfDue();
 }
 
 std::uint32_t SdlHost::millis() { return SDL_GetTicks(); }
-
-bool SdlHost::quitRequested() {
-    checkSignals();
-    const bool q = quit_;
-    quit_ = false;
-    return q;
-}
 
 void SdlHost::consoleLine(const std::string& text) {
     std::cout << text << std::endl;
@@ -539,30 +493,23 @@ void SdlHost::updateCursor(bool kitCursorVisible) {
 
 void SdlHost::present(const gx::Screen& screen, bool cursorVisible) {
     checkSignals();
-    pumpEvents();
-    applyMouseEvents(false);
     // Textures lost with the graphics device are made again from the frame buffer.
     if (texturesLost_) dropTextures();
-    if (takePicture(screen)) {
-        needsRender_ = true;
-        idlePolls_ = 0;
-    } else {
-        ++idlePolls_;
-    }
+    if (takePicture(screen)) needsRender_ = true;
     updateCursor(cursorVisible);
+    updateTitle(SDL_GetTicks());
+    renderIfDue();
+}
+
+int SdlHost::renderIfDue() {
+    if (!needsRender_ || minimised_) return -1;
     const std::uint32_t now = SDL_GetTicks();
-    updateTitle(now);
     const std::uint32_t since = now - lastRender_;
-    if (needsRender_ && !minimised_ && since >= FRAME_MS) {
-        render();
-        needsRender_ = false;
-        lastRender_ = now;
-    } else if (idlePolls_ >= IDLE_POLLS_BEFORE_WAIT || minimised_) {
-        // Nothing is happening: sleep until an event, or until the frame that is
-        // due, instead of spinning.
-        const bool due = needsRender_ && !minimised_;
-        waitForEvent(due ? FRAME_MS - since : idlePolls_ > LONG_IDLE_POLLS || minimised_ ? LONG_IDLE_WAIT_MS : IDLE_WAIT_MS);
-    }
+    if (since < FRAME_MS) return static_cast<int>(FRAME_MS - since);
+    render();
+    needsRender_ = false;
+    lastRender_ = now;
+    return -1;
 }
 
 void SdlHost::renderConsole() {

@@ -8,9 +8,9 @@
 // really differ are sent to the window.
 //
 // Closing the window, or Ctrl+C in the terminal, does not end the program: it
-// sets a request that quitRequested() reports (once), and the main loop, which
-// asks it before each mouse read through Program::quitRequested, answers it with
-// "Are you sure?" as the Exit command does, so a design is never dropped
+// pushes a close request into the input queue, and the main loop, which takes
+// it through Kit::closeRequested, answers it with "Are you sure?" as the Exit
+// command does, so a design is never dropped
 // silently.  Before the first graphics picture (start-up messages on the text
 // screen, waiting for a key) there is no design yet: closing the window then ends
 // the program (WindowClosed).  SIGTERM and SIGHUP end it at the next input read
@@ -68,18 +68,15 @@ public:
     SdlHost(const SdlHost&) = delete;
     SdlHost& operator=(const SdlHost&) = delete;
 
-    int buttons() override;
-    gx::Point pointer() override;
-    int pollKey() override;
-    void discardKeys() override;
-    std::uint32_t millis() override;
     void present(const gx::Screen& screen, bool cursorVisible) override;
+    void pump(gx::InputQueue& input) override;
+    void catchUp(gx::InputQueue& input) override;
+    // Sleeps in SDL's wait for the next event, until the next frame is due, the
+    // program's deadline, or the next look at the signals, whichever comes first.
+    void waitForInput(gx::InputQueue& input, bool timed, std::uint32_t deadline) override;
+    std::uint32_t millis() override;
     void beep() override;
     void consoleLine(const std::string& text) override;
-
-    // True once after each time the person closed the window or pressed Ctrl+C
-    // in the terminal.
-    bool quitRequested();
 
     // The window's title is asked of `source` a few times a second while the
     // program reads input.
@@ -102,23 +99,19 @@ public:
     int cursorScaleInUse() const { return cursorScale_; }
 
 private:
-    struct MouseEvent {
-        bool button = false;  // a button change, else a motion
-        int x = 0, y = 0;     // window coordinates
-        int bit = 0;
-        bool down = false;
-    };
-
     void openVideo();
     void openAtLargestFit();
     void pumpEvents();
     void handle(const SDL_Event& e);
     void handleWindowEvent(const SDL_Event& e);
-    void applyMouseEvents(bool buttonRead);
-    void queueButton(const MouseEvent& m);
+    // A close request: the window's close button, or Ctrl+C in the terminal.
+    void requestClose();
     // Acts on signals noted since the last read: Ctrl+C as a close request,
     // SIGTERM and SIGHUP by throwing Terminated.
     void checkSignals();
+    // Draws the picture when it is due; the milliseconds until it is due when it
+    // waits for the frame interval, or -1 when nothing waits to be drawn.
+    int renderIfDue();
     gx::Point toFrameBuffer(int wx, int wy) const;
     // Takes what changed in the frame buffer into the picture's texture; true when
     // the person would see a difference.
@@ -132,7 +125,6 @@ private:
     void renderConsole();
     void dropTextures();
     bool ensureTexture(SDL_Texture*& texture, int& w, int& h, int wantW, int wantH);
-    void waitForEvent(std::uint32_t ms);
     // Throws WindowClosed when the window was closed while no graphics picture has
     // been shown yet.
     void endIfClosedBeforeGraphics() const;
@@ -164,7 +156,6 @@ private:
     bool needsRender_ = true;
     bool minimised_ = false;
     std::uint32_t lastRender_ = 0;
-    int idlePolls_ = 0;
     long long framesRendered_ = 0;
     long long rowsUploaded_ = 0;
 
@@ -178,17 +169,11 @@ private:
     gx::Screen consoleScreen_;
     gx::Font consoleFont_;
 
-    std::deque<MouseEvent> mouseEvents_;
-    // Buttons whose press found the queue full: their release is dropped too.
-    int droppedPresses_ = 0;
-    std::deque<int> keys_;
-    int buttons_ = 0;
-    gx::Point pointer_{};
-    // A motion moved the pointer and no pointer read has reported it yet.
-    bool pointerUnread_ = false;
-    // A buttons read already held a button change back for that motion.
-    bool buttonHeldBack_ = false;
-    bool quit_ = false;
+    // The kit's queue, where the events go as they arrive.
+    gx::InputQueue* input_ = nullptr;
+    // Close requests that came before the queue was known.
+    int closesUnpushed_ = 0;
+    bool closed_ = false;
 
     bool audioTried_ = false;
     std::uint32_t audio_ = 0;

@@ -5,6 +5,7 @@
 
 #include <emscripten.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "platform/gx/kit.h"
@@ -23,17 +24,12 @@ namespace {
 // The host the page's events go to (there is one program in a page).
 WebHost* current = nullptr;
 
-constexpr std::size_t MOUSE_QUEUE = 256;
-constexpr std::size_t KEY_BUFFER = 64;
 // A busy program gives the browser the turn at least this often, so the page
 // keeps drawing and taking events.
 constexpr double YIELD_EVERY_MS = 50;
-constexpr int IDLE_POLLS_BEFORE_WAIT = 2;
-// A program that waits for the clock (a message shown for a while) is looked at
-// again after a short wait; after a second of nothing the waits grow longer.
-constexpr int IDLE_WAIT_MS = 50;
-constexpr int LONG_IDLE_WAIT_MS = 500;
-constexpr int LONG_IDLE_WAITS = 20;
+// The longest turn the browser is given while the program waits: the page's own
+// events end it at once.
+constexpr int LONGEST_WAIT_MS = 500;
 constexpr double TITLE_EVERY_MS = 250;
 
 }  // namespace
@@ -61,77 +57,43 @@ WebHost::~WebHost() {
 
 // --- events --------------------------------------------------------------------
 
-void WebHost::pointerMoved(int x, int y) {
-    // Motions in a row are one motion to the last place.
-    if (!mouseEvents_.empty() && !mouseEvents_.back().button) mouseEvents_.pop_back();
-    mouseEvents_.push_back({false, x, y, 0, false});
-}
+void WebHost::pointerMoved(int x, int y) { events_.push_back({PageEvent::Kind::Move, x, y}); }
 
-// A full queue takes no more presses: the clicks made first are the ones the
-// program acts on, and a dropped press drops its release with it.
 void WebHost::buttonChanged(int bit, bool down, int x, int y) {
-    if (bit != 1 && bit != 2) return;
-    if (down) {
-        if (mouseEvents_.size() >= MOUSE_QUEUE) {
-            droppedPresses_ |= bit;
-            return;
-        }
-    } else if ((droppedPresses_ & bit) != 0) {
-        droppedPresses_ &= ~bit;
-        return;
-    }
-    mouseEvents_.push_back({true, x, y, bit, down});
+    events_.push_back({PageEvent::Kind::Button, x, y, bit, down});
 }
 
 void WebHost::keyTyped(int code) {
-    if (code >= 0 && keys_.size() < KEY_BUFFER) keys_.push_back(code);
+    if (code >= 0) events_.push_back({PageEvent::Kind::Key, 0, 0, 0, false, code});
 }
 
-// Motions are applied at once; a buttons read takes one button change, so a
-// press and its release that arrive together are seen by two reads.  A change
-// that follows a motion not yet read by the program waits for one buttons read,
-// so the program sees the place of a click before the click.
-void WebHost::applyMouseEvents(bool buttonRead) {
-    while (!mouseEvents_.empty()) {
-        const MouseEvent m = mouseEvents_.front();
-        if (m.button) {
-            if (!buttonRead) return;
-            if (pointerUnread_ && !buttonHeldBack_) {
-                buttonHeldBack_ = true;
-                return;
-            }
-            mouseEvents_.pop_front();
-            buttonHeldBack_ = false;
-            pointer_ = {m.x, m.y};
-            buttons_ = m.down ? (buttons_ | m.bit) : (buttons_ & ~m.bit);
-            return;
+void WebHost::pushEvents(gx::InputQueue& input) {
+    for (const PageEvent& e : events_) {
+        switch (e.kind) {
+            case PageEvent::Kind::Move: input.pushMove({e.x, e.y}); break;
+            case PageEvent::Kind::Button: input.pushButton(e.bit, e.down, {e.x, e.y}); break;
+            case PageEvent::Kind::Key: input.pushKey(e.code); break;
         }
-        mouseEvents_.pop_front();
-        const gx::Point moved{m.x, m.y};
-        if (moved != pointer_) pointerUnread_ = true;
-        pointer_ = moved;
     }
+    events_.clear();
 }
 
-int WebHost::buttons() {
-    applyMouseEvents(true);
-    return buttons_;
-}
+void WebHost::pump(gx::InputQueue& input) { pushEvents(input); }
 
-gx::Point WebHost::pointer() {
-    applyMouseEvents(false);
-    pointerUnread_ = false;
-    return pointer_;
-}
+void WebHost::catchUp(gx::InputQueue& input) { pushEvents(input); }
 
-int WebHost::pollKey() {
-    if (keys_.empty()) return -1;
-    const int k = keys_.front();
-    keys_.pop_front();
-    return k;
+void WebHost::waitForInput(gx::InputQueue& input, bool timed, std::uint32_t deadline) {
+    // The title may have changed with what the program did last.
+    lastTitle_ = -1e9;
+    updateTitle(now());
+    // Only waiting: the browser has the turn until the next event.
+    int wait = LONGEST_WAIT_MS;
+    const auto untilDeadline = static_cast<std::int32_t>(deadline - millis());
+    if (timed && untilDeadline > 0) wait = std::min(wait, static_cast<int>(untilDeadline));
+    waitForEvent(wait);
+    lastYield_ = now();
+    pushEvents(input);
 }
-
-void WebHost::discardKeys() { keys_.clear(); }
 
 std::uint32_t WebHost::millis() { return static_cast<std::uint32_t>(now()); }
 
@@ -172,26 +134,14 @@ void WebHost::updateTitle(double at) {
 }
 
 void WebHost::present(const gx::Screen& screen, bool cursorVisible) {
-    applyMouseEvents(false);
-    const bool changed = takePicture(screen);
+    takePicture(screen);
     if (cursorVisible != arrowShown_) {
         showArrow(cursorVisible);
         arrowShown_ = cursorVisible;
     }
     const double at = now();
     updateTitle(at);
-    if (changed || !mouseEvents_.empty() || !keys_.empty()) {
-        idlePolls_ = 0;
-        idleWaits_ = 0;
-    } else {
-        ++idlePolls_;
-    }
-    if (idlePolls_ >= IDLE_POLLS_BEFORE_WAIT) {
-        // Only waiting: the browser has the turn until the next event.
-        waitForEvent(++idleWaits_ > LONG_IDLE_WAITS ? LONG_IDLE_WAIT_MS : IDLE_WAIT_MS);
-        lastYield_ = now();
-        idlePolls_ = 0;
-    } else if (at - lastYield_ >= YIELD_EVERY_MS) {
+    if (at - lastYield_ >= YIELD_EVERY_MS) {
         waitForEvent(0);
         lastYield_ = now();
     }

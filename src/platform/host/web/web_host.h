@@ -2,14 +2,14 @@
 // palette, the pointer and keys from the canvas (the page's script turns them into
 // frame-buffer pixels and the program's key codes), the arrow as the page's
 // pointer, the title as the page's title, the beep through Web Audio.  The
-// program keeps its blocking loop: whenever it only waits for input the host
-// gives the browser the turn until the next event (Asyncify), so an idle page
-// costs next to nothing, and a busy program still yields every few frames so the
-// page keeps answering.
+// page's events go into the kit's input queue, whose rules decide what each read
+// sees.  The program keeps its blocking loop: whenever it only waits for input
+// the host gives the browser the turn until the next event or the program's
+// deadline (Asyncify), so an idle page costs next to nothing, and a busy program
+// still yields every few frames so the page keeps answering.
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <string>
 #include <vector>
@@ -28,12 +28,11 @@ public:
     WebHost(const WebHost&) = delete;
     WebHost& operator=(const WebHost&) = delete;
 
-    int buttons() override;
-    gx::Point pointer() override;
-    int pollKey() override;
-    void discardKeys() override;
-    std::uint32_t millis() override;
     void present(const gx::Screen& screen, bool cursorVisible) override;
+    void pump(gx::InputQueue& input) override;
+    void catchUp(gx::InputQueue& input) override;
+    void waitForInput(gx::InputQueue& input, bool timed, std::uint32_t deadline) override;
+    std::uint32_t millis() override;
     void beep() override;
     void consoleLine(const std::string& text) override;
 
@@ -46,30 +45,24 @@ public:
     void keyTyped(int code);
 
 private:
-    struct MouseEvent {
-        bool button = false;  // a button change, else a motion
+    // An event from the page, kept until the kit's queue takes it.
+    struct PageEvent {
+        enum class Kind { Move, Button, Key } kind = Kind::Move;
         int x = 0, y = 0;
         int bit = 0;
         bool down = false;
+        int code = 0;
     };
-    void applyMouseEvents(bool buttonRead);
+    void pushEvents(gx::InputQueue& input);
     bool takePicture(const gx::Screen& screen);
     void updateTitle(double now);
 
-    std::deque<MouseEvent> mouseEvents_;
-    std::deque<int> keys_;
-    int buttons_ = 0;
-    int droppedPresses_ = 0;
-    gx::Point pointer_{};
-    bool pointerUnread_ = false;
-    bool buttonHeldBack_ = false;
+    std::vector<PageEvent> events_;
 
     std::vector<std::uint8_t> rgba_;
     std::uint64_t shownRevision_ = 0;
     bool pictureShown_ = false;
     bool arrowShown_ = true;
-    int idlePolls_ = 0;
-    int idleWaits_ = 0;
     double lastYield_ = 0;
     double lastTitle_ = -1e9;
     std::string title_;
