@@ -216,8 +216,11 @@ void drawPanel(Program& program) {
     kit.setWriteOp(gx::WRITE_REPLACE);
     kit.setColour(c.menuBack);
     kit.setFillStyle(0, c.menuFore);
+    // The panel's own rows are cleared; where the grid goes on below the panel
+    // (XGA) the column keeps the screen's background, as the other margins do.
+    const int panelBottom = T - 1 + 27 * eh + l.lastBoxHeight;
     kit.setBackground(0);
-    kit.clearRect(0, T, l.gridLeft - 1, l.gridBottom);
+    kit.clearRect(0, T, l.gridLeft - 1, std::min<int>(l.gridBottom, panelBottom));
 
     const int sampleDy = displayTraits(l.display).panelSampleDy;
     for (int i = 0; i <= 27; ++i) {

@@ -4,8 +4,9 @@
 // Ctrl+C (SDL's dummy video driver, asked for by name); the next start naming the
 // work a rescue kept; and, under Xvfb with real pointer events, a line drawn in
 // the window and kept in a recovery file when the program is told to end, also
-// while it prints to a spooler that does not read, where Q stops the job at once,
-// and the close button's message (sent by a small X client) asking every time.
+// while it prints to a spooler that does not read, where Q stops the job at once;
+// the close button's message (sent by a small X client) asking every time; and
+// the window's opening size and place, on VGA and on XGA.
 #include <algorithm>
 #include <chrono>
 #include <string>
@@ -190,6 +191,8 @@ TEST(Rescue, TheNoteIsLookedForWhereTheGraphsAreWhenDriveCIsElsewhere) {
 
 class RealWindow : public ::testing::Test {
 protected:
+    // `screen` is the virtual display's size, as Xvfb takes it.
+    explicit RealWindow(const std::string& screen = "1600x1200x24") : x(screen) {}
     void SetUp() override {
         if (!e2e::onPath("xdotool")) GTEST_SKIP() << "xdotool is not installed";
         if (x.display().empty()) GTEST_SKIP() << "no virtual display: " << x.why();
@@ -202,10 +205,13 @@ protected:
         EXPECT_EQ(status, 0) << args[1];
         return out;
     }
-    // Where frame-buffer pixel (fx, fy) of the 640 x 480 picture is on the X
-    // screen: the picture is the largest whole multiple that fits the window,
-    // centred in it.
-    std::pair<int, int> onScreen(int fx, int fy) const { return {ox + fx * times, oy + fy * times}; }
+    // Where frame-buffer pixel (fx, fy) of the picture is on the X screen: the
+    // picture (640 x 480, or 1024 x 768 on XGA) is the largest whole multiple
+    // that fits the window, centred in it.
+    std::pair<int, int> onScreen(int fx, int fy) {
+        if (!located) locatePicture();
+        return {ox + fx * times, oy + fy * times};
+    }
     void clickAt(int fx, int fy) {
         const auto [sx, sy] = onScreen(fx, fy);
         xdotool({"mousemove", std::to_string(sx), std::to_string(sy)});
@@ -218,21 +224,32 @@ protected:
         xdotool({"mousemove", std::to_string(sx), std::to_string(sy)});
         std::this_thread::sleep_for(50ms);
     }
-    // Finds the program's window and where its picture lies.
-    bool findWindow(pid_t pid) {
+    // Finds the program's window, whose picture is `pictureWidth` wide at one
+    // times.
+    bool findWindow(pid_t pid, int pictureWidth = 640) {
         const std::string id = xdotool({"search", "--sync", "--pid", std::to_string(pid), "--name", "ZIB"});
         window = id.substr(0, id.find('\n'));
-        if (window.empty()) return false;
+        pictureWidth_ = pictureWidth;
+        located = false;
+        return !window.empty();
+    }
+    // Where the picture lies.  The window takes its size and place with the
+    // first picture (the banner), so this is read once the banner is up: at the
+    // first click or move, or when a test asks.
+    void locatePicture() {
         const std::string geometry = xdotool({"getwindowgeometry", "--shell", window});
         auto field = [&](const std::string& name) {
             const std::size_t at = geometry.find(name + "=");
             return at == std::string::npos ? 0 : std::stoi(geometry.substr(at + name.size() + 1));
         };
         const int wx = field("X"), wy = field("Y"), ww = field("WIDTH"), wh = field("HEIGHT");
-        times = std::max(1, std::min(ww / 640, wh / 480));
-        ox = wx + (ww - 640 * times) / 2;
-        oy = wy + (wh - 480 * times) / 2;
-        return true;
+        const int pictureHeight = pictureWidth_ * 3 / 4;
+        windowWidth = ww;
+        windowHeight = wh;
+        times = std::max(1, std::min(ww / pictureWidth_, wh / pictureHeight));
+        ox = wx + (ww - pictureWidth_ * times) / 2;
+        oy = wy + (wh - pictureHeight * times) / 2;
+        located = true;
     }
     std::string title() {
         const std::string t = xdotool({"getwindowname", window});
@@ -289,6 +306,16 @@ protected:
     e2e::VirtualDisplay x;
     std::string window;
     int times = 1, ox = 0, oy = 0;
+    int windowWidth = 0, windowHeight = 0;
+    int pictureWidth_ = 640;  // the picture's width at one times
+    bool located = false;
+};
+
+// A desktop with room for two times 1024 x 768 and not for three times 640 x 480
+// across and down with a 1024 x 768 picture inside.
+class RealXgaWindow : public RealWindow {
+protected:
+    RealXgaWindow() : RealWindow("2200x1700x24") {}
 };
 
 TEST_F(RealWindow, ALineDrawnWithThePointerIsKeptWhenTheProgramIsToldToEnd) {
@@ -375,7 +402,8 @@ TEST_F(RealWindow, ABeepWithoutASoundDevicePrintsNothing) {
 }
 
 // On a 1280 x 1024 desktop without a window manager (so without a frame) two
-// times 640 x 480 fits, and the window opens at that size.
+// times 640 x 480 fits, and the window opens at that size, centred on the desktop
+// (not grown from where its one-times size was centred, off the desktop's edges).
 TEST(RealWindowSize, TheWindowOpensAtTheLargestWholeMultipleThatFitsTheDesktop) {
     if (!e2e::onPath("xdotool")) GTEST_SKIP() << "xdotool is not installed";
     e2e::VirtualDisplay x("1280x1024x24");
@@ -390,13 +418,52 @@ TEST(RealWindowSize, TheWindowOpensAtTheLargestWholeMultipleThatFitsTheDesktop) 
         e2e::capture({"xdotool", "search", "--sync", "--pid", std::to_string(run.pid), "--name", "ZIB"}, {{"DISPLAY", x.display()}}, status);
     ASSERT_EQ(status, 0) << run.err();
     const std::string window = id.substr(0, id.find('\n'));
-    std::this_thread::sleep_for(1s);  // the window is grown once it is on the screen
+    // The window is grown once it is on the screen, and placed again with the
+    // first picture (the banner).
+    std::this_thread::sleep_for(3s);
     const std::string geometry =
         e2e::capture({"xdotool", "getwindowgeometry", "--shell", window}, {{"DISPLAY", x.display()}}, status);
     EXPECT_NE(geometry.find("WIDTH=1280\n"), std::string::npos) << geometry;
     EXPECT_NE(geometry.find("HEIGHT=960\n"), std::string::npos) << geometry;
+    EXPECT_NE(geometry.find("X=0\n"), std::string::npos) << geometry;
+    EXPECT_NE(geometry.find("Y=32\n"), std::string::npos) << geometry;
     run.signal(SIGTERM);
     run.waitFor(5s);
+}
+
+// Started on XGA, the window opens at two times its 1024 x 768 picture, wholly on
+// the desktop, and a line clicked at view column 45, row 35 (beyond VGA's view)
+// lands on those squares: the recovery file holds it.
+TEST_F(RealXgaWindow, TheWindowOpensAtTwiceThePictureAndALineLandsWhereItWasClicked) {
+    Launch l = windowLaunch();
+    l.workDir = zibtest::freshTestDirectory("zib_e2e_xga") / "work";
+    std::filesystem::create_directories(l.workDir);
+    zibtest::writeText(l.workDir / "ZIB.PRM", "CRTTYPE=XGA\r\n");
+    e2e::Running run = e2e::startZib(l);
+    ASSERT_TRUE(findWindow(run.pid, 1024)) << run.err();
+    std::this_thread::sleep_for(3s);  // the banner
+    locatePicture();
+    EXPECT_EQ(windowWidth, 2048);
+    EXPECT_EQ(windowHeight, 1536);
+    EXPECT_EQ(times, 2);
+    // The whole picture is on the desktop.
+    EXPECT_GE(ox, 0);
+    EXPECT_GE(oy, 0);
+    EXPECT_LE(ox + 1024 * times, 2200);
+    EXPECT_LE(oy + 768 * times, 1700);
+    ASSERT_TRUE(run.running()) << run.err();
+
+    using e2e::vga::GRID_LEFT, e2e::vga::GRID_TOP, e2e::vga::SQ;
+    const int y = GRID_TOP + 35 * SQ + SQ / 2;
+    clickAt(GRID_LEFT + 45 * SQ + SQ / 2, y);
+    for (int col = 46; col <= 48; ++col) moveTo(GRID_LEFT + col * SQ + SQ / 2, y);
+    clickAt(GRID_LEFT + 48 * SQ + SQ / 2, y);
+    std::this_thread::sleep_for(500ms);
+    run.signal(SIGTERM);
+    ASSERT_EQ(run.waitFor(5s), 128 + SIGTERM) << run.err();
+    // The graph starts at its top-left square: one line across three squares.
+    EXPECT_EQ(zibtest::readBytes(run.workDir / "RESCUE01.SPL"), e2e::vga::graphFile({{0, 0, 3, 0}})) << run.err();
+    zibtest::removeTestDirectory(l.workDir.parent_path());
 }
 
 TEST_F(RealWindow, UnsavedWorkIsKeptWhereTheGraphsAreWhenDriveCIsElsewhere) {

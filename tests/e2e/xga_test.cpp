@@ -60,4 +60,22 @@ TEST(E2eXga, DisplayModeSwitchesKeepBothBlackboards) {
     EXPECT_EQ(shot.height, 768);
 }
 
+// With screen colours of the person's own, the column below the line-style panel
+// (which ends where VGA's grid does) has the screen's background colour, as the
+// margins right of and below the grid have, not a black block.
+TEST(E2eXga, TheColumnBelowThePanelHasTheScreensBackgroundColour) {
+    const std::string prm = "CRTTYPE=XGA\r\nCOLOR PROJ 1 MENU FORE= 4 \r\nCOLOR PROJ 1 MENU BACK= 15 \r\n";
+    const e2e::ZibRun run = e2e::runZib(START + e2e::snap("start.png"), {.prmText = prm});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const e2e::PngImage shot = e2e::shot(run, "start.png");
+    ASSERT_EQ(shot.width, 1024);
+    const e2e::Rgb background = shot.at(1015, 400);  // right of the grid
+    EXPECT_NE(background, (e2e::Rgb{0, 0, 0}));
+    EXPECT_EQ(shot.at(500, 722), background);        // below the grid
+    // The panel's last box (Delete) ends at y = 14 - 1 + 27 * 15 + 28 = 446.
+    for (int y : {450, 600, 716}) {
+        for (int x : {0, 30, 66}) EXPECT_EQ(shot.at(x, y), background) << x << "," << y;
+    }
+}
+
 }  // namespace

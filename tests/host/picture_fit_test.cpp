@@ -113,31 +113,53 @@ TEST(PictureFit, CursorGrowsWithThePicture) {
     EXPECT_EQ(zib::host::cursorScale(2560), 4);
 }
 
+// The arrow keeps its size against the picture's own pixels: on the 1024-wide
+// display it is as large beside the text and squares as on the 640-wide ones.
+TEST(PictureFit, CursorGrowsWithTheWiderPictureByItsOwnPixels) {
+    EXPECT_EQ(zib::host::cursorScale(1024, 1024), 1);
+    EXPECT_EQ(zib::host::cursorScale(1535, 1024), 1);
+    EXPECT_EQ(zib::host::cursorScale(1536, 1024), 2);
+    EXPECT_EQ(zib::host::cursorScale(2048, 1024), 2);
+    EXPECT_EQ(zib::host::cursorScale(3072, 1024), 3);
+    EXPECT_EQ(zib::host::cursorScale(640, 1024), 1);  // a window smaller than one times
+    EXPECT_EQ(zib::host::cursorScale(1280, 640), 2);
+}
+
 }  // namespace
 
 namespace {
 
-// The window opens at the largest whole multiple of 640 x 480 that fits the
-// desktop's usable area with the window's frame around it, and at least once.
+// The window opens at the largest whole multiple of its picture (640 x 480, or
+// 1024 x 768 on the widest display, not a 640 x 480 multiple with a one-times
+// picture inside) that fits the desktop's usable area with the window's frame
+// around it, and at least once.
 TEST(PictureFit, TheWindowOpensAtTheLargestWholeMultipleThatFits) {
     struct Case {
         const char* what;
-        int usableW, usableH, frameW, frameH, times;
+        int pictureWidth, usableW, usableH, frameW, frameH, times;
     };
     const Case cases[] = {
-        {"1280 x 1024, no frame", 1280, 1024, 0, 0, 2},
-        {"1280 x 1024 below a panel, with a title bar", 1280, 994, 0, 30, 2},
-        {"side borders leave no room for two times", 1280, 1024, 4, 30, 1},
-        {"full HD with a title bar", 1920, 1050, 2, 30, 2},
-        {"exactly three times", 1920, 1440, 0, 0, 3},
-        {"three times but for the title bar", 1920, 1440, 0, 30, 2},
-        {"4K", 3840, 2160, 2, 30, 4},
-        {"exactly one times", 640, 480, 0, 0, 1},
-        {"a desktop smaller than one times still gets one", 600, 400, 0, 30, 1},
-        {"no usable area known", 0, 0, 0, 0, 1},
+        {"1280 x 1024, no frame", 640, 1280, 1024, 0, 0, 2},
+        {"1280 x 1024 below a panel, with a title bar", 640, 1280, 994, 0, 30, 2},
+        {"side borders leave no room for two times", 640, 1280, 1024, 4, 30, 1},
+        {"full HD with a title bar", 640, 1920, 1050, 2, 30, 2},
+        {"exactly three times", 640, 1920, 1440, 0, 0, 3},
+        {"three times but for the title bar", 640, 1920, 1440, 0, 30, 2},
+        {"4K", 640, 3840, 2160, 2, 30, 4},
+        {"exactly one times", 640, 640, 480, 0, 0, 1},
+        {"a desktop smaller than one times still gets one", 640, 600, 400, 0, 30, 1},
+        {"no usable area known", 640, 0, 0, 0, 0, 1},
+        {"XGA: 2200 x 1700, no frame", 1024, 2200, 1700, 0, 0, 2},
+        {"XGA: exactly two times", 1024, 2048, 1536, 0, 0, 2},
+        {"XGA: two times but for the title bar", 1024, 2048, 1536, 0, 30, 1},
+        {"XGA: full HD with a title bar", 1024, 1920, 1050, 2, 30, 1},
+        {"XGA: 1280 x 1024", 1024, 1280, 1024, 0, 0, 1},
+        {"XGA: 4K", 1024, 3840, 2160, 2, 30, 2},
+        {"XGA: a desktop smaller than one times still gets one", 1024, 800, 600, 0, 30, 1},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(zib::host::openingTimes(c.usableW, c.usableH, c.frameW, c.frameH), c.times) << c.what;
+        EXPECT_EQ(zib::host::openingTimes(c.usableW, c.usableH, c.frameW, c.frameH, c.pictureWidth), c.times)
+            << c.what;
 }
 
 }  // namespace

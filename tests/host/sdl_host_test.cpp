@@ -265,6 +265,12 @@ TEST_F(SdlHostTest, TheCursorIsTheSystemArrowShownWithTheKitsCount) {
     settle(true);
     EXPECT_EQ(SDL_ShowCursor(SDL_QUERY), SDL_ENABLE);
     EXPECT_EQ(host->cursorScaleInUse(), 3);  // the picture is 1920 wide
+
+    // A 1024 x 768 picture at two times is drawn with the arrow at two times.
+    screen.reset(1024, 768, 16);
+    SDL_SetWindowSize(host->window(), 2048, 1536);
+    settle(true);
+    EXPECT_EQ(host->cursorScaleInUse(), 2);
 }
 
 TEST_F(SdlHostTest, FullScreenKeysSwitchAndAreNotDelivered) {

@@ -42,11 +42,15 @@ int windowToOutput(int windowCoordinate, int windowSize, int outputSize) {
     return static_cast<int>(static_cast<long long>(windowCoordinate) * outputSize / windowSize);
 }
 
-int openingTimes(int usableW, int usableH, int frameW, int frameH) {
+int openingTimes(int usableW, int usableH, int frameW, int frameH, int pictureWidth) {
     const int w = usableW - std::max(0, frameW), h = usableH - std::max(0, frameH);
-    return std::max(1, std::min(w / 640, h / 480));
+    const int baseW = std::max(1, pictureWidth), baseH = std::max(1, (3 * baseW + 2) / 4);
+    return std::max(1, std::min(w / baseW, h / baseH));
 }
 
-int cursorScale(int pictureWidth) { return std::max(1, (pictureWidth + 320) / 640); }
+int cursorScale(int pictureWidth, int fbWidth) {
+    const int base = std::max(1, fbWidth);
+    return std::max(1, (pictureWidth + base / 2) / base);
+}
 
 }  // namespace zib::host

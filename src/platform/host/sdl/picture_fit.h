@@ -30,13 +30,16 @@ gx::Point frameBufferPixel(const PictureRect& picture, int fbWidth, int fbHeight
 // has more pixels than the window has coordinates.
 int windowToOutput(int windowCoordinate, int windowSize, int outputSize);
 
-// The whole multiple of 640 x 480 the window opens at: the largest whose
-// window, with a frame adding `frameW` across and `frameH` down, fits a usable
-// desktop area of usableW x usableH; at least 1.
-int openingTimes(int usableW, int usableH, int frameW, int frameH);
+// The whole multiple of a picture `pictureWidth` wide (and three quarters of that
+// high: 640 x 480, or 1024 x 768 for the widest display) the window opens at: the
+// largest whose window, with a frame adding `frameW` across and `frameH` down,
+// fits a usable desktop area of usableW x usableH; at least 1.
+int openingTimes(int usableW, int usableH, int frameW, int frameH, int pictureWidth = 640);
 
 // How many times the arrow cursor is enlarged for a picture `pictureWidth`
-// window units wide: once for a picture about 640 wide, twice about 1280, and so on.
-int cursorScale(int pictureWidth);
+// window units wide showing a frame buffer `fbWidth` pixels wide, so that the arrow
+// keeps its size against the buffer's pixels: for a 640-wide buffer once for a
+// picture about 640 wide, twice about 1280, and so on.
+int cursorScale(int pictureWidth, int fbWidth = 640);
 
 }  // namespace zib::host

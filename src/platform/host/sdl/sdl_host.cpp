@@ -186,16 +186,27 @@ SdlHost::SdlHost() {
 // desktop's usable area (without panels and docks) with the window's frame
 // around it.  The frame is known once the window is on the screen, so the window
 // is made at one times and then grown.
-void SdlHost::openAtLargestFit() {
+void SdlHost::openAtLargestFit() { fitWindowTo(BASE_WIDTH); }
+
+// The window at the largest whole multiple of a picture `pictureWidth` wide that
+// fits the desktop, centred on it.  The position is worked out here from the new
+// size: SDL's own centring takes the size the window had before the change was
+// confirmed, which leaves a grown window hanging off the desktop.
+void SdlHost::fitWindowTo(int pictureWidth) {
     SDL_Rect desk{};
     const int display = std::max(0, SDL_GetWindowDisplayIndex(window_));
     if (SDL_GetDisplayUsableBounds(display, &desk) != 0) return;
     int top = 0, left = 0, bottom = 0, right = 0;
     if (SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right) != 0) top = left = bottom = right = 0;
-    const int times = openingTimes(desk.w, desk.h, left + right, top + bottom);
-    if (times <= 1) return;
-    SDL_SetWindowSize(window_, BASE_WIDTH * times, BASE_HEIGHT * times);
-    SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED_DISPLAY(display), SDL_WINDOWPOS_CENTERED_DISPLAY(display));
+    const int times = openingTimes(desk.w, desk.h, left + right, top + bottom, pictureWidth);
+    const int w = pictureWidth * times, h = (3 * pictureWidth + 2) / 4 * times;
+    int nowW = 0, nowH = 0;
+    SDL_GetWindowSize(window_, &nowW, &nowH);
+    if (w != nowW || h != nowH) SDL_SetWindowSize(window_, w, h);
+    SDL_SetWindowPosition(window_, desk.x + std::max(0, (desk.w - w - left - right) / 2) + left,
+                          desk.y + std::max(0, (desk.h - h - top - bottom) / 2) + top);
+    openedW_ = w;
+    openedH_ = h;
 }
 
 SdlHost::~SdlHost() {
@@ -421,6 +432,16 @@ bool SdlHost::takePicture(const gx::Screen& screen) {
                        h != fbH_ || picture_ == nullptr ||
                        (screen.paletteRevision() != shownPaletteRevision_ && paletteDiffers(screen));
     if (whole) {
+        // The first graphics picture fits the window to whole multiples of itself
+        // (a wider display than 640, XGA, gets a window of its own size), unless
+        // the person has already sized the window; the window is centred again
+        // here, as a position asked for before the window is on the screen may not
+        // be kept.
+        if (fbW_ == 0) {
+            int nowW = 0, nowH = 0;
+            SDL_GetWindowSize(window_, &nowW, &nowH);
+            if (nowW == openedW_ && nowH == openedH_) fitWindowTo(w);
+        }
         ensureTexture(picture_, pictureW_, pictureH_, w, h);
         fbW_ = w;
         fbH_ = h;
@@ -471,7 +492,7 @@ void SdlHost::updateCursor(bool kitCursorVisible) {
     } else {
         int ww = 0, wh = 0;
         SDL_GetWindowSize(window_, &ww, &wh);
-        const int scale = cursorScale(fitPicture(ww, wh, std::max(fbW_, 1)).w);
+        const int scale = cursorScale(fitPicture(ww, wh, std::max(fbW_, 1)).w, std::max(fbW_, 1));
         if (scale != cursorScale_) {
             SDL_Cursor* made = makeArrow(scale);
             if (made != nullptr) {

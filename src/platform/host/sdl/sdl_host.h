@@ -101,6 +101,7 @@ public:
 private:
     void openVideo();
     void openAtLargestFit();
+    void fitWindowTo(int pictureWidth);
     void pumpEvents();
     void handle(const SDL_Event& e);
     void handleWindowEvent(const SDL_Event& e);
@@ -150,6 +151,7 @@ private:
     std::array<std::uint32_t, 256> lut_{};
     std::vector<std::uint32_t> staging_;
     int fbW_ = 0, fbH_ = 0;
+    int openedW_ = 0, openedH_ = 0;  // the window's size as it was opened
     bool graphicsShown_ = false;
     bool texturesLost_ = false;
 
