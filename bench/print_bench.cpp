@@ -4,10 +4,12 @@
 // of the memory the job allocates; the peak is the same for a 40 x 40 chart and a
 // 400 x 400 one, as only one band buffer exists whatever the size of the graph.
 // The same jobs as page pictures: a PDF document to a disk file, and the
-// preview's PNG files.
+// preview's PNG files.  And the laser job of the full board with ten
+// board-long stitches and stitch pairs added, against the same board without.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <new>
@@ -86,10 +88,10 @@ void printJob(benchmark::State& state, const PrinterSetup& setup) {
     std::uint64_t bytes = 0;
     long long peak = 0;
     for (auto _ : state) {
-        int err = 0;
         const long long before = liveBytes.load();
         peakBytes = before;
-        auto channel = dosLayer.openPrinter("CHART.PRN", err);
+        std::unique_ptr<dos::OutputChannel> channel;
+        dosLayer.openPrinter("CHART.PRN", channel);
         NeverStop never;
         JobResult result;
         if (laser) {
@@ -126,13 +128,13 @@ void pictureJob(benchmark::State& state, const PrinterSetup& setup, bool pdf) {
     long long peak = 0;
     int pages = 0;
     for (auto _ : state) {
-        int err = 0;
         const long long before = liveBytes.load();
         peakBytes = before;
         JobResult result;
         NeverStop never;
         if (pdf) {
-            auto channel = dosLayer.openPrinter("CHART.PDF", err);
+            std::unique_ptr<dos::OutputChannel> channel;
+            dosLayer.openPrinter("CHART.PDF", channel);
             bytes = 0;
             PdfPages out([&](const std::uint8_t* data, std::size_t n) {
                 bytes += n;
@@ -159,6 +161,55 @@ void pictureJob(benchmark::State& state, const PrinterSetup& setup, bool pdf) {
     std::filesystem::remove_all(dir);
 }
 
+// The full 400 x 400 chart, and the same with ten stitches and stitch pairs that
+// cross the whole board (along a row, down a column, corner to corner): the
+// ovals cost only the dots that fall in each band, so the long figures must not
+// double the job.
+void BM_PrintLaserBoardLongStitches(benchmark::State& state) {
+    const Blackboard plain = fullChart(400);
+    Blackboard crossed = plain;
+    const auto stitch = [&](int kind, int pair, int c1, int r1, int c2, int r2) {
+        appendSpecial(crossed, makeStitchRecord(kind, pair, zibbench::gp(c1, r1, 5), zibbench::gp(c2, r2, 5), 0));
+    };
+    stitch(KIND_STITCH, 1, 0, 0, 399, 399);
+    stitch(KIND_STITCH, 1, 399, 0, 0, 399);
+    stitch(KIND_STITCH, 1, 0, 200, 399, 200);
+    stitch(KIND_STITCH, 1, 200, 0, 200, 399);
+    stitch(KIND_STITCH, 1, 0, 0, 399, 150);
+    stitch(KIND_STITCH_PAIR, 1, 0, 100, 399, 100);
+    stitch(KIND_STITCH_PAIR, 3, 0, 300, 399, 300);
+    stitch(KIND_STITCH_PAIR, 2, 100, 0, 100, 399);
+    stitch(KIND_STITCH_PAIR, 3, 300, 0, 300, 399);
+    stitch(KIND_STITCH_PAIR, 1, 0, 399, 399, 0);
+    recomputeExtent(crossed, 18, 18);
+    const PrinterSetup setup{PrinterKind::Laser, false, false};
+    const GlyphFile glyphs = glyphFile(true);
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "zib_print_bench_long";
+    std::filesystem::create_directories(dir);
+    dos::Dos dosLayer({{'C', dir}}, 'C');
+    const auto seconds = [&](const Blackboard& board) {
+        std::unique_ptr<dos::OutputChannel> channel;
+        dosLayer.openPrinter("CHART.PRN", channel);
+        NeverStop never;
+        LaserEncoder e(*channel);
+        const auto start = std::chrono::steady_clock::now();
+        const JobResult result = runPrintJob(board, setup, 4, {}, glyphs, e, never);
+        channel->close();
+        if (result.end != JobEnd::Completed) state.SkipWithError("the job did not complete");
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    };
+    double without = 0, with = 0;
+    for (auto _ : state) {
+        without = seconds(plain);
+        with = seconds(crossed);
+    }
+    state.counters["without_s"] = without;
+    state.counters["with_s"] = with;
+    state.counters["ratio"] = with / without;
+    if (with > 2 * without) state.SkipWithError("the board-long figures more than double the job");
+    std::filesystem::remove_all(dir);
+}
+
 void BM_PrintLaser(benchmark::State& state) { printJob(state, {PrinterKind::Laser, false, false}); }
 void BM_Print24PinPlotterWide(benchmark::State& state) {
     printJob(state, {PrinterKind::TwentyFourPin, true, true});
@@ -171,6 +222,7 @@ void BM_Pdf24PinPlotterWide(benchmark::State& state) {
 void BM_PngLaser(benchmark::State& state) { pictureJob(state, {PrinterKind::Laser, false, false}, false); }
 
 BENCHMARK(BM_PrintLaser)->Arg(40)->Arg(400)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_PrintLaserBoardLongStitches)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_PdfLaser)->Arg(40)->Arg(400)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_Pdf24PinPlotterWide)->Arg(40)->Arg(400)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_PngLaser)->Arg(400)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -12,18 +12,20 @@ jobs=${ZIB_JOBS:-$(nproc)}
 if [ "${ZIB_SKIP_FUZZ:-0}" != 1 ]; then
   CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZIB_FUZZ=ON -DZIB_WARNINGS_AS_ERRORS=ON \
     -DZIB_BUILD_TESTS=OFF -DZIB_BUILD_BENCH=OFF >/dev/null
-  cmake --build build-fuzz -j"$jobs" --target graph_fuzz settings_fuzz font_fuzz
+  cmake --build build-fuzz -j"$jobs" --target graph_fuzz settings_fuzz font_fuzz glyph_fuzz
   # A fixed seed and number of runs keep the result the same from run to run, so
   # a red run points at the commit that caused it.  ZIB_FUZZ_SEED=0 picks a new
   # seed each time for longer hunts by hand.
   scratch=$(mktemp -d)
-  for target in graph settings font; do
+  for target in graph settings font glyph; do
     mkdir -p "$scratch/$target"
     # About half a minute each: the graph reader turns most inputs away at once,
-    # while every font that loads is drawn all over a screen.
+    # while every font that loads is drawn all over a screen and every glyph
+    # file that loads is printed on four printers.
     case $target in
       graph) runs=400000 ;;
       font) runs=8000 ;;
+      glyph) runs=4000 ;;
       *) runs=40000 ;;
     esac
     runs=${ZIB_FUZZ_RUNS:-$runs}

@@ -7,6 +7,7 @@
 // keeps unsaved work when the program is ended from outside or by a fault.
 #include <unistd.h>
 
+#include <csignal>
 #include <exception>
 #include <filesystem>
 #include <fstream>
@@ -215,8 +216,8 @@ public:
         }
         // The recovery files behind drive C: are in its current directory of this
         // moment, where the offer to load one finds it by its DOS path.
-        std::string drive;
-        std::string here = program_->dos.currentDirectory(drive);
+        std::string here;
+        program_->dos.currentDirectory("", here);
         if (!here.empty() && here.back() != '\\') here += '\\';
         for (const zib::app::RescueNotice& notice : zib::app::takeRescues(places)) {
             std::cerr << "zib: " << notice.text << '\n';
@@ -385,6 +386,9 @@ int runPreview(const Invocation& invocation, const RunContext& context) {
 
 int main(int argc, char** argv) {
     std::set_terminate(onTerminate);
+    // A write past the file-size limit fails with EFBIG and is reported like a
+    // full disk, instead of ending the program.
+    std::signal(SIGXFSZ, SIG_IGN);
     const zib::app::ParseResult parsed =
         zib::app::parseCommandLine(OPTIONS, std::vector<std::string>(argv + 1, argv + argc));
     if (!parsed.ok) {

@@ -56,7 +56,7 @@ void printTo(Program& program, const PrintSetup& setup, const GlyphFile& glyphs)
     if (channel == nullptr) return;
     const Blackboard& board = program.board();
     const PrinterSetup& printer = setup.printer;
-    int error = dos::ERR_OK;
+    dos::Error error = dos::Error::None;
     if (setup.output == PrintOutput::Pdf) {
         PdfPages pdf([&](const std::uint8_t* data, std::size_t size) { return channel->write(data, size); },
                      "Color Chart for Graph: " + board.graphName);

@@ -117,13 +117,13 @@ bool drawColourChartEntry(Band& canvas, const PrinterSetup& printer, const Colou
     return true;
 }
 
-int printColourChart(const Blackboard& board, const PrinterSetup& printer, const GlyphFile& glyphs,
+dos::Error printColourChart(const Blackboard& board, const PrinterSetup& printer, const GlyphFile& glyphs,
                      ColourChartConsumer& out) {
-    if (const int e = out.begin(board.graphName); e != 0) return e;
+    if (const dos::Error e = out.begin(board.graphName); e != dos::Error::None) return e;
     Band canvas = colourChartCanvas(printer);
     for (const ColourChartEntry& entry : colourChartEntries(board)) {
         drawColourChartEntry(canvas, printer, entry, glyphs);
-        if (const int e = out.entry(entry, canvas); e != 0) return e;
+        if (const dos::Error e = out.entry(entry, canvas); e != dos::Error::None) return e;
     }
     return out.end();
 }

@@ -85,16 +85,16 @@ bool drawColourChartEntry(Band& canvas, const PrinterSetup& printer, const Colou
 class ColourChartConsumer {
 public:
     virtual ~ColourChartConsumer() = default;
-    // Each returns 0, or the DOS error number of a failed write (the chart then
-    // ends at once: no further call).
-    virtual int begin(const std::string& graphName) = 0;
-    virtual int entry(const ColourChartEntry& entry, const Band& canvas) = 0;
-    virtual int end() = 0;
+    // Each returns the DOS error of a failed write (the chart then ends at once:
+    // no further call).
+    virtual dos::Error begin(const std::string& graphName) = 0;
+    virtual dos::Error entry(const ColourChartEntry& entry, const Band& canvas) = 0;
+    virtual dos::Error end() = 0;
 };
 
 // The printed chart of the board for a printer: its entries in order, each drawn
-// and handed over.  0, or the first DOS error number a consumer returned.
-int printColourChart(const Blackboard& board, const PrinterSetup& printer, const GlyphFile& glyphs,
+// and handed over.  The first DOS error a consumer returned.
+dos::Error printColourChart(const Blackboard& board, const PrinterSetup& printer, const GlyphFile& glyphs,
                      ColourChartConsumer& out);
 
 }  // namespace zib

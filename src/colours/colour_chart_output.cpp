@@ -26,13 +26,13 @@ int textY(const ColourChartEntry& e) { return 50 * e.slot + 20; }
 // ---------------------------------------------------------------------------
 // Laser
 
-int LaserColourChartEncoder::begin(const std::string& graphName) {
+dos::Error LaserColourChartEncoder::begin(const std::string& graphName) {
     out_.add(at(70, 0));
     out_.add("Color Chart for Graph: " + graphName);
     return out_.flush();
 }
 
-int LaserColourChartEncoder::entry(const ColourChartEntry& e, const Band& canvas) {
+dos::Error LaserColourChartEncoder::entry(const ColourChartEntry& e, const Band& canvas) {
     out_.add(at(0, textY(e)));
     out_.add(laserEntryNumber(e.number));
     const std::string rowStart = esc("*t300R") + esc("*r1A") + esc("*b" + std::to_string(canvas.rowBytes()) + "W");
@@ -48,7 +48,7 @@ int LaserColourChartEncoder::entry(const ColourChartEntry& e, const Band& canvas
     return out_.flush();
 }
 
-int LaserColourChartEncoder::end() {
+dos::Error LaserColourChartEncoder::end() {
     out_.add(esc("E"));
     return out_.flush();
 }
@@ -56,13 +56,13 @@ int LaserColourChartEncoder::end() {
 // ---------------------------------------------------------------------------
 // Dot matrix
 
-int DotMatrixColourChartEncoder::begin(const std::string& graphName) {
+dos::Error DotMatrixColourChartEncoder::begin(const std::string& graphName) {
     out_.add("Color Chart for Graph: " + graphName);
     for (int b : {10, 13, int{' '}, 10, 10, 13}) out_.add(static_cast<std::uint8_t>(b));
     return out_.flush();
 }
 
-int DotMatrixColourChartEncoder::entry(const ColourChartEntry& e, const Band& canvas) {
+dos::Error DotMatrixColourChartEncoder::entry(const ColourChartEntry& e, const Band& canvas) {
     out_.add(dotMatrixEntryNumber(e.number));
     out_.add(form_.command.data(), form_.command.size());
     out_.add(static_cast<std::uint8_t>(DOT_CHART_COLUMNS % 256));
@@ -78,7 +78,7 @@ int DotMatrixColourChartEncoder::entry(const ColourChartEntry& e, const Band& ca
     return out_.flush();
 }
 
-int DotMatrixColourChartEncoder::end() {
+dos::Error DotMatrixColourChartEncoder::end() {
     out_.add(std::uint8_t{12});
     out_.add(esc("@"));
     return out_.flush();
@@ -103,21 +103,21 @@ ColourChartPicture::ColourChartPicture(PageSink& sink, const PrinterSetup& print
     lineRows_ = resolution_.y / 6;
 }
 
-int ColourChartPicture::begin(const std::string& graphName) {
+dos::Error ColourChartPicture::begin(const std::string& graphName) {
     const std::string title = "Color Chart for Graph: " + graphName;
     if (printer_.kind == PrinterKind::Laser) {
         page_ = PageImage(pictureWidth(printer_, font_, resolution_), LASER_PAGE_HEIGHT, resolution_);
         drawPrinterText(page_, font_, 70, LASER_CHART_TOP, title);
-        return 0;
+        return dos::Error::None;
     }
     page_ = PageImage(pictureWidth(printer_, font_, resolution_), 3 * lineRows_, resolution_);
     drawPrinterText(page_, font_, 0, font_.ascent, title);
     // Line feed, carriage return, a blank, two line feeds.
     headRow_ = 3 * lineRows_;
-    return 0;
+    return dos::Error::None;
 }
 
-int ColourChartPicture::entry(const ColourChartEntry& e, const Band& canvas) {
+dos::Error ColourChartPicture::entry(const ColourChartEntry& e, const Band& canvas) {
     if (printer_.kind == PrinterKind::Laser) {
         drawPrinterText(page_, font_, 0, LASER_CHART_TOP + textY(e), laserEntryNumber(e.number));
         for (int r = 0; r < sentRows(e); ++r) {
@@ -126,7 +126,7 @@ int ColourChartPicture::entry(const ColourChartEntry& e, const Band& canvas) {
                 if ((canvas.row(r)[x / 8] & (0x80u >> (x % 8))) != 0) page_.set(70 + x, y);
         }
         drawPrinterText(page_, font_, 400, LASER_CHART_TOP + textY(e), e.colour);
-        return 0;
+        return dos::Error::None;
     }
     // The number, the bit image from where the number left the head, a blank
     // and the colour text, all on the head's line; then a line feed.
@@ -140,14 +140,14 @@ int ColourChartPicture::entry(const ColourChartEntry& e, const Band& canvas) {
                 if ((canvas.row(j)[x] & (0x80u >> bit)) != 0) page_.set(imageLeft + x, headRow_ + 8 * j + bit);
     drawPrinterText(page_, font_, imageLeft + DOT_CHART_COLUMNS, headRow_ + font_.ascent, " " + e.colour);
     headRow_ += lineRows_;
-    return 0;
+    return dos::Error::None;
 }
 
-int ColourChartPicture::end() {
+dos::Error ColourChartPicture::end() {
     if (printer_.kind != PrinterKind::Laser)
         page_.growTo(wholePointDots(std::max(headRow_, page_.height()), resolution_.y));
-    const int e = sink_.page(page_, PageLabel{0, 0, printer_.kind == PrinterKind::Laser});
-    return e != 0 ? e : sink_.finish();
+    const dos::Error e = sink_.page(page_, PageLabel{0, 0, printer_.kind == PrinterKind::Laser});
+    return e != dos::Error::None ? e : sink_.finish();
 }
 
 }  // namespace zib

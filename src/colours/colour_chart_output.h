@@ -19,9 +19,9 @@ namespace zib {
 class LaserColourChartEncoder : public ColourChartConsumer {
 public:
     explicit LaserColourChartEncoder(dos::OutputChannel& channel) : out_(channel) {}
-    int begin(const std::string& graphName) override;
-    int entry(const ColourChartEntry& entry, const Band& canvas) override;
-    int end() override;
+    dos::Error begin(const std::string& graphName) override;
+    dos::Error entry(const ColourChartEntry& entry, const Band& canvas) override;
+    dos::Error end() override;
 
 private:
     ChannelWriter out_;
@@ -34,9 +34,9 @@ class DotMatrixColourChartEncoder : public ColourChartConsumer {
 public:
     DotMatrixColourChartEncoder(dos::OutputChannel& channel, const PrinterSetup& printer)
         : out_(channel), form_(dotChartForm(printer)) {}
-    int begin(const std::string& graphName) override;
-    int entry(const ColourChartEntry& entry, const Band& canvas) override;
-    int end() override;
+    dos::Error begin(const std::string& graphName) override;
+    dos::Error entry(const ColourChartEntry& entry, const Band& canvas) override;
+    dos::Error end() override;
 
 private:
     ChannelWriter out_;
@@ -50,9 +50,9 @@ private:
 class ColourChartPicture : public ColourChartConsumer {
 public:
     ColourChartPicture(PageSink& sink, const PrinterSetup& printer);
-    int begin(const std::string& graphName) override;
-    int entry(const ColourChartEntry& entry, const Band& canvas) override;
-    int end() override;
+    dos::Error begin(const std::string& graphName) override;
+    dos::Error entry(const ColourChartEntry& entry, const Band& canvas) override;
+    dos::Error end() override;
     const PageImage& picture() const { return page_; }
 
 private:

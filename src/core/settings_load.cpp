@@ -30,8 +30,8 @@ namespace {
 std::string fileNameForMessage(const Program& p, const std::filesystem::path& found, const std::string& name) {
     if (found.empty()) return name;
     if (p.dos.exists(name)) {
-        std::string drive = p.dos.currentDrive();
-        const std::string dir = p.dos.currentDirectory(drive);
+        std::string dir;
+        p.dos.currentDirectory("", dir);
         return dir.size() <= 3 ? dir + name : dir + "\\" + name;
     }
     return found.string();
@@ -48,7 +48,7 @@ bool loadSettings(Program& p) {
     bool failed = false;
     const std::filesystem::path dat = findProgramFile(p.dos, p.location, "ZIB.DAT");
     std::vector<std::uint8_t> bytes;
-    if (dat.empty() || dos::readHostFile(dat, bytes) != dos::ERR_OK || !readMenuFile(bytes, p.menus)) {
+    if (dat.empty() || dos::readHostFile(dat, bytes) != dos::Error::None || !readMenuFile(bytes, p.menus)) {
         p.kit.host().consoleLine("Error reading file " + fileNameForMessage(p, dat, "ZIB.DAT"));
         p.kit.host().consoleLine("It was looked for in " + programFilePlaces(p.dos, p.location) +
                                  ". Hit any key to continue.");
@@ -60,7 +60,7 @@ bool loadSettings(Program& p) {
         const std::filesystem::path prm = findProgramFile(p.dos, p.location, "ZIB.PRM");
         if (!prm.empty()) {
             std::array<ScreenColours, 2> colours{p.boards[0].screenColours, p.boards[1].screenColours};
-            if (dos::readHostFile(prm, bytes) == dos::ERR_OK) {
+            if (dos::readHostFile(prm, bytes) == dos::Error::None) {
                 readSettingsFile(bytes, p.settings, colours);
                 p.boards[0].screenColours = colours[0];
                 p.boards[1].screenColours = colours[1];
@@ -78,8 +78,7 @@ bool loadSettings(Program& p) {
     p.settings.printDestination = p.settings.printerPort;
     p.settings.dataDrive = p.dos.currentDrive();
     p.settings.startDrive = p.settings.dataDrive;
-    std::string drive = p.settings.dataDrive;
-    p.settings.dataPath = p.dos.currentDirectory(drive);
+    p.dos.currentDirectory(p.settings.dataDrive, p.settings.dataPath);
     p.settings.startPath = p.settings.dataPath;
 
     settleDisplayType(p);

@@ -165,6 +165,10 @@ int runProgram(Program& p) {
         p.kit.hideCursor();
         p.startNotices.clear();
     }
+    // What saves that did not end left behind.
+    p.kit.showCursor();
+    offerUnfinishedSaves(p);
+    p.kit.hideCursor();
     runMainLoop(p);
     p.kit.hideCursor();
     p.kit.resetMouse();

@@ -147,12 +147,12 @@ bool encodePng(BandPainter& painter, int width, int height, std::vector<std::uin
 
 }  // namespace
 
-std::string graphFileMessage(int error) {
-    return error == dos::ERR_FILE_NOT_FOUND ? "The graph cannot be found." : diskErrorMessage(error);
+std::string graphFileMessage(dos::Error error) {
+    return error == dos::Error::FileNotFound ? "The graph cannot be found." : diskErrorMessage(error);
 }
 
-std::string pictureFileMessage(int error) {
-    return diskErrorMessage(error == dos::ERR_FILE_NOT_FOUND ? dos::ERR_PATH_NOT_FOUND : error);
+std::string pictureFileMessage(dos::Error error) {
+    return diskErrorMessage(error == dos::Error::FileNotFound ? dos::Error::PathNotFound : error);
 }
 
 bool loadExportGraph(const std::vector<std::uint8_t>& bytes, Blackboard& board, std::string& message) {
@@ -164,7 +164,7 @@ bool loadExportGraph(const std::vector<std::uint8_t>& bytes, Blackboard& board, 
     }
     if (status != GraphStatus::Ok) {
         // As the recall command reports a damaged file: a read past its end.
-        message = diskErrorMessage(dos::ERR_READ_PAST_END);
+        message = diskErrorMessage(dos::Error::ReadPastEnd);
         return false;
     }
     // The board holds what the file holds, however many records that is.
@@ -242,7 +242,7 @@ ExportResult exportChart(const ExportRequest& request) {
     ExportResult result;
     std::vector<std::uint8_t> bytes;
     result.subject = request.graph;
-    if (const int err = dos::readHostFile(request.graph, bytes); err != dos::ERR_OK) {
+    if (const dos::Error err = dos::readHostFile(request.graph, bytes); err != dos::Error::None) {
         result.message = graphFileMessage(err);
         return result;
     }
@@ -263,7 +263,7 @@ ExportResult exportChart(const ExportRequest& request) {
     } else if (!renderPng(board, *designs, frame, request.mono, picture, result.message)) {
         return result;
     }
-    if (const int err = dos::writeHostFileSafely(request.output, picture); err != dos::ERR_OK) {
+    if (const dos::Error err = dos::writeHostFileSafely(request.output, picture); err != dos::Error::None) {
         result.message = pictureFileMessage(err);
         return result;
     }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "model/model.h"
+#include "platform/dos/dos.h"
 #include "export/chart_geometry.h"
 #include "symbols/symbol_design.h"
 
@@ -60,10 +61,10 @@ bool renderPng(const Blackboard& board, const std::vector<SymbolDesign>& designs
 // The message for a failure reading a graph file: the disk table has no message
 // for a missing file, so the recall command's own words are used, less the key it
 // waits for.
-std::string graphFileMessage(int error);
+std::string graphFileMessage(dos::Error error);
 // The message for a failure making a picture file (or a preview's page file): a
 // file being made cannot be missing, so a failure that reads so is its directory's.
-std::string pictureFileMessage(int error);
+std::string pictureFileMessage(dos::Error error);
 
 // The whole export.  Nothing is written unless it succeeds.
 ExportResult exportChart(const ExportRequest& request);

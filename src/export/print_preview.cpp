@@ -3,8 +3,7 @@
 #include "export/print_preview.h"
 
 #include <cctype>
-#include <cerrno>
-#include <fstream>
+#include <memory>
 
 #include "export/chart_export.h"
 #include "files/error_messages.h"
@@ -25,36 +24,6 @@ std::string upper(std::string s) {
     for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return s;
 }
-
-// A host file as the PDF's byte writer; DOS error numbers.
-class HostFile {
-public:
-    explicit HostFile(const std::filesystem::path& path) {
-        errno = 0;
-        out_.open(path, std::ios::binary | std::ios::trunc);
-        if (!out_) error_ = errno != 0 ? dos::errorFromErrno(errno) : dos::ERR_PATH_NOT_FOUND;
-    }
-    int write(const std::uint8_t* data, std::size_t size) {
-        if (error_ != 0) return error_;
-        errno = 0;
-        out_.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-        if (!out_) error_ = errno != 0 ? dos::errorFromErrno(errno) : dos::ERR_DEVICE_IO;
-        return error_;
-    }
-    int close() {
-        if (out_.is_open()) {
-            errno = 0;
-            out_.close();
-            if (!out_ && error_ == 0) error_ = errno != 0 ? dos::errorFromErrno(errno) : dos::ERR_DEVICE_IO;
-        }
-        return error_;
-    }
-    int error() const { return error_; }
-
-private:
-    std::ofstream out_;
-    int error_ = 0;
-};
 
 PreviewResult failure(const std::filesystem::path& subject, const std::string& message) {
     PreviewResult r;
@@ -93,7 +62,7 @@ bool isPdfFileName(const std::filesystem::path& file) {
 
 PreviewResult runPrintPreview(const PreviewRequest& request, const dos::Dos& dosLayer, const ProgramLocation& where) {
     std::vector<std::uint8_t> bytes;
-    if (const int err = dos::readHostFile(request.graph, bytes); err != dos::ERR_OK)
+    if (const dos::Error err = dos::readHostFile(request.graph, bytes); err != dos::Error::None)
         return failure(request.graph, graphFileMessage(err));
     Blackboard board;
     std::string message;
@@ -115,11 +84,12 @@ PreviewResult runPrintPreview(const PreviewRequest& request, const dos::Dos& dos
         png.emplace(request.outDir);
         sinks.add(*png);
     }
-    std::optional<HostFile> pdfFile;
+    // The PDF is written under a temporary name and takes its own only when whole.
+    std::unique_ptr<dos::OutputChannel> pdfFile;
     std::optional<PdfPages> pdf;
     if (!request.pdfFile.empty()) {
-        pdfFile.emplace(request.pdfFile);
-        if (pdfFile->error() != 0) return failure(request.pdfFile, pictureFileMessage(pdfFile->error()));
+        if (const dos::Error err = dos::createHostFile(request.pdfFile, pdfFile); err != dos::Error::None)
+            return failure(request.pdfFile, pictureFileMessage(err));
         pdf.emplace([&](const std::uint8_t* data, std::size_t size) { return pdfFile->write(data, size); },
                     printTitle(board.graphName));
         sinks.add(*pdf);
@@ -130,17 +100,27 @@ PreviewResult runPrintPreview(const PreviewRequest& request, const dos::Dos& dos
     const JobResult job = runPrintJob(board, request.printer, doubledBorderFromText(request.border), PrintSelection{},
                                       glyphs, consumer, never);
     PreviewResult result;
-    if (png) result.written = png->written();
-    const int pdfError = pdfFile ? pdfFile->close() : 0;
     if (job.end == JobEnd::Failed && png && !png->failedFile().empty()) {
         result.subject = png->failedFile();
         result.message = pictureFileMessage(job.error);
         return result;
     }
-    if (job.end == JobEnd::Failed || pdfError != 0) {
+    // Nothing takes its name unless the whole job was written: the PDF first, then
+    // the pages.
+    const dos::Error pdfError = job.end == JobEnd::Failed || !pdfFile ? dos::Error::None : pdfFile->close();
+    if (job.end == JobEnd::Failed || pdfError != dos::Error::None) {
         result.subject = request.pdfFile;
-        result.message = pictureFileMessage(pdfError != 0 ? pdfError : job.error);
+        result.message = pictureFileMessage(pdfError != dos::Error::None ? pdfError : job.error);
         return result;
+    }
+    if (png) {
+        const dos::Error placeError = png->place();
+        result.written = png->written();
+        if (placeError != dos::Error::None) {
+            result.subject = png->failedFile();
+            result.message = pictureFileMessage(placeError);
+            return result;
+        }
     }
     if (pdf) result.written.push_back(request.pdfFile);
     result.ok = true;

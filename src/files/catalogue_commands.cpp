@@ -16,8 +16,8 @@ namespace {
 constexpr int LIST_TOP = 5, LIST_LEFT = 39, LIST_BOTTOM = 21, LIST_RIGHT = 48;
 constexpr int SORTED = 0;
 
-std::vector<std::string> findNames(Program& program, const std::string& ext, int& err) {
-    return program.dos.findFiles("*." + ext, err);
+dos::Error findNames(Program& program, const std::string& ext, std::vector<std::string>& names) {
+    return program.dos.findFiles("*." + ext, names);
 }
 
 std::string baseName(const std::string& fileName) { return fileName.substr(0, fileName.find('.')); }
@@ -35,9 +35,8 @@ std::string pickFromCatalogue(Program& program, const std::vector<std::string>& 
 }  // namespace
 
 int countFiles(Program& program, const std::string& ext) {
-    int err = dos::ERR_OK;
-    const std::vector<std::string> names = findNames(program, ext, err);
-    if (err != dos::ERR_OK) {
+    std::vector<std::string> names;
+    if (const dos::Error err = findNames(program, ext, names); err != dos::Error::None) {
         reportDiskError(program, err);
         return 0;
     }
@@ -45,9 +44,8 @@ int countFiles(Program& program, const std::string& ext) {
 }
 
 std::vector<std::string> listFiles(Program& program, const std::string& ext) {
-    int err = dos::ERR_OK;
-    std::vector<std::string> names = findNames(program, ext, err);
-    if (err != dos::ERR_OK) reportDiskError(program, err);
+    std::vector<std::string> names;
+    if (const dos::Error err = findNames(program, ext, names); err != dos::Error::None) reportDiskError(program, err);
     for (std::string& n : names) n = baseName(n);
     // An empty name would end the chooser's list early.
     std::erase_if(names, [](const std::string& n) { return n.empty(); });
@@ -98,12 +96,12 @@ DialogResult deleteGraphCommand(CommandContext& context, int) {
     if (deleteBackup == Answer::Cancelled) return DialogResult::Cancelled;
     // A graph file that is not there ends the command without a message, and its
     // backup stays.
-    if (const int err = program.dos.removeFile(name + ".SPL"); err != dos::ERR_OK) {
+    if (const dos::Error err = program.dos.removeFile(name + ".SPL"); err != dos::Error::None) {
         reportDiskError(program, err);
         return DialogResult::Cancelled;
     }
     if (deleteBackup == Answer::Yes) {
-        if (const int err = program.dos.removeFile(backup); err != dos::ERR_OK) reportDiskError(program, err);
+        if (const dos::Error err = program.dos.removeFile(backup); err != dos::Error::None) reportDiskError(program, err);
     }
     return DialogResult::Done;
 }

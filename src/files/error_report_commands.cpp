@@ -6,12 +6,12 @@
 
 namespace zib {
 
-void reportDiskError(Program& program, int error) {
+void reportDiskError(Program& program, dos::Error error) {
     const std::string text = diskErrorMessage(error);
     if (!text.empty()) showMessage(program, text);
 }
 
-void reportPrinterError(Program& program, int error) {
+void reportPrinterError(Program& program, dos::Error error) {
     const std::string text = printerErrorMessage(error);
     if (!text.empty()) showMessage(program, text);
 }

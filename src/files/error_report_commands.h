@@ -5,9 +5,9 @@
 
 namespace zib {
 
-// Shows the disk table's message for a DOS error number, if it has one.
-void reportDiskError(Program& program, int error);
-// Shows the printer table's message for a DOS error number, if it has one.
-void reportPrinterError(Program& program, int error);
+// Shows the disk table's message for a DOS error, if it has one.
+void reportDiskError(Program& program, dos::Error error);
+// Shows the printer table's message for a DOS error, if it has one.
+void reportPrinterError(Program& program, dos::Error error);
 
 }  // namespace zib

@@ -56,8 +56,7 @@ bool confirmExit(Program& program) {
     }
     if (answer != Answer::Yes) return false;
     // Leave the drive and directory as they were when the program started.
-    std::string drive = program.settings.startDrive;
-    if (!drive.empty()) program.dos.changeDrive(drive);
+    if (!program.settings.startDrive.empty()) program.dos.changeDrive(program.settings.startDrive);
     if (!program.settings.startPath.empty()) program.dos.changeDirectory(program.settings.startPath);
     return true;
 }

@@ -21,6 +21,11 @@ DialogResult recallGraphCommand(CommandContext& context, int which);
 // left, as the recall would place it there, and forgets the name.  A missing or
 // damaged file is reported as the recall reports it and the board stays empty.
 DialogResult openGraphCommand(CommandContext& context, int arg);
+// Looks in the data directory and the current directory for what saves that did
+// not end left behind: offers to restore each unfinished save that holds newer
+// work than its graph (Y restores it, N deletes it, Escape leaves it for the next
+// time) and removes the stale ones.  Run at the start and by Load Graph.
+void offerUnfinishedSaves(Program& program);
 // The board a graph offered at the start goes to: the first that holds no
 // elements (blackboard 1 at the start), -1 when neither is empty.
 int rescuedGraphBoard(const Program& program);

@@ -1,7 +1,10 @@
 // The save-graph and recall-graph commands: the conversations around the graph
 // file format, the safe replacement of the graph file with its backup, and the
 // merge of a recalled graph into the active blackboard.
+#include <algorithm>
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "files/catalogue_commands.h"
 #include "files/file_commands.h"
@@ -46,7 +49,7 @@ DialogResult saveGraphCommand(CommandContext& context, int) {
     std::vector<int> invalidKinds;
     const std::vector<std::uint8_t> bytes = writeGraphFile(board, &invalidKinds);
     for (int kind : invalidKinds) showMessage(program, "Invalid stitch type:" + numberText(kind) + ". Program error.");
-    if (const int err = storeGraphFile(program.dos, base, bytes); err != dos::ERR_OK) {
+    if (const dos::Error err = storeGraphFile(program.dos, base, bytes); err != dos::Error::None) {
         reportDiskError(program, err);
         return DialogResult::Cancelled;
     }
@@ -56,11 +59,52 @@ DialogResult saveGraphCommand(CommandContext& context, int) {
 
 namespace {
 
+// The directories a save writes to and a recall reads from, each once: the data
+// directory and the current one.
+std::vector<std::string> graphDirectories(const Program& program) {
+    std::vector<std::string> dirs;
+    std::vector<std::filesystem::path> seen;
+    for (const std::string& dir : {program.settings.dataPath, std::string()}) {
+        std::filesystem::path host = program.dos.currentHostDirectory();
+        const dos::Error err = dir.empty() ? dos::Error::None : program.dos.resolve(dir, host);
+        if (err != dos::Error::None || host.empty() || std::find(seen.begin(), seen.end(), host) != seen.end()) continue;
+        seen.push_back(host);
+        dirs.push_back(dir);
+    }
+    return dirs;
+}
+
+// Asks whether an unfinished save is to be restored, and does what the answer says.
+void offerRestore(Program& program, const UnfinishedSave& save) {
+    const std::string question = "The save of " + save.name + " did not end. Restore it? (N deletes it)";
+    const Answer answer = askYesNo(program, prompt_at::RESTORE_QUESTION, question);
+    if (answer == Answer::Cancelled) return;
+    const dos::Error err = answer == Answer::Yes ? restoreUnfinishedSave(program.dos, save.base)
+                                                 : program.dos.removeFile(save.base + ".$$$");
+    if (err != dos::Error::None) reportDiskError(program, err);
+}
+
+}  // namespace
+
+void offerUnfinishedSaves(Program& program) {
+    for (const std::string& dir : graphDirectories(program)) {
+        program.dos.removeLeftoverTemporaries(dir);
+        for (const UnfinishedSave& save : findUnfinishedSaves(program.dos, dir)) {
+            if (save.restorable)
+                offerRestore(program, save);
+            else
+                program.dos.removeFile(save.base + ".$$$");
+        }
+    }
+}
+
+namespace {
+
 // The graph file as read before the target square is chosen.  Its failures are
 // reported only later, in the order the file announces its parts, after the
 // questions the recall asks first.
 struct RecalledFile {
-    int readError = dos::ERR_OK;
+    dos::Error readError = dos::Error::None;
     GraphStatus status = GraphStatus::Truncated;
     GraphData data;
 };
@@ -69,7 +113,7 @@ RecalledFile readRecalledFile(Program& program, const std::string& fileName) {
     RecalledFile file;
     std::vector<std::uint8_t> bytes;
     file.readError = program.dos.readFile(fileName, bytes);
-    if (file.readError == dos::ERR_OK) file.status = readGraphFile(bytes, file.data);
+    if (file.readError == dos::Error::None) file.status = readGraphFile(bytes, file.data);
     return file;
 }
 
@@ -123,12 +167,12 @@ bool checkRecalledFile(Program& program, const std::string& fileName, const Reca
     // The disk table has no words of its own for the read past the end (62): the
     // prompt row says what it means for a graph, naming the file, while the
     // table's message waits for its key.
-    const auto report = [&](int error) {
-        if (error == dos::ERR_READ_PAST_END) showPrompt(program, fileName + " is damaged or is not a graph file.");
+    const auto report = [&](dos::Error error) {
+        if (error == dos::Error::ReadPastEnd) showPrompt(program, fileName + " is damaged or is not a graph file.");
         reportDiskError(program, error);
-        if (error == dos::ERR_READ_PAST_END) showPrompt(program, "");
+        if (error == dos::Error::ReadPastEnd) showPrompt(program, "");
     };
-    if (file.readError != dos::ERR_OK) {
+    if (file.readError != dos::Error::None) {
         report(file.readError);
         return false;
     }
@@ -144,7 +188,7 @@ bool checkRecalledFile(Program& program, const std::string& fileName, const Reca
         return false;
     };
     const auto damaged = [&] {
-        report(dos::ERR_READ_PAST_END);
+        report(dos::Error::ReadPastEnd);
         return false;
     };
     if (file.status == GraphStatus::EarlierRelease)
@@ -238,6 +282,7 @@ DialogResult openGraphCommand(CommandContext& context, int) {
 
 DialogResult recallGraphCommand(CommandContext& context, int which) {
     const std::string ext = which == BACKUP_FILE ? "BKS" : "SPL";
+    offerUnfinishedSaves(context.program);
     std::string name;
     chooseGraph(context.program, ext, name);
     name = trimRight(name);

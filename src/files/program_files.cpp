@@ -53,8 +53,9 @@ std::vector<fs::path> ownDirectories(const ProgramLocation& where) {
 }  // namespace
 
 std::string programFilePlaces(const dos::Dos& dosLayer, const ProgramLocation& where) {
-    std::string drive = dosLayer.currentDrive();
-    std::string text = "the current directory " + dosLayer.currentDirectory(drive);
+    std::string current;
+    dosLayer.currentDirectory("", current);
+    std::string text = "the current directory " + current;
     const std::vector<fs::path> own = ownDirectories(where);
     if (own.empty()) {
         text += ", the program's directory (not searched: the program is not called zib)";
@@ -71,9 +72,8 @@ std::string programFilePlaces(const dos::Dos& dosLayer, const ProgramLocation& w
 fs::path findProgramFile(const dos::Dos& dosLayer, const ProgramLocation& where, const std::string& name) {
     // 1. The current directory.
     if (dosLayer.exists(name)) {
-        int err = 0;
-        fs::path p = dosLayer.resolve(name, err);
-        if (err == 0 && isRegularFile(p)) return p;
+        fs::path p;
+        if (dosLayer.resolve(name, p) == dos::Error::None && isRegularFile(p)) return p;
     }
     // 2. The program's own directory, when the program is still called by its name
     //    (a renamed binary skips it); an installed binary finds its files in

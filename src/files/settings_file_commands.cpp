@@ -19,8 +19,8 @@ DialogResult saveSettingsCommand(CommandContext& context, int) {
             : std::array<ScreenColours, 2>{program.boards[0].screenColours, program.boards[1].screenColours};
     // Written whole beside the old file and then put in its place, so a failure
     // never leaves a half-written ZIB.PRM.
-    if (const int err = program.dos.writeFileSafely("ZIB.PRM", writeSettingsFile(program.settings, colours));
-        err != dos::ERR_OK) {
+    if (const dos::Error err = program.dos.writeFileSafely("ZIB.PRM", writeSettingsFile(program.settings, colours));
+        err != dos::Error::None) {
         reportDiskError(program, err);
         return DialogResult::Cancelled;
     }
@@ -45,7 +45,7 @@ DialogResult loadPaletteCommand(CommandContext& context, int) {
         return DialogResult::Cancelled;
     }
     std::vector<std::uint8_t> bytes;
-    if (const int err = dos::readHostFile(path, bytes); err != dos::ERR_OK) {
+    if (const dos::Error err = dos::readHostFile(path, bytes); err != dos::Error::None) {
         reportDiskError(program, err);
         return DialogResult::Cancelled;
     }
@@ -53,7 +53,7 @@ DialogResult loadPaletteCommand(CommandContext& context, int) {
     // A file that ends before the colours its header announces is a read past
     // the end of the file.
     if (!readPaletteFile(bytes, palette)) {
-        reportDiskError(program, dos::ERR_READ_PAST_END);
+        reportDiskError(program, dos::Error::ReadPastEnd);
         return DialogResult::Cancelled;
     }
     s.palette = palette;

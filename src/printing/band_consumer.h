@@ -20,16 +20,20 @@
 
 #include <string>
 
+#include "platform/dos/dos.h"
 #include "printing/band.h"
 #include "printing/printer_model.h"
 
 namespace zib {
 
-// A consumer's result: 0 when it went well, else the DOS error number of the
-// failed output, or CONSUMER_STOPPED when the user stopped the job while the
-// consumer was sending a band (its remaining rows or passes were not sent).
-constexpr int CONSUMER_OK = 0;
-constexpr int CONSUMER_STOPPED = -1;
+// A consumer's result: CONSUMER_OK when it went well, else the DOS error of the
+// failed output, or CONSUMER_STOPPED (the program's own mark, not a DOS error)
+// when the user stopped the job while the consumer was sending a band (its
+// remaining rows or passes were not sent).
+constexpr dos::Error CONSUMER_OK = dos::Error::None;
+constexpr dos::Error CONSUMER_STOPPED = static_cast<dos::Error>(-1);
+// Whether a consumer's result is a failed output.
+constexpr bool isFailure(dos::Error result) { return result != CONSUMER_OK && result != CONSUMER_STOPPED; }
 
 // Asked before every strip, page, band, record, raster row and print pass.
 class StopCheck {
@@ -86,17 +90,17 @@ struct BandInfo {
 class BandConsumer {
 public:
     virtual ~BandConsumer() = default;
-    virtual int beginJob(const JobInfo& job) = 0;
-    virtual int beginStrip(const StripInfo& strip) = 0;
-    virtual int beginPage(const PageInfo& page) = 0;
+    virtual dos::Error beginJob(const JobInfo& job) = 0;
+    virtual dos::Error beginStrip(const StripInfo& strip) = 0;
+    virtual dos::Error beginPage(const PageInfo& page) = 0;
     // The band as drawn.  The consumer asks `stop` before each raster row or pass
     // it sends and returns CONSUMER_STOPPED when it said yes.
-    virtual int band(const Band& band, const BandInfo& info, StopCheck& stop) = 0;
+    virtual dos::Error band(const Band& band, const BandInfo& info, StopCheck& stop) = 0;
     // `title` is the graph's title line when this page (laser) or strip (dot
     // matrix) ends the chart's first strip, else empty.
-    virtual int endPage(const PageInfo& page, const std::string& title) = 0;
-    virtual int endStrip(const StripInfo& strip, const std::string& title) = 0;
-    virtual int endJob() = 0;
+    virtual dos::Error endPage(const PageInfo& page, const std::string& title) = 0;
+    virtual dos::Error endStrip(const StripInfo& strip, const std::string& title) = 0;
+    virtual dos::Error endJob() = 0;
 };
 
 }  // namespace zib

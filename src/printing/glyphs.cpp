@@ -18,23 +18,23 @@ DotGlyphRegion dotGlyphRegion(int glyphKind) {
     }
 }
 
-int GlyphFile::load(const std::filesystem::path& path, int requiredBytes) {
+dos::Error GlyphFile::load(const std::filesystem::path& path, int requiredBytes) {
     bytes_.clear();
     errno = 0;
     std::ifstream in(path, std::ios::binary);
-    if (!in) return errno != 0 ? dos::errorFromErrno(errno) : dos::ERR_FILE_NOT_FOUND;
+    if (!in) return errno != 0 ? dos::errorFromErrno(errno) : dos::Error::FileNotFound;
     std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return dos::ERR_DEVICE_IO;
+    if (in.bad()) return dos::Error::DeviceIo;
     return loadBytes(std::move(bytes), requiredBytes);
 }
 
-int GlyphFile::loadBytes(std::vector<std::uint8_t> bytes, int requiredBytes) {
+dos::Error GlyphFile::loadBytes(std::vector<std::uint8_t> bytes, int requiredBytes) {
     if (static_cast<int>(bytes.size()) < requiredBytes) {
         bytes_.clear();
-        return dos::ERR_READ_PAST_END;
+        return dos::Error::ReadPastEnd;
     }
     bytes_ = std::move(bytes);
-    return dos::ERR_OK;
+    return dos::Error::None;
 }
 
 bool GlyphFile::laserGlyph(int set, LaserGlyph& out) const {
@@ -65,8 +65,8 @@ bool GlyphFile::dotGlyph(int glyphKind, int set, DotGlyph& out) const {
 
 std::string glyphFileMissingMessage(const std::string& name) { return "Unable to find file " + name + "."; }
 
-std::string glyphFileErrorMessage(const std::string& name, int error) {
-    return "Error reading file " + name + " code=" + numberText(error);
+std::string glyphFileErrorMessage(const std::string& name, dos::Error error) {
+    return "Error reading file " + name + " code=" + numberText(dos::errorNumber(error));
 }
 
 int glyphSetOf(const SpecialRecord& record) { return record.style; }

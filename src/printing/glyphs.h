@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "model/model.h"
+#include "platform/dos/dos.h"
 #include "printing/band.h"
 #include "printing/rasteriser.h"
 
@@ -52,11 +53,11 @@ struct DotGlyph {
 class GlyphFile {
 public:
     GlyphFile() = default;
-    // Reads the file; 0, or the DOS error number of the failure (62 for a file
-    // shorter than its sets need).
-    int load(const std::filesystem::path& path, int requiredBytes);
+    // Reads the file; the DOS error of a failure (ReadPastEnd for a file shorter
+    // than its sets need).
+    dos::Error load(const std::filesystem::path& path, int requiredBytes);
     // Takes the bytes as they are (tests, tools).
-    int loadBytes(std::vector<std::uint8_t> bytes, int requiredBytes);
+    dos::Error loadBytes(std::vector<std::uint8_t> bytes, int requiredBytes);
 
     // Set n; false when n is not a glyph set (0..27).
     bool laserGlyph(int set, LaserGlyph& out) const;
@@ -68,7 +69,7 @@ private:
 
 // The messages of a glyph file that is missing or cannot be read.
 std::string glyphFileMissingMessage(const std::string& name);
-std::string glyphFileErrorMessage(const std::string& name, int error);
+std::string glyphFileErrorMessage(const std::string& name, dos::Error error);
 
 // Where a glyph's top-left dot goes (in the glyph's own byte mapping on the laser).
 DotPos laserGlyphOrigin(const SpecialRecord& record);

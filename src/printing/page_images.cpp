@@ -9,16 +9,16 @@
 
 namespace zib {
 
-int PageSinks::page(const PageImage& image, const PageLabel& label) {
+dos::Error PageSinks::page(const PageImage& image, const PageLabel& label) {
     for (PageSink* s : sinks_)
-        if (const int e = s->page(image, label); e != 0) return e;
-    return 0;
+        if (const dos::Error e = s->page(image, label); e != dos::Error::None) return e;
+    return dos::Error::None;
 }
 
-int PageSinks::finish() {
+dos::Error PageSinks::finish() {
     for (PageSink* s : sinks_)
-        if (const int e = s->finish(); e != 0) return e;
-    return 0;
+        if (const dos::Error e = s->finish(); e != dos::Error::None) return e;
+    return dos::Error::None;
 }
 
 int laserPageWidth(int stripWidth) {
@@ -29,7 +29,7 @@ int laserPageWidth(int stripWidth) {
     return LASER_RASTER_LEFT + 8 * bytes;
 }
 
-int PageImageConsumer::beginJob(const JobInfo& job) {
+dos::Error PageImageConsumer::beginJob(const JobInfo& job) {
     job_ = job;
     laser_ = job.printer.kind == PrinterKind::Laser;
     resolution_ = printerResolution(job.printer);
@@ -42,7 +42,7 @@ int PageImageConsumer::beginJob(const JobInfo& job) {
     return CONSUMER_OK;
 }
 
-int PageImageConsumer::beginStrip(const StripInfo& strip) {
+dos::Error PageImageConsumer::beginStrip(const StripInfo& strip) {
     if (laser_) return CONSUMER_OK;
     // Continuous paper: the header at the top of the strip, then two line feeds
     // to the first pass.
@@ -60,7 +60,7 @@ int PageImageConsumer::beginStrip(const StripInfo& strip) {
     return CONSUMER_OK;
 }
 
-int PageImageConsumer::beginPage(const PageInfo& page) {
+dos::Error PageImageConsumer::beginPage(const PageInfo& page) {
     if (!laser_) return CONSUMER_OK;
     page_.reset(wholePointDots(laserPageWidth(job_.stripWidth), resolution_.x),
                 wholePointDots(LASER_PAGE_HEIGHT, resolution_.y), resolution_);
@@ -69,11 +69,11 @@ int PageImageConsumer::beginPage(const PageInfo& page) {
     return CONSUMER_OK;
 }
 
-int PageImageConsumer::band(const Band& band, const BandInfo& info, StopCheck& stop) {
+dos::Error PageImageConsumer::band(const Band& band, const BandInfo& info, StopCheck& stop) {
     return laser_ ? laserBand(band, info, stop) : dotMatrixBand(band, info, stop);
 }
 
-int PageImageConsumer::laserBand(const Band& band, const BandInfo& info, StopCheck& stop) {
+dos::Error PageImageConsumer::laserBand(const Band& band, const BandInfo& info, StopCheck& stop) {
     const int firstByte = LASER_RASTER_LEFT / 8;
     const int bytes = std::min(band.rowBytes(), page_.stride() - firstByte);
     const int rows = std::min(info.rasterRowsToSend, band.rows());
@@ -88,7 +88,7 @@ int PageImageConsumer::laserBand(const Band& band, const BandInfo& info, StopChe
     return CONSUMER_OK;
 }
 
-int PageImageConsumer::dotMatrixBand(const Band& band, const BandInfo& info, StopCheck& stop) {
+dos::Error PageImageConsumer::dotMatrixBand(const Band& band, const BandInfo& info, StopCheck& stop) {
     // The passes and feeds of the dot-matrix encoder: a pass of one byte row (9
     // pins) or three (24 pins) prints at the head's row and moves the paper one
     // line (24/216 or 24/180 inch: 8 or 24 dot rows), the band's last pass moves
@@ -135,7 +135,7 @@ void PageImageConsumer::dotMatrixText(const std::string& text) {
     drawPrinterText(page_, font_, 0, paperRow_ + font_.ascent, text);
 }
 
-int PageImageConsumer::endPage(const PageInfo& page, const std::string& title) {
+dos::Error PageImageConsumer::endPage(const PageInfo& page, const std::string& title) {
     if (!laser_) return CONSUMER_OK;
     if (!title.empty()) {
         // The cursor is put at (116, y); a line feed and a carriage return then
@@ -147,7 +147,7 @@ int PageImageConsumer::endPage(const PageInfo& page, const std::string& title) {
     return sink_.page(page_, PageLabel{page.strip, page.page, true});
 }
 
-int PageImageConsumer::endStrip(const StripInfo& strip, const std::string& title) {
+dos::Error PageImageConsumer::endStrip(const StripInfo& strip, const std::string& title) {
     if (laser_) return CONSUMER_OK;
     if (!title.empty()) {
         // Line feed, carriage return, the title, carriage return and line feed.
@@ -160,6 +160,6 @@ int PageImageConsumer::endStrip(const StripInfo& strip, const std::string& title
     return sink_.page(page_, PageLabel{strip.strip, 0, false});
 }
 
-int PageImageConsumer::endJob() { return sink_.finish(); }
+dos::Error PageImageConsumer::endJob() { return sink_.finish(); }
 
 }  // namespace zib

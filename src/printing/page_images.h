@@ -21,22 +21,22 @@ struct PageLabel {
     bool laser = true;   // the laser cuts strips into pages
 };
 
-// Where finished pages go.  Results are 0 or the DOS error number of a failed
-// write.
+// Where finished pages go.  Results are the DOS error of a failed write, or
+// none.
 class PageSink {
 public:
     virtual ~PageSink() = default;
-    virtual int page(const PageImage& image, const PageLabel& label) = 0;
+    virtual dos::Error page(const PageImage& image, const PageLabel& label) = 0;
     // After the last page of the job.
-    virtual int finish() = 0;
+    virtual dos::Error finish() = 0;
 };
 
 // Hands every page to several sinks in turn; the first failure ends it.
 class PageSinks : public PageSink {
 public:
     void add(PageSink& sink) { sinks_.push_back(&sink); }
-    int page(const PageImage& image, const PageLabel& label) override;
-    int finish() override;
+    dos::Error page(const PageImage& image, const PageLabel& label) override;
+    dos::Error finish() override;
 
 private:
     std::vector<PageSink*> sinks_;
@@ -55,18 +55,18 @@ constexpr int LASER_LINE_FEED = 50;
 class PageImageConsumer : public BandConsumer {
 public:
     explicit PageImageConsumer(PageSink& sink) : sink_(sink) {}
-    int beginJob(const JobInfo& job) override;
-    int beginStrip(const StripInfo& strip) override;
-    int beginPage(const PageInfo& page) override;
-    int band(const Band& band, const BandInfo& info, StopCheck& stop) override;
-    int endPage(const PageInfo& page, const std::string& title) override;
-    int endStrip(const StripInfo& strip, const std::string& title) override;
-    int endJob() override;
+    dos::Error beginJob(const JobInfo& job) override;
+    dos::Error beginStrip(const StripInfo& strip) override;
+    dos::Error beginPage(const PageInfo& page) override;
+    dos::Error band(const Band& band, const BandInfo& info, StopCheck& stop) override;
+    dos::Error endPage(const PageInfo& page, const std::string& title) override;
+    dos::Error endStrip(const StripInfo& strip, const std::string& title) override;
+    dos::Error endJob() override;
     int pagesMade() const { return pages_; }
 
 private:
-    int laserBand(const Band& band, const BandInfo& info, StopCheck& stop);
-    int dotMatrixBand(const Band& band, const BandInfo& info, StopCheck& stop);
+    dos::Error laserBand(const Band& band, const BandInfo& info, StopCheck& stop);
+    dos::Error dotMatrixBand(const Band& band, const BandInfo& info, StopCheck& stop);
     void dotMatrixText(const std::string& text);
 
     PageSink& sink_;

@@ -61,12 +61,12 @@ cairo_surface_t* maskOf(const PageImage& image) {
 struct PdfPages::Document {
     ByteWriter write;
     cairo_surface_t* surface = nullptr;
-    int error = 0;        // the first failed write's DOS error number
+    dos::Error error = dos::Error::None;  // the first failed write's
     bool closed = false;  // finished, or abandoned: nothing more is written
 
-    int status() const {
-        if (error != 0) return error;
-        return cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS ? 0 : dos::ERR_DEVICE_IO;
+    dos::Error status() const {
+        if (error != dos::Error::None) return error;
+        return cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS ? dos::Error::None : dos::Error::DeviceIo;
     }
 };
 
@@ -74,8 +74,8 @@ namespace {
 
 cairo_status_t writeBytes(void* closure, const unsigned char* data, unsigned int length) {
     auto* document = static_cast<PdfPages::Document*>(closure);
-    if (document->closed || document->error != 0) return CAIRO_STATUS_WRITE_ERROR;
-    if (const int e = document->write(data, length); e != 0) {
+    if (document->closed || document->error != dos::Error::None) return CAIRO_STATUS_WRITE_ERROR;
+    if (const dos::Error e = document->write(data, length); e != dos::Error::None) {
         document->error = e;
         return CAIRO_STATUS_WRITE_ERROR;
     }
@@ -100,10 +100,10 @@ PdfPages::~PdfPages() {
     cairo_surface_destroy(document_->surface);
 }
 
-int PdfPages::page(const PageImage& image, const PageLabel&) {
+dos::Error PdfPages::page(const PageImage& image, const PageLabel&) {
     Document& d = *document_;
-    if (d.closed) return dos::ERR_BAD_FILE_NUMBER;
-    if (const int e = d.status(); e != 0) return e;
+    if (d.closed) return dos::Error::BadFileNumber;
+    if (const dos::Error e = d.status(); e != dos::Error::None) return e;
     const Resolution r = image.resolution();
     cairo_pdf_surface_set_size(d.surface, pointsFor(image.width(), r.x), pointsFor(image.height(), r.y));
     cairo_t* cr = cairo_create(d.surface);
@@ -122,11 +122,11 @@ int PdfPages::page(const PageImage& image, const PageLabel&) {
     const cairo_status_t drawn = cairo_status(cr);
     cairo_destroy(cr);
     ++pages_;
-    if (const int e = d.status(); e != 0) return e;
-    return drawn == CAIRO_STATUS_SUCCESS ? 0 : dos::ERR_DEVICE_IO;
+    if (const dos::Error e = d.status(); e != dos::Error::None) return e;
+    return drawn == CAIRO_STATUS_SUCCESS ? dos::Error::None : dos::Error::DeviceIo;
 }
 
-int PdfPages::finish() {
+dos::Error PdfPages::finish() {
     Document& d = *document_;
     if (d.closed) return d.status();
     cairo_surface_finish(d.surface);

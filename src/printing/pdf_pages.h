@@ -15,9 +15,9 @@
 
 namespace zib {
 
-// Takes the document's bytes as they are made: 0, or the DOS error number of a
-// failed write.
-using ByteWriter = std::function<int(const std::uint8_t* data, std::size_t size)>;
+// Takes the document's bytes as they are made; the DOS error of a failed write,
+// or none.
+using ByteWriter = std::function<dos::Error(const std::uint8_t* data, std::size_t size)>;
 
 // Whether a print destination is a PDF file: a name ending in ".PDF", in any case.
 bool namesPdfFile(const std::string& destination);
@@ -33,10 +33,10 @@ public:
     PdfPages(const PdfPages&) = delete;
     PdfPages& operator=(const PdfPages&) = delete;
 
-    int page(const PageImage& image, const PageLabel& label) override;
+    dos::Error page(const PageImage& image, const PageLabel& label) override;
     // Ends the document; nothing is written after it.  A document whose job
     // ended before its first page holds one blank page.
-    int finish() override;
+    dos::Error finish() override;
     int pages() const { return pages_; }
 
     // The document being made, as its output keeps it.

@@ -13,7 +13,7 @@ struct PdfPages::Document {
     std::string title;
     bool begun = false;
     bool closed = false;
-    int error = 0;
+    dos::Error error = dos::Error::None;
 };
 
 PdfPages::PdfPages(ByteWriter write, const std::string& title) : document_(std::make_unique<Document>()) {
@@ -26,9 +26,9 @@ PdfPages::~PdfPages() {
     if (document_->begun && !document_->closed) web::endPrintView();
 }
 
-int PdfPages::page(const PageImage& image, const PageLabel&) {
+dos::Error PdfPages::page(const PageImage& image, const PageLabel&) {
     Document& d = *document_;
-    if (d.closed) return dos::ERR_BAD_FILE_NUMBER;
+    if (d.closed) return dos::Error::BadFileNumber;
     if (!d.begun) {
         web::beginPrintView(d.title);
         d.begun = true;
@@ -36,10 +36,10 @@ int PdfPages::page(const PageImage& image, const PageLabel&) {
     const Resolution r = image.resolution();
     web::addPrintPage(image.row(0), image.width(), image.height(), image.stride(), r.x, r.y);
     ++pages_;
-    return 0;
+    return dos::Error::None;
 }
 
-int PdfPages::finish() {
+dos::Error PdfPages::finish() {
     Document& d = *document_;
     if (d.closed) return d.error;
     if (!d.begun) {

@@ -64,19 +64,39 @@ std::string PngPageFiles::fileName(const PageLabel& label) {
     return name + ".png";
 }
 
-int PngPageFiles::page(const PageImage& image, const PageLabel& label) {
+dos::Error PngPageFiles::page(const PageImage& image, const PageLabel& label) {
     const std::filesystem::path file = directory_ / fileName(label);
     const std::vector<std::uint8_t> bytes = encodePng(image);
     if (bytes.empty()) {
         failed_ = file;
-        return dos::ERR_DEVICE_IO;
+        return dos::Error::DeviceIo;
     }
-    if (const int e = dos::writeHostFileSafely(file, bytes); e != dos::ERR_OK) {
+    std::filesystem::path temporary;
+    if (const dos::Error e = dos::writeHostFileAside(file, bytes, temporary); e != dos::Error::None) {
         failed_ = file;
         return e;
     }
-    written_.push_back(file);
-    return 0;
+    pending_.push_back({temporary, file});
+    return dos::Error::None;
+}
+
+dos::Error PngPageFiles::place() {
+    std::size_t i = 0;
+    dos::Error err = dos::Error::None;
+    for (; i < pending_.size() && err == dos::Error::None; ++i) {
+        err = dos::placeHostFile(pending_[i].temporary, pending_[i].file);
+        if (err == dos::Error::None)
+            written_.push_back(pending_[i].file);
+        else
+            failed_ = pending_[i].file;
+    }
+    pending_.erase(pending_.begin(), pending_.begin() + static_cast<std::ptrdiff_t>(i));
+    return err;
+}
+
+PngPageFiles::~PngPageFiles() {
+    std::error_code ec;
+    for (const Pending& p : pending_) std::filesystem::remove(p.temporary, ec);
 }
 
 }  // namespace zib

@@ -151,7 +151,7 @@ DialogResult printChartCommand(CommandContext& context, int) {
         DotMatrixEncoder encoder(*channel);
         result = runPrintJob(board, printer, doubledBorder, selection, glyphs, encoder, stop);
     }
-    closePrintOutput(program, std::move(channel), result.end == JobEnd::Failed ? result.error : dos::ERR_OK);
+    closePrintOutput(program, std::move(channel), result.end == JobEnd::Failed ? result.error : dos::Error::None);
     // A Q typed while the output was closed stopped the job too.
     if (result.end == JobEnd::Completed && stop.stopped()) result.end = JobEnd::Stopped;
     endJobScreen(program);

@@ -198,8 +198,8 @@ JobResult runPrintJob(const Blackboard& board, const PrinterSetup& printer, int 
         band = Band::dotMatrix(dotMatrixByteRows(d), dotMatrixRowLength(printer.wideCarriage));
     }
 
-    auto failed = [](int error) { return JobResult{JobEnd::Failed, error}; };
-    if (const int e = consumer.beginJob(info); e > 0) return failed(e);
+    auto failed = [](dos::Error error) { return JobResult{JobEnd::Failed, error}; };
+    if (const dos::Error e = consumer.beginJob(info); isFailure(e)) return failed(e);
 
     const int firstStrip = selection.strip > 0 ? selection.strip - 1 : 0;
     const int lastStrip = selection.strip > 0 ? std::min(selection.strip - 1, g.stripCount() - 1) : g.stripCount() - 1;
@@ -211,7 +211,7 @@ JobResult runPrintJob(const Blackboard& board, const PrinterSetup& printer, int 
             break;
         }
         StripInfo strip{s, g.stripColumns(s), s == lastStrip};
-        if (const int e = consumer.beginStrip(strip); e > 0) return failed(e);
+        if (const dos::Error e = consumer.beginStrip(strip); isFailure(e)) return failed(e);
         const bool onePage = g.laser && selection.page > 0;
         const int firstPage = onePage ? selection.page - 1 : 0;
         const int lastPage = onePage ? std::min(selection.page - 1, g.pageCount() - 1) : g.pageCount() - 1;
@@ -221,7 +221,7 @@ JobResult runPrintJob(const Blackboard& board, const PrinterSetup& printer, int 
                 break;
             }
             PageInfo page{s, pg, g.pageRows(pg), g.drawnBands(pg), pg == lastPage};
-            if (const int e = consumer.beginPage(page); e > 0) return failed(e);
+            if (const dos::Error e = consumer.beginPage(page); isFailure(e)) return failed(e);
             for (int k = 0; k < page.bands; ++k) {
                 if (stop.stopRequested() || !drawBand(band, board, g, printer, s, pg, k, glyphs, stop)) {
                     stopped = true;
@@ -235,21 +235,21 @@ JobResult runPrintJob(const Blackboard& board, const PrinterSetup& printer, int 
                 b.bottomLineOnly = g.laser && b.rowsBelowTop == 0;
                 b.rasterRowsToSend = b.bottomLineOnly ? 3 : band.dotRows();
                 b.last = k == page.bands - 1;
-                const int e = consumer.band(band, b, stop);
+                const dos::Error e = consumer.band(band, b, stop);
                 if (e == CONSUMER_STOPPED) {
                     stopped = true;
                     break;
                 }
-                if (e > 0) return failed(e);
+                if (isFailure(e)) return failed(e);
             }
             const bool titled = s == 0 && (page.last || stopped);
-            if (const int e = consumer.endPage(page, titled ? title : std::string()); e > 0) return failed(e);
+            if (const dos::Error e = consumer.endPage(page, titled ? title : std::string()); isFailure(e)) return failed(e);
             if (stopped) break;
         }
-        if (const int e = consumer.endStrip(strip, s == 0 ? title : std::string()); e > 0) return failed(e);
+        if (const dos::Error e = consumer.endStrip(strip, s == 0 ? title : std::string()); isFailure(e)) return failed(e);
     }
-    if (const int e = consumer.endJob(); e > 0) return failed(e);
-    return JobResult{stopped ? JobEnd::Stopped : JobEnd::Completed, 0};
+    if (const dos::Error e = consumer.endJob(); isFailure(e)) return failed(e);
+    return JobResult{stopped ? JobEnd::Stopped : JobEnd::Completed, dos::Error::None};
 }
 
 }  // namespace zib

@@ -59,7 +59,7 @@ bool enoughMemoryFor(long freeBytes, long neededBytes);
 enum class JobEnd { Completed, Stopped, Failed };
 struct JobResult {
     JobEnd end = JobEnd::Completed;
-    int error = 0;  // the DOS error number when Failed
+    dos::Error error = dos::Error::None;  // when Failed
 };
 
 // The title line printed at the end of the chart's first strip.

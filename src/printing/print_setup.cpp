@@ -28,15 +28,17 @@ std::string loadPrinterGlyphs(const dos::Dos& dosLayer, const ProgramLocation& w
     const std::string name = laser ? LASER_GLYPH_FILE : DOT_GLYPH_FILE;
     const std::filesystem::path path = findProgramFile(dosLayer, where, name);
     if (path.empty()) return glyphFileMissingMessage(name);
-    if (const int e = glyphs.load(path, laser ? LASER_GLYPH_FILE_BYTES : DOT_GLYPH_FILE_BYTES); e != 0)
+    if (const dos::Error e = glyphs.load(path, laser ? LASER_GLYPH_FILE_BYTES : DOT_GLYPH_FILE_BYTES);
+        e != dos::Error::None)
         return glyphFileErrorMessage(name, e);
     return "";
 }
 
-std::unique_ptr<dos::OutputChannel> openPrintDestination(dos::Dos& dosLayer, const PrintSetup& setup, int& error) {
-    error = dos::ERR_OK;
-    std::unique_ptr<dos::OutputChannel> channel = dosLayer.openPrinter(setup.destination, error);
-    if (channel == nullptr && error == dos::ERR_OK) error = dos::ERR_DEVICE_UNAVAILABLE;
+std::unique_ptr<dos::OutputChannel> openPrintDestination(dos::Dos& dosLayer, const PrintSetup& setup,
+                                                         dos::Error& error) {
+    std::unique_ptr<dos::OutputChannel> channel;
+    error = dosLayer.openPrinter(setup.destination, channel);
+    if (channel == nullptr && error == dos::Error::None) error = dos::Error::DeviceUnavailable;
     return channel;
 }
 

@@ -38,6 +38,7 @@ std::string loadPrinterGlyphs(const dos::Dos& dosLayer, const ProgramLocation& w
 
 // Opens the destination for the job's bytes; on failure `error` is the DOS error,
 // "device unavailable" when the DOS layer gave none.
-std::unique_ptr<dos::OutputChannel> openPrintDestination(dos::Dos& dosLayer, const PrintSetup& setup, int& error);
+std::unique_ptr<dos::OutputChannel> openPrintDestination(dos::Dos& dosLayer, const PrintSetup& setup,
+                                                         dos::Error& error);
 
 }  // namespace zib

@@ -28,7 +28,7 @@ bool loadGlyphsFor(Program& program, const PrintSetup& setup, GlyphFile& glyphs)
 }
 
 std::unique_ptr<dos::OutputChannel> openPrintOutput(Program& program, const PrintSetup& setup) {
-    int error = dos::ERR_OK;
+    dos::Error error = dos::Error::None;
     std::unique_ptr<dos::OutputChannel> channel = openPrintDestination(program.dos, setup, error);
     if (channel == nullptr) {
         reportPrinterError(program, error);
@@ -42,11 +42,11 @@ std::unique_ptr<dos::OutputChannel> openPrintOutput(Program& program, const Prin
     return channel;
 }
 
-int closePrintOutput(Program& program, std::unique_ptr<dos::OutputChannel> channel, int jobError) {
-    const int closed = channel->close();
+dos::Error closePrintOutput(Program& program, std::unique_ptr<dos::OutputChannel> channel, dos::Error jobError) {
+    const dos::Error closed = channel->close();
     channel.reset();
-    const int error = jobError != dos::ERR_OK ? jobError : closed;
-    if (error != dos::ERR_OK) reportPrinterError(program, error);
+    const dos::Error error = jobError != dos::Error::None ? jobError : closed;
+    if (error != dos::Error::None) reportPrinterError(program, error);
     return error;
 }
 

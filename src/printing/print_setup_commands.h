@@ -28,7 +28,7 @@ bool loadGlyphsFor(Program& program, const PrintSetup& setup, GlyphFile& glyphs)
 std::unique_ptr<dos::OutputChannel> openPrintOutput(Program& program, const PrintSetup& setup);
 
 // Closes the destination and shows the printer message for the job's error, or
-// else for the close's; returns the error shown (0 for none).
-int closePrintOutput(Program& program, std::unique_ptr<dos::OutputChannel> channel, int jobError);
+// else for the close's; returns the error shown.
+dos::Error closePrintOutput(Program& program, std::unique_ptr<dos::OutputChannel> channel, dos::Error jobError);
 
 }  // namespace zib

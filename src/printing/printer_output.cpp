@@ -15,10 +15,10 @@ std::string esc(const std::string& rest) { return std::string(1, static_cast<cha
 
 }  // namespace
 
-int ChannelWriter::flush() {
-    if (buffer_.empty()) return dos::ERR_OK;
-    const int e = channel_.write(buffer_.data(), buffer_.size());
-    if (e == dos::ERR_OK) written_ += buffer_.size();
+dos::Error ChannelWriter::flush() {
+    if (buffer_.empty()) return dos::Error::None;
+    const dos::Error e = channel_.write(buffer_.data(), buffer_.size());
+    if (e == dos::Error::None) written_ += buffer_.size();
     buffer_.clear();
     return e;
 }
@@ -26,22 +26,22 @@ int ChannelWriter::flush() {
 // ---------------------------------------------------------------------------
 // Laser
 
-int LaserEncoder::beginJob(const JobInfo&) { return CONSUMER_OK; }
+dos::Error LaserEncoder::beginJob(const JobInfo&) { return CONSUMER_OK; }
 
-int LaserEncoder::beginPage(const PageInfo& page) {
+dos::Error LaserEncoder::beginPage(const PageInfo& page) {
     // Plain text at the printer's cursor at the top of the page, with no line end.
     out_.add("Strip:" + numberText(page.strip + 1) + " Page:" + numberText(page.page + 1));
     return out_.flush();
 }
 
-int LaserEncoder::band(const Band& band, const BandInfo& info, StopCheck& stop) {
+dos::Error LaserEncoder::band(const Band& band, const BandInfo& info, StopCheck& stop) {
     const int n = band.rowBytes();
     const std::string rowStart = esc("*t300R") + esc("*r1A") + esc("*b" + std::to_string(n) + "W");
     const int rows = std::min(info.rasterRowsToSend, band.rows());
     for (int r = 0; r < rows; ++r) {
         if (stop.stopRequested()) {
-            const int e = out_.flush();
-            return e != dos::ERR_OK ? e : CONSUMER_STOPPED;
+            const dos::Error e = out_.flush();
+            return e != dos::Error::None ? e : CONSUMER_STOPPED;
         }
         if (band.rowIsBlank(r)) continue;
         const int y = LASER_BAND_ROWS * info.index + LASER_BAND_TOP + r;
@@ -53,7 +53,7 @@ int LaserEncoder::band(const Band& band, const BandInfo& info, StopCheck& stop) 
     return out_.flush();
 }
 
-int LaserEncoder::endPage(const PageInfo& page, const std::string& title) {
+dos::Error LaserEncoder::endPage(const PageInfo& page, const std::string& title) {
     if (!title.empty()) {
         const int y = (page.rows + 1) * LASER_SQUARE + 85;
         out_.add(esc("*p116x" + std::to_string(y) + "Y"));
@@ -65,7 +65,7 @@ int LaserEncoder::endPage(const PageInfo& page, const std::string& title) {
     return out_.flush();
 }
 
-int LaserEncoder::endJob() {
+dos::Error LaserEncoder::endJob() {
     out_.add(esc("E"));
     return out_.flush();
 }
@@ -73,7 +73,7 @@ int LaserEncoder::endJob() {
 // ---------------------------------------------------------------------------
 // Dot matrix
 
-int DotMatrixEncoder::beginJob(const JobInfo& job) {
+dos::Error DotMatrixEncoder::beginJob(const JobInfo& job) {
     job_ = job;
     const DotMatrixDensity& d = dotMatrixDensity(job.printer.kind, job.printer.plotter);
     pins_ = d.pins;
@@ -86,7 +86,7 @@ int DotMatrixEncoder::beginJob(const JobInfo& job) {
     return CONSUMER_OK;
 }
 
-int DotMatrixEncoder::beginStrip(const StripInfo& strip) {
+dos::Error DotMatrixEncoder::beginStrip(const StripInfo& strip) {
     out_.add(esc("3"));
     out_.add(std::uint8_t{24});
     out_.add(std::uint8_t{13});
@@ -97,7 +97,7 @@ int DotMatrixEncoder::beginStrip(const StripInfo& strip) {
     return out_.flush();
 }
 
-int DotMatrixEncoder::band(const Band& band, const BandInfo& info, StopCheck& stop) {
+dos::Error DotMatrixEncoder::band(const Band& band, const BandInfo& info, StopCheck& stop) {
     const DotMatrixDensity& d = dotMatrixDensity(job_.printer.kind, job_.printer.plotter);
     const int rows = band.rows();
     const int step = pins_ == 9 ? 1 : 3;
@@ -109,8 +109,8 @@ int DotMatrixEncoder::band(const Band& band, const BandInfo& info, StopCheck& st
     };
     for (int j = 0; j < rows; j += step) {
         if (stop.stopRequested()) {
-            const int e = out_.flush();
-            return e != dos::ERR_OK ? e : CONSUMER_STOPPED;
+            const dos::Error e = out_.flush();
+            return e != dos::Error::None ? e : CONSUMER_STOPPED;
         }
         // Nothing more in the band: no further pass is sent.  The strip's last
         // band ends here, so that the title follows its last dots; any other band
@@ -163,7 +163,7 @@ void DotMatrixEncoder::feedDotRows(int dotRows) {
     }
 }
 
-int DotMatrixEncoder::endStrip(const StripInfo&, const std::string& title) {
+dos::Error DotMatrixEncoder::endStrip(const StripInfo&, const std::string& title) {
     if (!title.empty()) {
         out_.add(std::uint8_t{10});
         out_.add(std::uint8_t{13});
@@ -175,7 +175,7 @@ int DotMatrixEncoder::endStrip(const StripInfo&, const std::string& title) {
     return out_.flush();
 }
 
-int DotMatrixEncoder::endJob() {
+dos::Error DotMatrixEncoder::endJob() {
     out_.add(esc("@"));
     return out_.flush();
 }

@@ -20,8 +20,8 @@ public:
     void add(const std::string& text) { buffer_.insert(buffer_.end(), text.begin(), text.end()); }
     void add(std::uint8_t byte) { buffer_.push_back(byte); }
     void add(const std::uint8_t* data, std::size_t size) { buffer_.insert(buffer_.end(), data, data + size); }
-    // Writes what was collected; the DOS error number of the write.
-    int flush();
+    // Writes what was collected; the DOS error of the write.
+    dos::Error flush();
     std::uint64_t bytesWritten() const { return written_; }
 
 private:
@@ -35,13 +35,13 @@ private:
 class LaserEncoder : public BandConsumer {
 public:
     explicit LaserEncoder(dos::OutputChannel& channel) : out_(channel) {}
-    int beginJob(const JobInfo& job) override;
-    int beginStrip(const StripInfo&) override { return CONSUMER_OK; }
-    int beginPage(const PageInfo& page) override;
-    int band(const Band& band, const BandInfo& info, StopCheck& stop) override;
-    int endPage(const PageInfo& page, const std::string& title) override;
-    int endStrip(const StripInfo&, const std::string&) override { return CONSUMER_OK; }
-    int endJob() override;
+    dos::Error beginJob(const JobInfo& job) override;
+    dos::Error beginStrip(const StripInfo&) override { return CONSUMER_OK; }
+    dos::Error beginPage(const PageInfo& page) override;
+    dos::Error band(const Band& band, const BandInfo& info, StopCheck& stop) override;
+    dos::Error endPage(const PageInfo& page, const std::string& title) override;
+    dos::Error endStrip(const StripInfo&, const std::string&) override { return CONSUMER_OK; }
+    dos::Error endJob() override;
     std::uint64_t bytesWritten() const { return out_.bytesWritten(); }
 
 private:
@@ -54,13 +54,13 @@ private:
 class DotMatrixEncoder : public BandConsumer {
 public:
     explicit DotMatrixEncoder(dos::OutputChannel& channel) : out_(channel) {}
-    int beginJob(const JobInfo& job) override;
-    int beginStrip(const StripInfo& strip) override;
-    int beginPage(const PageInfo&) override { return CONSUMER_OK; }
-    int band(const Band& band, const BandInfo& info, StopCheck& stop) override;
-    int endPage(const PageInfo&, const std::string&) override { return CONSUMER_OK; }
-    int endStrip(const StripInfo& strip, const std::string& title) override;
-    int endJob() override;
+    dos::Error beginJob(const JobInfo& job) override;
+    dos::Error beginStrip(const StripInfo& strip) override;
+    dos::Error beginPage(const PageInfo&) override { return CONSUMER_OK; }
+    dos::Error band(const Band& band, const BandInfo& info, StopCheck& stop) override;
+    dos::Error endPage(const PageInfo&, const std::string&) override { return CONSUMER_OK; }
+    dos::Error endStrip(const StripInfo& strip, const std::string& title) override;
+    dos::Error endJob() override;
     std::uint64_t bytesWritten() const { return out_.bytesWritten(); }
 
 private:

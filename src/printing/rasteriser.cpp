@@ -27,6 +27,8 @@ public:
     PatternMask(std::uint16_t pattern, int perBit) : pattern_(pattern), perBit_(perBit) {}
     bool bit() const { return (pattern_ & (0x8000u >> ((steps_ / perBit_) % 16))) != 0; }
     void step() { steps_ = (steps_ + 1) % (16 * perBit_); }
+    // Where the mask stands after `steps` steps from the start.
+    void skip(long steps) { steps_ = static_cast<int>((steps_ + steps) % (16L * perBit_)); }
 
 private:
     std::uint16_t pattern_;
@@ -191,7 +193,8 @@ double figureSemiAxis(const RasterParams& p, const SpecialRecord& r, bool vertic
 namespace {
 
 // An axis-parallel oval: steps along the stitch from P1 to P2, the two sides at
-// distance w from the axis.
+// distance w from the axis.  Only the steps whose dots fall in the band along
+// the axis are visited; the pattern stands where stepping from P1 would leave it.
 void drawAxisOval(Band& band, const RasterParams& p, DotPos a, DotPos b, double semi, const LinePen& pen,
                   bool vertical) {
     if (vertical && b.y < a.y) std::swap(a, b);
@@ -201,7 +204,11 @@ void drawAxisOval(Band& band, const RasterParams& p, DotPos a, DotPos b, double 
     const double half = length / 2.0;
     const Thickness t = vertical ? pen.steep : pen.shallow;
     PatternMask mask(pen.pattern, vertical ? pen.perBitSteep : pen.perBitShallow);
-    for (int s = 0; s <= length; ++s) {
+    const int along = vertical ? a.y : a.x;
+    const int limit = vertical ? p.yLimit : p.xLimit;
+    const int firstStep = std::max(0, -along), lastStep = std::min(length, limit - along);
+    mask.skip(firstStep);
+    for (int s = firstStep; s <= lastStep; ++s) {
         if (mask.bit()) {
             const double k = s - half;
             const double root = 1.0 - (k * k) / (half * half);
@@ -220,9 +227,23 @@ void drawAxisOval(Band& band, const RasterParams& p, DotPos a, DotPos b, double 
     }
 }
 
+// Narrows the steps [lo, hi] to those s at which base + s * slope can lie in
+// [from, to], with a step to spare at each end.
+void narrowSteps(double base, double slope, double from, double to, double& lo, double& hi) {
+    if (std::abs(slope) < 1e-9) {
+        if (base < from || base > to) hi = lo - 1;
+        return;
+    }
+    double s1 = (from - base) / slope, s2 = (to - base) / slope;
+    if (s1 > s2) std::swap(s1, s2);
+    lo = std::max(lo, std::floor(s1) - 1);
+    hi = std::min(hi, std::ceil(s2) + 1);
+}
+
 // An oval in any direction, turned by the stitch's angle.  The dot-matrix printers
 // compute it with vertical distances scaled by sw / sh, so that squares are square,
-// and map the dots back.
+// and map the dots back.  Only the steps whose dots can fall in the band are
+// visited: each dot lies at most `reach` from the axis point of its step.
 void drawTurnedOval(Band& band, const RasterParams& p, DotPos a, DotPos b, double semi, const LinePen& pen) {
     if (b.x < a.x || (b.x == a.x && b.y < a.y)) std::swap(a, b);
     const double scale = isDotMatrix(p) ? static_cast<double>(p.sw) / p.sh : 1.0;
@@ -236,9 +257,25 @@ void drawTurnedOval(Band& band, const RasterParams& p, DotPos a, DotPos b, doubl
     const Thickness t = steep ? pen.steep : pen.shallow;
     PatternMask mask(pen.pattern, steep ? pen.perBitSteep : pen.perBitShallow);
     const int first = roundHalfEven(-length / 2);
+    const auto rootAt = [&](int s) { return 1.0 - (static_cast<double>(s) * s) / (half * half); };
+
+    const double reach = semi + std::max(std::abs(t.lo), std::abs(t.hi)) + 2;
+    double lo = first, hi = -first;
+    narrowSteps(cx, c, -reach - 1, p.xLimit + reach + 1, lo, hi);
+    narrowSteps(cy, -sn, -reach - scale, (p.yLimit + 1) * scale + reach, lo, hi);
+    if (hi < lo) return;
+    const int firstStep = static_cast<int>(lo), lastStep = static_cast<int>(hi);
+    // A step past the oval's end keeps the width of the step before it.
     double w = 0;
-    for (int s = first; s <= -first; ++s) {
-        const double root = 1.0 - (static_cast<double>(s) * s) / (half * half);
+    for (int s = firstStep - 1; s >= first; --s) {
+        if (const double root = rootAt(s); root >= 0) {
+            w = semi * std::sqrt(root);
+            break;
+        }
+    }
+    mask.skip(static_cast<long>(firstStep) - first);
+    for (int s = firstStep; s <= lastStep; ++s) {
+        const double root = rootAt(s);
         if (root >= 0) w = semi * std::sqrt(root);
         if (mask.bit()) {
             for (int u = roundHalfEven(w + t.lo); u <= roundHalfEven(w + t.hi); ++u) {

@@ -33,7 +33,7 @@ int failureCode(const std::exception& failure) {
     if (const auto* se = dynamic_cast<const std::system_error*>(&failure)) {
         const std::error_code& code = se->code();
         if (code.category() == std::generic_category() || code.category() == std::system_category())
-            return dos::errorFromErrno(code.value());
+            return dos::errorNumber(dos::errorFromErrno(code.value()));
         return code.value();
     }
     return ERROR_ILLEGAL_FUNCTION;

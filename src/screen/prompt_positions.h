@@ -19,6 +19,7 @@ inline constexpr PromptPosition PRINT_TO_DISK{11, 19};    // "Print to disk?"
 inline constexpr PromptPosition PORT_NAME{11, 9};         // the port and the print-to-disk file name
 inline constexpr PromptPosition PATH_NAME{12, 5};         // the data path
 inline constexpr PromptPosition SAVE_QUESTION{14, 2};     // "Are you sure?" before a graph is saved
+inline constexpr PromptPosition RESTORE_QUESTION{14, 2};  // an unfinished save offered for restoring
 inline constexpr PromptPosition LOWER_LEFT{15, 2};        // graph names, the view position, questions
 inline constexpr PromptPosition RECALL_QUESTION{15, 5};   // new or old lines when a graph is recalled
 inline constexpr PromptPosition COLOUR_NAME{15, 5};       // a colour's name

@@ -32,13 +32,13 @@ void printReport(Program& program, int width, int height) {
     std::unique_ptr<dos::OutputChannel> out = openPrintOutput(program, setup);
     if (out == nullptr) return;
     const std::string& name = program.board().graphName;
-    int err = dos::ERR_OK;
+    dos::Error err = dos::Error::None;
     if (setup.output == PrintOutput::Pdf) {
         // A disk file named NAME.PDF takes the report as a PDF page.
         PdfPages pdf([&](const std::uint8_t* data, std::size_t size) { return out->write(data, size); },
                      "Design Area for Graph: " + name);
         err = pdf.page(printedTextPage(printedReportLines(name, width, height), setup.printer), PageLabel{});
-        if (err == dos::ERR_OK) err = pdf.finish();
+        if (err == dos::Error::None) err = pdf.finish();
     } else {
         err = out->write(printedReport(name, width, height, setup.printer.kind));
     }

@@ -62,21 +62,13 @@ DialogResult dataDriveCommand(CommandContext& context, int) {
         DialogResult::Done)
         return DialogResult::Cancelled;
     const std::string old = s.dataDrive;
-    std::string drive = typed;
-    if (!drive.empty()) d.changeDrive(drive);
-    if (drive.empty()) {
-        std::string back = old;
-        d.changeDrive(back);
-    }
+    if (typed.empty() || d.changeDrive(typed) != dos::Error::None) d.changeDrive(old);
     const std::string current = d.currentDrive();
-    if (!current.empty()) {
+    if (!current.empty())
         s.dataDrive = current;
-    } else {
-        std::string back = old;
-        d.changeDrive(back);
-    }
-    std::string letter = s.dataDrive;
-    s.dataPath = d.currentDirectory(letter);
+    else
+        d.changeDrive(old);
+    d.currentDirectory(s.dataDrive, s.dataPath);
     context.requestRedraw();
     return DialogResult::Done;
 }
@@ -92,21 +84,18 @@ DialogResult dataPathCommand(CommandContext& context, int) {
     // The drive change fails quietly when the path does not start with a drive
     // letter (a path from the root or from the current directory); the
     // directory change then works on the current drive.
-    std::string drive = path.substr(0, 1);
-    d.changeDrive(drive);
-    if (d.changeDirectory(path) == 0) {
+    d.changeDrive(path.substr(0, 1));
+    if (d.changeDirectory(path) == dos::Error::None) {
         const std::string current = d.currentDrive();
-        std::string letter = current;
-        const std::string directory = current.empty() ? std::string() : d.currentDirectory(letter);
-        if (!current.empty() && !directory.empty()) {
+        std::string directory;
+        if (!current.empty() && d.currentDirectory(current, directory) == dos::Error::None) {
             s.dataDrive = current;
             s.dataPath = directory;
             drawStatusRow(program);
             return DialogResult::Done;
         }
     }
-    std::string back = s.dataDrive;
-    d.changeDrive(back);
+    d.changeDrive(s.dataDrive);
     showMessage(program, " Previous path retained. ");
     drawStatusRow(program);
     return DialogResult::Cancelled;
@@ -180,8 +169,8 @@ DialogResult printerPortCommand(CommandContext& context, int) {
     }
     // The test open: a file that does not exist yet is created when printing starts.
     std::vector<std::uint8_t> ignored;
-    const int err = program.dos.readFile(name, ignored);
-    if (err != dos::ERR_OK && err != dos::ERR_FILE_NOT_FOUND) {
+    const dos::Error err = program.dos.readFile(name, ignored);
+    if (err != dos::Error::None && err != dos::Error::FileNotFound) {
         reportDiskError(program, err);
         return DialogResult::Cancelled;
     }

@@ -43,7 +43,7 @@ Blackboard chartBoard() {
 std::vector<std::uint8_t> chartBytes(const Blackboard& board, const PrinterSetup& printer) {
     printtest::MemoryChannel channel;
     const GlyphFile glyphs = printtest::runtimeGlyphs(printer.kind == PrinterKind::Laser);
-    int e = 0;
+    dos::Error e = dos::Error::None;
     if (printer.kind == PrinterKind::Laser) {
         LaserColourChartEncoder encoder(channel);
         e = printColourChart(board, printer, glyphs, encoder);
@@ -51,7 +51,7 @@ std::vector<std::uint8_t> chartBytes(const Blackboard& board, const PrinterSetup
         DotMatrixColourChartEncoder encoder(channel, printer);
         e = printColourChart(board, printer, glyphs, encoder);
     }
-    EXPECT_EQ(e, 0);
+    EXPECT_EQ(e, dos::Error::None);
     return channel.bytes;
 }
 

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/dos/dos.h"
 #include "support/test_files.h"
@@ -22,6 +24,30 @@ inline void putFile(const fs::path& p, const std::string& text) {
 }
 
 using zibtest::readText;
+
+// The calls' outputs, for comparisons in one line.
+inline std::string currentDirectoryOf(const dos::Dos& d, const std::string& drive = "") {
+    std::string directory;
+    d.currentDirectory(drive, directory);
+    return directory;
+}
+inline std::vector<std::string> filesFound(const dos::Dos& d, const std::string& pattern, dos::Error& err) {
+    std::vector<std::string> names;
+    err = d.findFiles(pattern, names);
+    return names;
+}
+inline fs::path resolved(const dos::Dos& d, const std::string& path, dos::Error& err) {
+    fs::path host;
+    err = d.resolve(path, host);
+    return host;
+}
+// The error of creating a file; nothing is left open.
+inline dos::Error createError(dos::Dos& d, const std::string& name) {
+    std::unique_ptr<dos::OutputChannel> out;
+    const dos::Error err = d.createFile(name, out);
+    EXPECT_EQ(out == nullptr, err != dos::Error::None) << name;
+    return err;
+}
 
 class DosTest : public ::testing::Test {
 protected:

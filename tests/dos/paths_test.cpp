@@ -16,22 +16,20 @@ TEST(DosPaths, DotDotNeverLeavesTheDrive) {
     putFile(parent / "SECRET.SPL", "secret");
     dos::Dos dos({{'C', root}}, 'C');
 
-    int err = -1;
-    EXPECT_EQ(dos.resolve("..\\..\\..\\X.SPL", err), fs::canonical(root) / "X.SPL");
-    EXPECT_EQ(err, dos::ERR_OK);
+    dos::Error err = dos::Error::DiskFull;
+    EXPECT_EQ(resolved(dos, "..\\..\\..\\X.SPL", err), fs::canonical(root) / "X.SPL");
+    EXPECT_EQ(err, dos::Error::None);
     // The file beside the drive's directory is not reachable by climbing.
     std::vector<std::uint8_t> bytes;
-    EXPECT_EQ(dos.readFile("..\\SECRET.SPL", bytes), dos::ERR_FILE_NOT_FOUND);
-    EXPECT_EQ(dos.readFile("GRAPHS\\..\\..\\SECRET.SPL", bytes), dos::ERR_FILE_NOT_FOUND);
-    EXPECT_EQ(dos.writeFileSafely("..\\SECRET.SPL", {1}), dos::ERR_OK);
+    EXPECT_EQ(dos.readFile("..\\SECRET.SPL", bytes), dos::Error::FileNotFound);
+    EXPECT_EQ(dos.readFile("GRAPHS\\..\\..\\SECRET.SPL", bytes), dos::Error::FileNotFound);
+    EXPECT_EQ(dos.writeFileSafely("..\\SECRET.SPL", {1}), dos::Error::None);
     EXPECT_EQ(readText(parent / "SECRET.SPL"), "secret");
     EXPECT_TRUE(fs::exists(root / "SECRET.SPL"));
 
-    ASSERT_EQ(dos.changeDirectory("GRAPHS"), 0);
-    EXPECT_EQ(dos.changeDirectory("..\\..\\.."), 0);
-    std::string drive;
-    EXPECT_EQ(dos.currentDirectory(drive), "C:\\");
-    EXPECT_EQ(drive, "C");
+    ASSERT_EQ(dos.changeDirectory("GRAPHS"), dos::Error::None);
+    EXPECT_EQ(dos.changeDirectory("..\\..\\.."), dos::Error::None);
+    EXPECT_EQ(currentDirectoryOf(dos), "C:\\");
     fs::remove_all(parent);
 }
 
@@ -45,79 +43,73 @@ TEST_F(DosTest, SymbolicLinksOutOfTheDriveAreRefused) {
     fs::create_directory_symlink(root / "INSIDE", root / "ALIAS");
 
     std::vector<std::uint8_t> bytes;
-    EXPECT_EQ(dos.readFile("OUT\\SECRET.SPL", bytes), dos::ERR_PATH_NOT_FOUND);
-    EXPECT_EQ(dos.readFile("LINK.SPL", bytes), dos::ERR_PERMISSION);
-    EXPECT_EQ(dos.changeDirectory("OUT"), 1);
-    int err = 0;
-    EXPECT_EQ(dos.createFile("DANGLE.SPL", err), nullptr);
-    EXPECT_EQ(err, dos::ERR_PERMISSION);
+    EXPECT_EQ(dos.readFile("OUT\\SECRET.SPL", bytes), dos::Error::PathNotFound);
+    EXPECT_EQ(dos.readFile("LINK.SPL", bytes), dos::Error::OutsideDrive);
+    EXPECT_EQ(dos.changeDirectory("OUT"), dos::Error::OutsideDrive);
+    EXPECT_EQ(createError(dos, "DANGLE.SPL"), dos::Error::OutsideDrive);
     EXPECT_FALSE(fs::exists(outside / "NEW.SPL"));
-    EXPECT_EQ(dos.writeFileSafely("LINK.SPL", {1, 2}), dos::ERR_PERMISSION);
+    EXPECT_EQ(dos.writeFileSafely("LINK.SPL", {1, 2}), dos::Error::OutsideDrive);
     EXPECT_EQ(readText(outside / "SECRET.SPL"), "secret");
-    EXPECT_TRUE(dos.findFiles("*.SPL", err).empty());
+    dos::Error err = dos::Error::DiskFull;
+    EXPECT_TRUE(filesFound(dos, "*.SPL", err).empty());
+    EXPECT_EQ(err, dos::Error::None);
     // A link that stays inside the drive is followed.
-    EXPECT_EQ(dos.changeDirectory("ALIAS"), 0);
+    EXPECT_EQ(dos.changeDirectory("ALIAS"), dos::Error::None);
     fs::remove_all(outside);
 }
 
 TEST_F(DosTest, MissingDirectoryIsPathNotFound) {
-    int err = 0;
-    EXPECT_EQ(dos.createFile("NODIR\\A.SPL", err), nullptr);
-    EXPECT_EQ(err, dos::ERR_PATH_NOT_FOUND);
-    EXPECT_EQ(dos.writeFileSafely("\\NODIR\\A.SPL", {1}), dos::ERR_PATH_NOT_FOUND);
-    dos.findFiles("NODIR\\*.SPL", err);
-    EXPECT_EQ(err, dos::ERR_PATH_NOT_FOUND);
+    EXPECT_EQ(createError(dos, "NODIR\\A.SPL"), dos::Error::PathNotFound);
+    EXPECT_EQ(dos.writeFileSafely("\\NODIR\\A.SPL", {1}), dos::Error::PathNotFound);
+    std::vector<std::string> names;
+    EXPECT_EQ(dos.findFiles("NODIR\\*.SPL", names), dos::Error::PathNotFound);
     std::vector<std::uint8_t> bytes;
-    EXPECT_EQ(dos.readFile("NODIR\\A.SPL", bytes), dos::ERR_PATH_NOT_FOUND);
+    EXPECT_EQ(dos.readFile("NODIR\\A.SPL", bytes), dos::Error::PathNotFound);
     // A failed change leaves the current directory as it was.
     fs::create_directory(root / "WORK");
-    ASSERT_EQ(dos.changeDirectory("\\WORK"), 0);
-    EXPECT_EQ(dos.changeDirectory("\\NODIR"), 1);
-    std::string drive;
-    EXPECT_EQ(dos.currentDirectory(drive), "C:\\WORK");
+    ASSERT_EQ(dos.changeDirectory("\\WORK"), dos::Error::None);
+    EXPECT_EQ(dos.changeDirectory("\\NODIR"), dos::Error::PathNotFound);
+    EXPECT_EQ(dos.changeDirectory(""), dos::Error::PathNotFound);
+    EXPECT_EQ(currentDirectoryOf(dos), "C:\\WORK");
 }
 
 TEST_F(DosTest, NamesAreFoundIgnoringCaseAndCreatedAsTyped) {
     putFile(root / "graphs" / "flower.spl", "petals");
-    ASSERT_EQ(dos.changeDirectory("C:\\GRAPHS"), 0);
-    std::string drive = "c:";
-    EXPECT_EQ(dos.currentDirectory(drive), "C:\\GRAPHS");
-    EXPECT_EQ(drive, "C");
+    ASSERT_EQ(dos.changeDirectory("C:\\GRAPHS"), dos::Error::None);
+    EXPECT_EQ(currentDirectoryOf(dos, "c:"), "C:\\GRAPHS");
     EXPECT_TRUE(dos.exists("FLOWER.SPL"));
     EXPECT_TRUE(dos.exists("Flower.Spl"));
     std::vector<std::uint8_t> bytes;
-    ASSERT_EQ(dos.readFile("FLOWER.SPL", bytes), dos::ERR_OK);
+    ASSERT_EQ(dos.readFile("FLOWER.SPL", bytes), dos::Error::None);
     EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "petals");
 
     // Replacing an existing file keeps its name on disk; a new one is named as typed.
-    ASSERT_EQ(dos.writeFileSafely("FLOWER.SPL", {'n', 'e', 'w'}), dos::ERR_OK);
+    ASSERT_EQ(dos.writeFileSafely("FLOWER.SPL", {'n', 'e', 'w'}), dos::Error::None);
     EXPECT_EQ(readText(root / "graphs" / "flower.spl"), "new");
-    ASSERT_EQ(dos.writeFileSafely("BIRD.SPL", {'b'}), dos::ERR_OK);
+    ASSERT_EQ(dos.writeFileSafely("BIRD.SPL", {'b'}), dos::Error::None);
     EXPECT_TRUE(fs::exists(root / "graphs" / "BIRD.SPL"));
-    int err = 0;
-    EXPECT_EQ(dos.findFiles("*.SPL", err).size(), 2u);
+    dos::Error err = dos::Error::DiskFull;
+    EXPECT_EQ(filesFound(dos, "*.SPL", err).size(), 2u);
 
     // Rename, including a change of spelling only.
-    EXPECT_EQ(dos.renameFile("FLOWER.SPL", "FLOWER.BKS"), dos::ERR_OK);
+    EXPECT_EQ(dos.renameFile("FLOWER.SPL", "FLOWER.BKS"), dos::Error::None);
     EXPECT_TRUE(fs::exists(root / "graphs" / "FLOWER.BKS"));
-    EXPECT_EQ(dos.renameFile("FLOWER.SPL", "X.SPL"), dos::ERR_FILE_NOT_FOUND);
-    EXPECT_EQ(dos.renameFile("BIRD.SPL", "flower.bks"), dos::ERR_FILE_EXISTS);
-    EXPECT_EQ(dos.removeFile("flower.BKS"), dos::ERR_OK);
-    EXPECT_EQ(dos.removeFile("FLOWER.BKS"), dos::ERR_FILE_NOT_FOUND);
+    EXPECT_EQ(dos.renameFile("FLOWER.SPL", "X.SPL"), dos::Error::FileNotFound);
+    EXPECT_EQ(dos.renameFile("BIRD.SPL", "flower.bks"), dos::Error::FileExists);
+    EXPECT_EQ(dos.removeFile("flower.BKS"), dos::Error::None);
+    EXPECT_EQ(dos.removeFile("FLOWER.BKS"), dos::Error::FileNotFound);
 }
 
 TEST_F(DosTest, BadNamesAreRefused) {
     for (const char* name : {"A+B.SPL", "A,B.SPL", "A;B", "A=B", "[A].SPL", "A\"B", "A*.SPL", "A?.SPL", "A<B",
                              "A>B", "A|B", "ABCDEFGHI.SPL", "ABC.SPLX", "A.B.C", "A B.SPL", ".SPL"}) {
         SCOPED_TRACE(name);
-        int err = 0;
-        EXPECT_EQ(dos.createFile(name, err), nullptr);
-        EXPECT_EQ(err, dos::ERR_BAD_NAME);
-        EXPECT_EQ(dos.writeFileSafely(name, {1}), dos::ERR_BAD_NAME);
+        EXPECT_EQ(createError(dos, name), dos::Error::BadName);
+        EXPECT_EQ(dos.writeFileSafely(name, {1}), dos::Error::BadName);
     }
     for (const char* name : {"ABCDEFGH.TXT", "CHART.PRN", "PRINTOUT", "A_B-C!.$$$", "NAME."}) {
         SCOPED_TRACE(name);
-        EXPECT_EQ(dos.writeFileSafely(name, {1}), dos::ERR_OK);
+        EXPECT_EQ(dos.writeFileSafely(name, {1}), dos::Error::None);
     }
 }
 
@@ -125,17 +117,17 @@ TEST_F(DosTest, FindFilesMatchesTheExtensionPattern) {
     for (const char* n : {"A.SPL", "b.spl", "C.BKS", "D", "longfilename.spl", "E.SPLX"}) putFile(root / n, "x");
     fs::create_directory(root / "DIR.SPL");
     putFile(root / "SUB" / "F.SPL", "x");
-    int err = -1;
-    std::vector<std::string> spl = dos.findFiles("*.SPL", err);
-    EXPECT_EQ(err, dos::ERR_OK);
+    dos::Error err = dos::Error::DiskFull;
+    std::vector<std::string> spl = filesFound(dos, "*.SPL", err);
+    EXPECT_EQ(err, dos::Error::None);
     std::sort(spl.begin(), spl.end());
     EXPECT_EQ(spl, (std::vector<std::string>{"A.SPL", "B.SPL"}));
-    std::vector<std::string> all = dos.findFiles("*.*", err);
+    std::vector<std::string> all = filesFound(dos, "*.*", err);
     std::sort(all.begin(), all.end());
     EXPECT_EQ(all, (std::vector<std::string>{"A.SPL", "B.SPL", "C.BKS", "D"}));
-    EXPECT_TRUE(dos.findFiles("*.VPL", err).empty());
-    EXPECT_EQ(err, dos::ERR_OK);
-    EXPECT_EQ(dos.findFiles("SUB\\*.SPL", err), std::vector<std::string>{"F.SPL"});
+    EXPECT_TRUE(filesFound(dos, "*.VPL", err).empty());
+    EXPECT_EQ(err, dos::Error::None);
+    EXPECT_EQ(filesFound(dos, "SUB\\*.SPL", err), std::vector<std::string>{"F.SPL"});
 }
 
 TEST(DosDrives, LettersMapToDirectoriesFromTheEnvironment) {
@@ -149,27 +141,24 @@ TEST(DosDrives, LettersMapToDirectoriesFromTheEnvironment) {
 
     EXPECT_EQ(dos.currentDrive(), "C");
     EXPECT_EQ(dos.currentHostDirectory(), fs::canonical(c));
-    std::string drive = "d";
-    dos.changeDrive(drive);
+    EXPECT_EQ(dos.changeDrive("d"), dos::Error::None);
     EXPECT_EQ(dos.currentDrive(), "D");
     // DOS keeps one current directory per drive; changing another drive's
     // directory does not change the current drive.
-    ASSERT_EQ(dos.changeDirectory("WORK"), 0);
-    ASSERT_EQ(dos.changeDirectory("C:\\"), 0);
+    ASSERT_EQ(dos.changeDirectory("WORK"), dos::Error::None);
+    ASSERT_EQ(dos.changeDirectory("C:\\"), dos::Error::None);
     EXPECT_EQ(dos.currentDrive(), "D");
-    std::string empty;
-    EXPECT_EQ(dos.currentDirectory(empty), "D:\\WORK");
-    EXPECT_EQ(empty, "D");
+    EXPECT_EQ(currentDirectoryOf(dos), "D:\\WORK");
 
-    std::string unmapped = "Q";
-    dos.changeDrive(unmapped);
-    EXPECT_EQ(unmapped, "");
+    // An unmapped drive is reported as unavailable by every call, which leaves the
+    // current drive as it was.
+    EXPECT_EQ(dos.changeDrive("Q"), dos::Error::DeviceUnavailable);
+    EXPECT_EQ(dos.changeDrive(""), dos::Error::DeviceUnavailable);
     EXPECT_EQ(dos.currentDrive(), "D");
-    int err = 0;
-    EXPECT_EQ(dos.createFile("Q:\\A.SPL", err), nullptr);
-    EXPECT_EQ(err, dos::ERR_DEVICE_UNAVAILABLE);
-    std::string q = "Q";
-    EXPECT_EQ(dos.currentDirectory(q), "");
+    EXPECT_EQ(createError(dos, "Q:\\A.SPL"), dos::Error::DeviceUnavailable);
+    std::string directory = "old";
+    EXPECT_EQ(dos.currentDirectory("Q", directory), dos::Error::DeviceUnavailable);
+    EXPECT_EQ(directory, "");
     fs::remove_all(c);
     fs::remove_all(d);
 }
@@ -180,11 +169,11 @@ TEST(DosErrors, HostFailuresMapToDosNumbers) {
         {ENOENT, 53}, {ENOTDIR, 76}, {ENAMETOOLONG, 64}, {ENXIO, 68}, {ENODEV, 68}, {EIO, 57},
         {0, 0},
     };
-    for (const auto& [host, dosNumber] : table) EXPECT_EQ(dos::errorFromErrno(host), dosNumber) << host;
+    for (const auto& [host, dosNumber] : table) EXPECT_EQ(dos::errorNumber(dos::errorFromErrno(host)), dosNumber) << host;
     // An unmapped host number keeps its own value unless it would read as a keyed one.
-    EXPECT_EQ(dos::errorFromErrno(EHOSTUNREACH), EHOSTUNREACH);
+    EXPECT_EQ(dos::errorNumber(dos::errorFromErrno(EHOSTUNREACH)), EHOSTUNREACH);
 #ifdef __linux__
-    EXPECT_EQ(dos::errorFromErrno(ENODATA), 1061);  // 61 would read as "disk full"
+    EXPECT_EQ(dos::errorNumber(dos::errorFromErrno(ENODATA)), 1061);  // 61 would read as "disk full"
 #endif
 }
 

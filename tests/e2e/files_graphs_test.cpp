@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "e2e/screen_text.h"
 #include "e2e/vga_chart.h"
 
 namespace {
@@ -71,6 +72,26 @@ TEST(E2eFiles, DeleteWithAndWithoutTheBackup) {
     EXPECT_TRUE(e2e::fs::exists(work / "ROSE.BKS"));
     EXPECT_FALSE(e2e::fs::exists(work / "LILY.SPL"));
     EXPECT_FALSE(e2e::fs::exists(work / "LILY.BKS"));
+}
+
+// A save ended before its last rename left the new graph as FLOWER.$$$ and a
+// stray temporary file: the next start asks, Y puts the graph in place, and
+// nothing else is left.
+TEST(E2eFiles, TheStartOffersToRestoreAnUnfinishedSave) {
+    const e2e::fs::path work = e2e::freshRunDirectory() / "work";
+    e2e::fs::create_directories(work);
+    const std::vector<std::uint8_t> graph = graphFile({{0, 0, 2, 0}});
+    e2e::writeText(work / "FLOWER.$$$", std::string(graph.begin(), graph.end()));
+    e2e::writeText(work / ".zib-save-Xy12zW", "part of a file");
+    e2e::RunOptions options;
+    options.workDir = work;
+    const e2e::ZibRun run = e2e::runZib(START + "shot asked.png\nkey Y\nwait 10\n", options);
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::string asked = e2e::screenText(e2e::shot(run, "asked.png"), 15, 1, 80);
+    EXPECT_NE(asked.find("The save of FLOWER did not end. Restore it? (N deletes it)"), std::string::npos) << asked;
+    EXPECT_EQ(bytesOf(work / "FLOWER.SPL"), graph);
+    EXPECT_FALSE(e2e::fs::exists(work / "FLOWER.$$$"));
+    EXPECT_FALSE(e2e::fs::exists(work / ".zib-save-Xy12zW"));
 }
 
 }  // namespace

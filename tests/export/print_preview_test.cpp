@@ -3,6 +3,7 @@
 // failures it reports; the printer names and borders it takes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 
@@ -11,6 +12,7 @@
 #include "printing/page_picture_support.h"
 #include "export/print_preview.h"
 #include "printing/print_support.h"
+#include "support/file_size_limit.h"
 #include "support/test_files.h"
 
 namespace {
@@ -106,7 +108,7 @@ TEST_F(PrintPreview, FailuresAreReportedAndWriteNothing) {
     };
     const Case cases[] = {
         {"missing graph", dir / "NONE.SPL", ZIB_RUNTIME_DIR, dir / "out", dir / "NONE.SPL", "The graph cannot be found."},
-        {"cut graph", dir / "CUT.SPL", ZIB_RUNTIME_DIR, dir / "out", dir / "CUT.SPL", diskErrorMessage(dos::ERR_READ_PAST_END)},
+        {"cut graph", dir / "CUT.SPL", ZIB_RUNTIME_DIR, dir / "out", dir / "CUT.SPL", diskErrorMessage(dos::Error::ReadPastEnd)},
         {"earlier release", dir / "OLD.SPL", ZIB_RUNTIME_DIR, dir / "out", dir / "OLD.SPL",
          "This file is for an earlier release= 99"},
         {"empty graph", dir / "EMPTY.SPL", ZIB_RUNTIME_DIR, dir / "out", dir / "EMPTY.SPL",
@@ -117,7 +119,7 @@ TEST_F(PrintPreview, FailuresAreReportedAndWriteNothing) {
         // A file being made cannot be missing: the failure is its directory's, and is
         // named as the export names it.
         {"pdf in a missing directory", printme, ZIB_RUNTIME_DIR, {}, dir / "nonexistent" / "x.pdf",
-         diskErrorMessage(dos::ERR_PATH_NOT_FOUND), dir / "nonexistent" / "x.pdf"},
+         diskErrorMessage(dos::Error::PathNotFound), dir / "nonexistent" / "x.pdf"},
     };
     for (const Case& c : cases) {
         PreviewRequest r;
@@ -132,6 +134,64 @@ TEST_F(PrintPreview, FailuresAreReportedAndWriteNothing) {
         EXPECT_NE(result.message, "") << c.what;
         EXPECT_FALSE(fs::exists(dir / "out")) << c.what;
     }
+}
+
+using zibtest::FileSizeLimit;
+
+std::vector<std::string> entriesIn(const fs::path& d) {
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(d)) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// A write that fails part-way (the 24-pin page of the test chart is about 1.5 kB as
+// a PNG and 2.7 kB as a PDF) leaves the earlier files as they were and nothing new.
+TEST_F(PrintPreview, AFailedWriteKeepsTheEarlierFilesAndLeavesNothingNew) {
+    const fs::path pages = dir / "pages";
+    const fs::path pdfFile = dir / "chart.pdf";
+    struct Case {
+        const char* what;
+        rlim_t limit;
+        fs::path subject;
+    };
+    const Case cases[] = {
+        {"the PDF is too large", 2000, pdfFile},
+        {"the page is too large", 1000, pages / "strip01.png"},
+    };
+    for (const Case& c : cases) {
+        zibtest::writeText(pdfFile, "the earlier document");
+        fs::create_directories(pages);
+        zibtest::writeText(pages / "strip01.png", "the earlier page");
+        PreviewRequest r;
+        r.graph = fs::path(ZIB_FIXTURES_DIR) / "print" / "PRINTME.SPL";
+        r.printer = printtest::dotSetup(PrinterKind::TwentyFourPin, false);
+        r.outDir = pages;
+        r.pdfFile = pdfFile;
+        PreviewResult result;
+        {
+            FileSizeLimit limit(c.limit);
+            result = preview(r);
+        }
+        EXPECT_FALSE(result.ok) << c.what;
+        EXPECT_EQ(result.subject, c.subject) << c.what;
+        EXPECT_EQ(result.message, diskErrorMessage(dos::Error::DiskFull)) << c.what;
+        EXPECT_EQ(zibtest::readText(pdfFile), "the earlier document") << c.what;
+        EXPECT_EQ(zibtest::readText(pages / "strip01.png"), "the earlier page") << c.what;
+        EXPECT_EQ(entriesIn(dir), (std::vector<std::string>{"chart.pdf", "pages"})) << c.what;
+        EXPECT_EQ(entriesIn(pages), (std::vector<std::string>{"strip01.png"})) << c.what;
+    }
+    // Without the limit both take their names.
+    PreviewRequest r;
+    r.graph = fs::path(ZIB_FIXTURES_DIR) / "print" / "PRINTME.SPL";
+    r.printer = printtest::dotSetup(PrinterKind::TwentyFourPin, false);
+    r.outDir = pages;
+    r.pdfFile = pdfFile;
+    const PreviewResult result = preview(r);
+    ASSERT_TRUE(result.ok) << result.message;
+    EXPECT_NE(zibtest::readText(pdfFile), "the earlier document");
+    EXPECT_NE(zibtest::readText(pages / "strip01.png"), "the earlier page");
+    EXPECT_EQ(entriesIn(dir), (std::vector<std::string>{"chart.pdf", "pages"}));
 }
 
 TEST(PreviewOptions, PrinterNamesAndBorders) {

@@ -59,7 +59,7 @@ TEST_F(DamagedGraph, TheRecallNamesTheFileAsDamagedBesideTheCode62Message) {
         {"empty", {}},
         {"a count below -1", badCount},
     };
-    const std::string code62 = zib::diskErrorMessage(dos::ERR_READ_PAST_END);
+    const std::string code62 = zib::diskErrorMessage(dos::Error::ReadPastEnd);
     ASSERT_EQ(code62, "An unusual error has happened. The error code is 62");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "files/error_messages.h"
+#include "platform/dos/dos.h"
 
 namespace {
 
@@ -17,12 +18,14 @@ TEST(ErrorMessages, DiskTable) {
         {71, "The disk is not ready. Correct and try again."},
         {72, "The disk is bad. Try again. If the error persists, use another disk."},
         {76, "The path could not be found."},
+        {dos::errorNumber(dos::Error::OutsideDrive), "The name leads outside the drive. Correct and try again."},
         {75, "An unusual error has happened. The error code is 75"},
         {24, "An unusual error has happened. The error code is 24"},
         {255, "An unusual error has happened. The error code is 255"},
         {-2, "An unusual error has happened. The error code is-2"},
     };
-    for (const auto& [error, text] : cases) EXPECT_EQ(diskErrorMessage(error), text) << error;
+    // The tables are keyed by the errors' numbers.
+    for (const auto& [error, text] : cases) EXPECT_EQ(diskErrorMessage(static_cast<dos::Error>(error)), text) << error;
 }
 
 TEST(ErrorMessages, PrinterTable) {
@@ -38,11 +41,12 @@ TEST(ErrorMessages, PrinterTable) {
         {71, "The disk is not ready. Correct and try again."},
         {72, "The disk is bad. Try again. If the error persists, use another disk."},
         {76, "The path could not be found."},
+        {dos::errorNumber(dos::Error::OutsideDrive), "The name leads outside the drive. Correct and try again."},
         {255, ""},
         {52, "An unusual error has happened. The error code is 52"},
         {53, "An unusual error has happened. The error code is 53"},
     };
-    for (const auto& [error, text] : cases) EXPECT_EQ(printerErrorMessage(error), text) << error;
+    for (const auto& [error, text] : cases) EXPECT_EQ(printerErrorMessage(static_cast<dos::Error>(error)), text) << error;
 }
 
 }  // namespace

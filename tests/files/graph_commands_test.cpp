@@ -121,8 +121,8 @@ TEST_F(FileCommands, ANameDosForbidsIsReported) {
     run([&] { zibtest::runDirect(prog(), saveGraphCommand); });
     EXPECT_EQ(host.beeps, 1);
     EXPECT_TRUE(std::filesystem::is_empty(dir));
-    EXPECT_EQ(storeGraphFile(prog().dos, "C:\\A+B", {1, 2}), dos::ERR_BAD_NAME);
-    EXPECT_EQ(diskErrorMessage(dos::ERR_BAD_NAME), "The graph name is not a valid DOS file name. Correct and try again.");
+    EXPECT_EQ(storeGraphFile(prog().dos, "C:\\A+B", {1, 2}), dos::Error::BadName);
+    EXPECT_EQ(diskErrorMessage(dos::Error::BadName), "The graph name is not a valid DOS file name. Correct and try again.");
 }
 
 TEST_F(FileCommands, AMissingPathIsReported) {
@@ -133,7 +133,7 @@ TEST_F(FileCommands, AMissingPathIsReported) {
     dismiss();
     run([&] { zibtest::runDirect(prog(), saveGraphCommand); });
     EXPECT_EQ(host.beeps, 1);
-    EXPECT_EQ(storeGraphFile(prog().dos, "C:\\NOWHERE\\X", {1}), dos::ERR_PATH_NOT_FOUND);
+    EXPECT_EQ(storeGraphFile(prog().dos, "C:\\NOWHERE\\X", {1}), dos::Error::PathNotFound);
 }
 
 // A small file system of its own, mounted over a directory (root only).
@@ -163,11 +163,11 @@ TEST_F(FileCommands, AFullDiskKeepsTheOldGraphAndBackup) {
     writeBytes(dir / "SMALL" / "FLOWER.SPL", {1, 2, 3});
     writeBytes(dir / "SMALL" / "FLOWER.BKS", {4, 5});
     const std::vector<std::uint8_t> big(64 * 1024, 7);
-    EXPECT_EQ(storeGraphFile(prog().dos, "C:\\SMALL\\FLOWER", big), dos::ERR_DISK_FULL);
+    EXPECT_EQ(storeGraphFile(prog().dos, "C:\\SMALL\\FLOWER", big), dos::Error::DiskFull);
     EXPECT_EQ(readBytes(dir / "SMALL" / "FLOWER.SPL"), (std::vector<std::uint8_t>{1, 2, 3}));
     EXPECT_EQ(readBytes(dir / "SMALL" / "FLOWER.BKS"), (std::vector<std::uint8_t>{4, 5}));
     EXPECT_FALSE(std::filesystem::exists(dir / "SMALL" / "FLOWER.$$$"));
-    EXPECT_EQ(diskErrorMessage(dos::ERR_DISK_FULL), "The disk is full. Correct and try again.");
+    EXPECT_EQ(diskErrorMessage(dos::Error::DiskFull), "The disk is full. Correct and try again.");
 
     // Through the command: a board too large for the disk.
     prog().settings.dataPath = "C:\\SMALL";
@@ -197,9 +197,22 @@ TEST_F(FileCommands, AReadOnlyDirectoryIsReportedAsWriteProtected) {
         writeBytes(dir / "RO" / "OLD.SPL", {9});
         std::filesystem::permissions(dir / "RO", std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
     }
-    EXPECT_EQ(storeGraphFile(prog().dos, "C:\\RO\\OLD", {1, 2}), dos::ERR_PERMISSION);
+    EXPECT_EQ(storeGraphFile(prog().dos, "C:\\RO\\OLD", {1, 2}), dos::Error::Permission);
     EXPECT_EQ(readBytes(dir / "RO" / "OLD.SPL"), std::vector<std::uint8_t>{9});
     if (!disk.mounted()) std::filesystem::permissions(dir / "RO", std::filesystem::perms::owner_all);
+}
+
+// A name that is a symbolic link leading out of the drive is refused, saying so;
+// neither the link's target nor the link is touched.
+TEST_F(FileCommands, ANameLeadingOutsideTheDriveIsRefusedSayingSo) {
+    const std::filesystem::path outside = zibtest::freshTestDirectory("zib_files_outside");
+    writeBytes(outside / "TARGET.SPL", {9});
+    std::filesystem::create_symlink(outside / "TARGET.SPL", dir / "LINKED.SPL");
+    EXPECT_EQ(storeGraphFile(prog().dos, "C:\\LINKED", {1, 2}), dos::Error::OutsideDrive);
+    EXPECT_EQ(diskErrorMessage(dos::Error::OutsideDrive), "The name leads outside the drive. Correct and try again.");
+    EXPECT_EQ(readBytes(outside / "TARGET.SPL"), std::vector<std::uint8_t>{9});
+    EXPECT_TRUE(std::filesystem::is_symlink(dir / "LINKED.SPL"));
+    zibtest::removeTestDirectory(outside);
 }
 
 TEST_F(FileCommands, AnInvalidStitchKindIsReportedAndWritten) {

@@ -75,7 +75,7 @@ TEST(ProgramFiles, SearchOrder) {
         for (const auto& [dir, file] : c.files) zibtest::writeText(root / dir / file, dir);
         dos::Dos dosLayer({{'C', root / WORK}}, 'C');
         if (c.cdToSub) {
-            ASSERT_EQ(dosLayer.changeDirectory("SUB"), 0);
+            ASSERT_EQ(dosLayer.changeDirectory("SUB"), dos::Error::None);
         }
         const ProgramLocation where{(root / BIN / c.program).string(), (root / BIN).string()};
         const EnvVar zib("ZIB", (root / ENV).string());

@@ -282,13 +282,14 @@ TEST_F(DispatchTest, ClosedCommandsMarkTheScreenChanged) {
 
 TEST_F(DispatchTest, ExitAnsweredYesReturnsToTheStartDirectory) {
     std::filesystem::create_directories(dir / "GRAPHS");
-    ASSERT_EQ(prog().dos.changeDirectory("C:\\GRAPHS"), 0);
+    ASSERT_EQ(prog().dos.changeDirectory("C:\\GRAPHS"), dos::Error::None);
     zib::PullDown pd = openPullDown(1, 10);
     host.key('Y');
     zib::dispatchMenuItem(prog(), pd);
     EXPECT_TRUE(pd.exitConfirmed);
-    std::string drive;
-    EXPECT_EQ(prog().dos.currentDirectory(drive), "C:\\");
+    std::string directory;
+    prog().dos.currentDirectory("", directory);
+    EXPECT_EQ(directory, "C:\\");
 }
 
 TEST_F(DispatchTest, ExitAnsweredOtherwiseMovesToItemNine) {

@@ -18,14 +18,14 @@ namespace printtest {
 // Keeps every page it is given.
 class PageCollector : public zib::PageSink {
 public:
-    int page(const zib::PageImage& image, const zib::PageLabel& label) override {
+    dos::Error page(const zib::PageImage& image, const zib::PageLabel& label) override {
         pages.push_back(image);
         labels.push_back(label);
-        return 0;
+        return dos::Error::None;
     }
-    int finish() override {
+    dos::Error finish() override {
         ++finished;
-        return 0;
+        return dos::Error::None;
     }
     std::vector<zib::PageImage> pages;
     std::vector<zib::PageLabel> labels;

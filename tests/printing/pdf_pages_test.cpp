@@ -38,7 +38,7 @@ void printPdf(PdfJob& job, const Blackboard& board, const PrinterSetup& setup, S
     PdfPages pdf(
         [&](const std::uint8_t* data, std::size_t size) {
             out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-            return 0;
+            return dos::Error::None;
         },
         printTitle(board.graphName));
     PageSinks sinks;
@@ -122,9 +122,9 @@ TEST(PdfPagesWrites, AFailedWriteEndsTheJobAndNothingIsWrittenAfterIt) {
                 if (failed) ++callsAfterFailure;
                 if (calls++ >= failAt) {
                     failed = true;
-                    return dos::ERR_DISK_FULL;
+                    return dos::Error::DiskFull;
                 }
-                return 0;
+                return dos::Error::None;
             });
             PageImageConsumer consumer(pdf);
             NeverStop never;
@@ -132,7 +132,7 @@ TEST(PdfPagesWrites, AFailedWriteEndsTheJobAndNothingIsWrittenAfterIt) {
                                  consumer, never);
         }
         EXPECT_EQ(result.end, JobEnd::Failed) << failAt;
-        EXPECT_EQ(result.error, dos::ERR_DISK_FULL) << failAt;
+        EXPECT_EQ(result.error, dos::Error::DiskFull) << failAt;
         EXPECT_EQ(callsAfterFailure, 0) << failAt;
     }
 }

@@ -94,7 +94,7 @@ TEST_F(PrintCommand, AMissingOrShortGlyphFileEndsTheCommandBeforeAnyOutput) {
         EXPECT_FALSE(fs::exists(dir / "LPT1.OUT"));
     }
     EXPECT_EQ(glyphFileMissingMessage("ZIBFONT.DAT"), "Unable to find file ZIBFONT.DAT.");
-    EXPECT_EQ(glyphFileErrorMessage("ZIBDFONT.DAT", 62), "Error reading file ZIBDFONT.DAT code= 62");
+    EXPECT_EQ(glyphFileErrorMessage("ZIBDFONT.DAT", dos::Error::ReadPastEnd), "Error reading file ZIBDFONT.DAT code= 62");
 }
 
 TEST_F(PrintCommand, NotEnoughMemoryForTheBandBuffer) {

@@ -443,7 +443,7 @@ TEST(PrintJob, AnOutputErrorEndsTheJobAtOnceWithoutTheReset) {
         for (int failAt : {0, 1, 3}) {
             printtest::MemoryChannel channel;
             channel.failAt = failAt;
-            channel.error = dos::ERR_OUT_OF_PAPER;
+            channel.error = dos::Error::OutOfPaper;
             NeverStop never;
             const GlyphFile glyphs = printtest::runtimeGlyphs(laser);
             JobResult r;
@@ -455,7 +455,7 @@ TEST(PrintJob, AnOutputErrorEndsTheJobAtOnceWithoutTheReset) {
                 r = runPrintJob(b, printtest::dotSetup(PrinterKind::NinePin, false), 0, {}, glyphs, e, never);
             }
             EXPECT_EQ(r.end, JobEnd::Failed);
-            EXPECT_EQ(r.error, dos::ERR_OUT_OF_PAPER);
+            EXPECT_EQ(r.error, dos::Error::OutOfPaper);
             EXPECT_EQ(channel.writes, failAt);  // nothing after the failed write
             const std::string s = text(channel.bytes);
             EXPECT_EQ(s.find(laser ? "\x1b" "E" : "\x1b@"), std::string::npos);

@@ -21,19 +21,19 @@ namespace printtest {
 // write fails with `error`.
 class MemoryChannel : public dos::OutputChannel {
 public:
-    int write(const std::uint8_t* data, std::size_t size) override {
+    dos::Error write(const std::uint8_t* data, std::size_t size) override {
         if (failAt >= 0 && writes >= failAt) return error;
         ++writes;
         bytes.insert(bytes.end(), data, data + size);
-        return dos::ERR_OK;
+        return dos::Error::None;
     }
-    int close() override { return dos::ERR_OK; }
+    dos::Error close() override { return dos::Error::None; }
     using dos::OutputChannel::write;
 
     std::vector<std::uint8_t> bytes;
     int writes = 0;
     int failAt = -1;
-    int error = dos::ERR_DISK_FULL;
+    dos::Error error = dos::Error::DiskFull;
 };
 
 // Says yes at the `at`-th question (counting from 1), and counts the questions.

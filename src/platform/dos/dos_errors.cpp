@@ -1,4 +1,4 @@
-// Host failures turned into the DOS error numbers the messages are keyed by, and
+// Host failures turned into the DOS errors the messages are keyed by, and
 // the rule for a valid DOS file name.
 #include <cerrno>
 #include <cstring>
@@ -14,7 +14,7 @@ namespace {
 bool isKeyedNumber(int n) {
     switch (n) {
         case 24: case 25: case 27: case 52: case 53: case 57: case 58: case 61: case 62:
-        case 64: case 67: case 68: case 70: case 71: case 72: case 74: case 75: case 76: case 255:
+        case 64: case 67: case 68: case 70: case 71: case 72: case 74: case 75: case 76: case 255: case 256:
             return true;
         default:
             return false;
@@ -23,36 +23,36 @@ bool isKeyedNumber(int n) {
 
 }  // namespace
 
-int errorFromErrno(int hostErrno) {
+Error errorFromErrno(int hostErrno) {
     switch (hostErrno) {
-        case 0: return ERR_OK;
+        case 0: return Error::None;
         case ENOSPC:
         case EDQUOT:
-        case EFBIG: return ERR_DISK_FULL;
+        case EFBIG: return Error::DiskFull;
         case EROFS:
         case EACCES:
         case EPERM:
-        case ETXTBSY: return ERR_PERMISSION;
-        case ENOENT: return ERR_FILE_NOT_FOUND;
-        case ENOTDIR: return ERR_PATH_NOT_FOUND;
+        case ETXTBSY: return Error::Permission;
+        case ENOENT: return Error::FileNotFound;
+        case ENOTDIR: return Error::PathNotFound;
         case ENAMETOOLONG:
-        case EILSEQ: return ERR_BAD_NAME;
+        case EILSEQ: return Error::BadName;
         case ENXIO:
         case ENODEV:
-        case ECONNREFUSED: return ERR_DEVICE_UNAVAILABLE;
-        case EPIPE: return ERR_DEVICE_FAULT;
-        case ETIMEDOUT: return ERR_DEVICE_TIMEOUT;
-        case EIO: return ERR_DEVICE_IO;
+        case ECONNREFUSED: return Error::DeviceUnavailable;
+        case EPIPE: return Error::DeviceFault;
+        case ETIMEDOUT: return Error::DeviceTimeout;
+        case EIO: return Error::DeviceIo;
         case EEXIST:
-        case ENOTEMPTY: return ERR_FILE_EXISTS;
-        case EXDEV: return ERR_RENAME_ACROSS_DISKS;
-        case EISDIR: return ERR_ACCESS;
+        case ENOTEMPTY: return Error::FileExists;
+        case EXDEV: return Error::RenameAcrossDisks;
+        case EISDIR: return Error::Access;
         case EMFILE:
-        case ENFILE: return 67;  // too many files
+        case ENFILE: return Error::TooManyFiles;
         default:
             // Anything else keeps its own number, moved out of the way when it would
             // read as one of the keyed failures.
-            return isKeyedNumber(hostErrno) ? 1000 + hostErrno : hostErrno;
+            return static_cast<Error>(isKeyedNumber(hostErrno) ? 1000 + hostErrno : hostErrno);
     }
 }
 

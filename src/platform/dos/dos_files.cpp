@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <set>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -48,10 +49,10 @@ bool matchesPattern(const std::string& pattern, const std::string& name) {
 
 // The error for a host failure on an existing path's parent: a directory that has
 // gone missing reads as "path not found".
-int fileError(int hostErrno, const fs::path& p) {
+Error fileError(int hostErrno, const fs::path& p) {
     if (hostErrno == ENOENT) {
         std::error_code ec;
-        if (!fs::is_directory(p.parent_path(), ec)) return ERR_PATH_NOT_FOUND;
+        if (!fs::is_directory(p.parent_path(), ec)) return Error::PathNotFound;
     }
     return errorFromErrno(hostErrno);
 }
@@ -59,77 +60,65 @@ int fileError(int hostErrno, const fs::path& p) {
 }  // namespace
 
 bool Dos::exists(const std::string& name) const {
-    int err = ERR_OK;
-    const fs::path p = resolve(name, err);
+    fs::path p;
     std::error_code ec;
-    return err == ERR_OK && fs::is_regular_file(p, ec);
+    return resolve(name, p) == Error::None && fs::is_regular_file(p, ec);
 }
 
-std::vector<std::string> Dos::findFiles(const std::string& pattern, int& err) const {
-    err = ERR_OK;
-    std::vector<std::string> names;
+Error Dos::findFiles(const std::string& pattern, std::vector<std::string>& names) const {
+    names.clear();
     // An optional directory in front of the pattern is resolved like any path.
     const std::size_t cut = pattern.find_last_of("\\/:");
     const std::string dirText = cut == std::string::npos ? std::string() : pattern.substr(0, cut + 1);
     const std::string mask = upper(cut == std::string::npos ? pattern : pattern.substr(cut + 1));
     fs::path dir = currentHostDirectory();
     if (!dirText.empty()) {
-        dir = resolve(dirText, err);
-        if (err != ERR_OK) return names;
+        if (const Error err = resolve(dirText, dir); err != Error::None) return err;
     }
     std::error_code ec;
-    if (!fs::is_directory(dir, ec)) {
-        err = ERR_PATH_NOT_FOUND;
-        return names;
-    }
+    if (!fs::is_directory(dir, ec)) return Error::PathNotFound;
     fs::directory_iterator it(dir, ec);
-    if (ec) {
-        err = errorFromErrno(ec.value());
-        return names;
-    }
+    if (ec) return errorFromErrno(ec.value());
     std::set<std::string> seen;
     for (fs::directory_iterator end; it != end; it.increment(ec)) {
-        if (ec) {
-            err = errorFromErrno(ec.value());
-            break;
-        }
+        if (ec) return errorFromErrno(ec.value());
         const std::string name = upper(it->path().filename().string());
         // Only names DOS could hold are seen by a DOS program, and only files
         // that stay inside the drive.
         if (!validFileName(name) || !matchesPattern(mask, name)) continue;
         std::error_code sec;
         if (!fs::is_regular_file(it->path(), sec)) continue;
-        int rerr = ERR_OK;
-        (void)resolve(dirText + name, rerr);
-        if (rerr != ERR_OK) continue;
+        fs::path host;
+        if (resolve(dirText + name, host) != Error::None) continue;
         if (seen.insert(name).second) names.push_back(name);
     }
-    return names;
+    return Error::None;
 }
 
-int Dos::removeFile(const std::string& name) {
-    int err = ERR_OK;
-    const Resolved r = resolveFull(name, err);
-    if (err != ERR_OK) return err;
-    if (!r.lastExists) return ERR_FILE_NOT_FOUND;
+Error Dos::removeFile(const std::string& name) {
+    Resolved r;
+    if (const Error err = resolveFull(name, r); err != Error::None) return err;
+    if (!r.lastExists) return Error::FileNotFound;
     std::error_code ec;
-    if (fs::is_directory(r.host, ec)) return ERR_PERMISSION;
+    if (fs::is_directory(r.host, ec)) return Error::Permission;
     if (::unlink(r.host.c_str()) != 0) return fileError(errno, r.host);
-    return ERR_OK;
+    return Error::None;
 }
 
-int Dos::renameFile(const std::string& from, const std::string& to) {
-    int err = ERR_OK;
-    const Resolved a = resolveFull(from, err);
-    if (err != ERR_OK) return err;
-    if (!a.lastExists) return ERR_FILE_NOT_FOUND;
-    const Resolved b = resolveFull(to, err);
-    if (err != ERR_OK) return err;
-    if (a.drive != b.drive) return ERR_RENAME_ACROSS_DISKS;
+Error Dos::resolveRename(const std::string& from, const std::string& to, Resolved& a, Resolved& b) const {
+    if (const Error err = resolveFull(from, a); err != Error::None) return err;
+    if (!a.lastExists) return Error::FileNotFound;
+    if (const Error err = resolveFull(to, b); err != Error::None) return err;
+    return a.drive != b.drive ? Error::RenameAcrossDisks : Error::None;
+}
+
+Error Dos::renameFile(const std::string& from, const std::string& to) {
+    Resolved a, b;
+    if (const Error err = resolveRename(from, to, a, b); err != Error::None) return err;
     std::error_code ec;
     // The same file under another spelling is renamed to the new spelling; any
     // other existing target refuses the rename, as DOS does.
-    if (b.lastExists && !fs::equivalent(a.host, b.host, ec)) return ERR_FILE_EXISTS;
+    if (b.lastExists && !fs::equivalent(a.host, b.host, ec)) return Error::FileExists;
     fs::path target = b.host;
     if (b.lastExists) {
         // Only the spelling changes: the file takes the last component as typed.
@@ -139,27 +128,92 @@ int Dos::renameFile(const std::string& from, const std::string& to) {
         target = b.host.parent_path() / typed;
     }
     if (::rename(a.host.c_str(), target.c_str()) != 0) return fileError(errno, target);
-    return ERR_OK;
+    return Error::None;
 }
 
-int Dos::readFile(const std::string& name, std::vector<std::uint8_t>& out) const {
+Error Dos::replaceFile(const std::string& from, const std::string& to) {
+    Resolved a, b;
+    if (const Error err = resolveRename(from, to, a, b); err != Error::None) return err;
+    std::error_code ec;
+    if (fs::is_directory(b.host, ec)) return Error::Access;
+    if (::rename(a.host.c_str(), b.host.c_str()) != 0) return fileError(errno, b.host);
+    return Error::None;
+}
+
+Error Dos::linkFile(const std::string& from, const std::string& to) {
+    Resolved a;
+    if (const Error err = resolveFull(from, a); err != Error::None) return err;
+    if (!a.lastExists) return Error::FileNotFound;
+    Resolved b;
+    if (const Error err = resolveFull(to, b); err != Error::None) return err;
+    std::error_code ec;
+    if (fs::is_directory(b.host, ec)) return Error::Access;
+    // The link is made under a temporary name and renamed over the new name, so
+    // that the earlier file of that name stays until the new one is there.
+    fs::path temporary;
+    int fd = -1;
+    if (const Error err = createTemporaryBeside(b.host, temporary, fd); err != Error::None) return err;
+    ::unlink(temporary.c_str());
+    ::close(fd);
+    if (::link(a.host.c_str(), temporary.c_str()) == 0) {
+        const Error err = ::rename(temporary.c_str(), b.host.c_str()) == 0 ? Error::None : fileError(errno, b.host);
+        // A rename onto another name of the same file does nothing: the temporary
+        // name is still there then.
+        ::unlink(temporary.c_str());
+        return err;
+    }
+    // A disk without hard links (or a link across disks) takes a copy.
+    std::vector<std::uint8_t> bytes;
+    if (const Error readErr = readHostFile(a.host, bytes); readErr != Error::None) return readErr;
+    return writeHostFileSafely(b.host, bytes);
+}
+
+Error Dos::modificationTime(const std::string& name, fs::file_time_type& time) const {
+    Resolved r;
+    if (const Error err = resolveFull(name, r); err != Error::None) return err;
+    if (!r.lastExists) return Error::FileNotFound;
+    std::error_code ec;
+    time = fs::last_write_time(r.host, ec);
+    return ec ? errorFromErrno(ec.value()) : Error::None;
+}
+
+Error Dos::removeLeftoverTemporaries(const std::string& directory) {
+    fs::path dir = currentHostDirectory();
+    if (!directory.empty()) {
+        if (const Error err = resolve(directory, dir); err != Error::None) return err;
+    }
+    std::error_code ec;
+    const std::string prefix = TEMPORARY_PREFIX;
+    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        std::error_code sec;
+        if (name.compare(0, prefix.size(), prefix) != 0 || !it->is_regular_file(sec)) continue;
+        // A write that is still running holds its temporary file locked.
+        const int fd = ::open(it->path().c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+        if (fd < 0) continue;
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) ::unlink(it->path().c_str());
+        ::close(fd);
+    }
+    return ec ? errorFromErrno(ec.value()) : Error::None;
+}
+
+Error Dos::readFile(const std::string& name, std::vector<std::uint8_t>& out) const {
     out.clear();
-    int err = ERR_OK;
-    const Resolved r = resolveFull(name, err);
-    if (err != ERR_OK) return err;
-    if (!r.lastExists) return ERR_FILE_NOT_FOUND;
+    Resolved r;
+    if (const Error err = resolveFull(name, r); err != Error::None) return err;
+    if (!r.lastExists) return Error::FileNotFound;
     return readHostFile(r.host, out);
 }
 
-int readHostFile(const fs::path& given, std::vector<std::uint8_t>& out) {
+Error readHostFile(const fs::path& given, std::vector<std::uint8_t>& out) {
     out.clear();
     std::error_code ec;
     // Made absolute, so that a bare name's directory is the current one.
     const fs::path path = fs::absolute(given, ec);
-    if (fs::is_directory(path, ec)) return ERR_ACCESS;
+    if (fs::is_directory(path, ec)) return Error::Access;
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return fileError(errno, path);
-    int err = ERR_OK;
+    Error err = Error::None;
     std::uint8_t chunk[65536];
     for (;;) {
         const ssize_t n = ::read(fd, chunk, sizeof chunk);
@@ -175,71 +229,83 @@ int readHostFile(const fs::path& given, std::vector<std::uint8_t>& out) {
     return err;
 }
 
-std::unique_ptr<OutputChannel> Dos::createFile(const std::string& name, int& err) {
-    const Resolved r = resolveFull(name, err);
-    if (err != ERR_OK) return nullptr;
-    std::error_code ec;
-    if (fs::is_directory(r.host, ec)) {
-        err = ERR_ACCESS;
-        return nullptr;
-    }
-    const int fd = ::open(r.host.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (fd < 0) {
-        err = fileError(errno, r.host);
-        return nullptr;
-    }
-    return std::make_unique<FdChannel>(fd);
+Error Dos::createFile(const std::string& name, std::unique_ptr<OutputChannel>& out) {
+    out.reset();
+    Resolved r;
+    if (const Error err = resolveFull(name, r); err != Error::None) return err;
+    return createHostFile(r.host, out);
 }
 
-int Dos::writeFileSafely(const std::string& name, const std::vector<std::uint8_t>& data) {
-    int err = ERR_OK;
-    const Resolved r = resolveFull(name, err);
-    if (err != ERR_OK) return err;
+Error createHostFile(const fs::path& given, std::unique_ptr<OutputChannel>& out) {
+    out.reset();
+    std::error_code ec;
+    const fs::path path = fs::absolute(given, ec);
+    if (fs::is_directory(path, ec)) return Error::Access;
+    fs::path temporary;
+    int fd = -1;
+    if (const Error err = createTemporaryBeside(path, temporary, fd); err != Error::None) return err;
+    out = std::make_unique<ReplacingFileChannel>(fd, temporary, path);
+    return Error::None;
+}
+
+Error Dos::writeFileSafely(const std::string& name, const std::vector<std::uint8_t>& data) {
+    Resolved r;
+    if (const Error err = resolveFull(name, r); err != Error::None) return err;
     return writeHostFileSafely(r.host, data);
 }
 
-int writeHostFileSafely(const fs::path& given, const std::vector<std::uint8_t>& data) {
-    std::error_code ec;
-    const fs::path path = fs::absolute(given, ec);
-    if (fs::is_directory(path, ec)) return ERR_ACCESS;
-    const fs::path parent = path.parent_path();
+namespace {
 
-    // The temporary name starts with a dot, so no DOS directory search sees it.
-    std::string tmpl = (parent / ".zib-save-XXXXXX").string();
-    const int fd = ::mkstemp(tmpl.data());
-    if (fd < 0) return fileError(errno, path);
-    const fs::path tmp = tmpl;
-
-    // The new file gets the old one's permissions, or the usual ones for a new file.
-    struct stat old {};
-    mode_t mode = 0;
-    if (::stat(path.c_str(), &old) == 0) {
-        mode = old.st_mode & 07777;
-    } else {
-        const mode_t mask = ::umask(0);
-        ::umask(mask);
-        mode = 0666 & ~mask;
-#ifdef __EMSCRIPTEN__
-        // The browser's file system answers umask with a mask of every bit.
-        mode = 0666;
-#endif
-    }
-    int err = writeAll(fd, data.data(), data.size());
-    if (err == ERR_OK && ::fchmod(fd, mode) != 0) err = errorFromErrno(errno);
-    if (err == ERR_OK && ::fsync(fd) != 0) err = errorFromErrno(errno);
-    if (::close(fd) != 0 && err == ERR_OK) err = errorFromErrno(errno);
-    if (err == ERR_OK && ::rename(tmp.c_str(), path.c_str()) != 0) err = errorFromErrno(errno);
-    if (err != ERR_OK) {
-        ::unlink(tmp.c_str());
-        return err;
-    }
-    // Make the rename itself durable.
-    const int dirFd = ::open(parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+// Makes a rename in `directory` durable.
+void syncDirectory(const fs::path& directory) {
+    const int dirFd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dirFd >= 0) {
         ::fsync(dirFd);
         ::close(dirFd);
     }
-    return ERR_OK;
+}
+
+// Writes `data` whole to a new temporary file beside `path`, flushed; when
+// `placeOpen`, renames it over `path` while it is still open and locked, so that
+// no search for leftovers takes it in between.
+Error writeBeside(const fs::path& path, const std::vector<std::uint8_t>& data, bool placeOpen, fs::path& tmp) {
+    int fd = -1;
+    if (const Error err = createTemporaryBeside(path, tmp, fd); err != Error::None) return err;
+    Error err = writeAll(fd, data.data(), data.size());
+    if (err == Error::None && ::fsync(fd) != 0) err = errorFromErrno(errno);
+    if (err == Error::None && placeOpen && ::rename(tmp.c_str(), path.c_str()) != 0) err = errorFromErrno(errno);
+    if (err != Error::None) ::unlink(tmp.c_str());
+    if (::close(fd) != 0 && err == Error::None) err = errorFromErrno(errno);
+    return err;
+}
+
+}  // namespace
+
+Error writeHostFileSafely(const fs::path& given, const std::vector<std::uint8_t>& data) {
+    std::error_code ec;
+    const fs::path path = fs::absolute(given, ec);
+    if (fs::is_directory(path, ec)) return Error::Access;
+    fs::path tmp;
+    if (const Error err = writeBeside(path, data, true, tmp); err != Error::None) return err;
+    syncDirectory(path.parent_path());
+    return Error::None;
+}
+
+Error writeHostFileAside(const fs::path& given, const std::vector<std::uint8_t>& data, fs::path& temporary) {
+    std::error_code ec;
+    const fs::path path = fs::absolute(given, ec);
+    if (fs::is_directory(path, ec)) return Error::Access;
+    return writeBeside(path, data, false, temporary);
+}
+
+Error placeHostFile(const fs::path& temporary, const fs::path& path) {
+    if (::rename(temporary.c_str(), path.c_str()) != 0) {
+        const Error err = errorFromErrno(errno);
+        ::unlink(temporary.c_str());
+        return err;
+    }
+    syncDirectory(path.parent_path());
+    return Error::None;
 }
 
 }  // namespace dos

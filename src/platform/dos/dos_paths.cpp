@@ -113,43 +113,43 @@ std::string Dos::currentDrive() const {
     return std::string(1, current_);
 }
 
-std::string Dos::currentDirectory(std::string& drive) const {
-    if (drive.empty()) drive = currentDrive();
-    if (drive.empty()) return {};
-    drive = upper(drive.substr(0, 1));
-    const auto it = drives_.find(drive[0]);
-    if (it == drives_.end()) return {};
+Error Dos::currentDirectory(const std::string& drive, std::string& directory) const {
+    directory.clear();
+    const std::string letter = drive.empty() ? currentDrive() : upper(drive.substr(0, 1));
+    if (letter.empty()) return Error::DeviceUnavailable;
+    const auto it = drives_.find(letter[0]);
+    if (it == drives_.end()) return Error::DeviceUnavailable;
     std::error_code ec;
-    if (!fs::is_directory(hostPath(it->second.root, it->second.cwd), ec)) return {};
-    std::string text = drive + ":\\";
+    if (!fs::is_directory(hostPath(it->second.root, it->second.cwd), ec)) return Error::PathNotFound;
+    std::string text = letter + ":\\";
     for (std::size_t i = 0; i < it->second.cwd.size(); ++i) {
         if (i > 0) text += '\\';
         text += upper(it->second.cwd[i]);
     }
-    return text;
+    directory = text;
+    return Error::None;
 }
 
-int Dos::changeDirectory(const std::string& path) {
-    if (path.empty()) return 1;
-    int err = ERR_OK;
-    const Resolved r = resolveFull(path, err);
-    if (err != ERR_OK || !r.lastExists) return 1;
+Error Dos::changeDirectory(const std::string& path) {
+    if (path.empty()) return Error::PathNotFound;
+    Resolved r;
+    const Error err = resolveFull(path, r);
+    if (err != Error::None) return err;
     std::error_code ec;
-    if (!fs::is_directory(r.host, ec)) return 1;
+    if (!r.lastExists || !fs::is_directory(r.host, ec)) return Error::PathNotFound;
     drives_[r.drive].cwd = r.components;
-    return 0;
+    return Error::None;
 }
 
-void Dos::changeDrive(std::string& drive) {
-    if (drive.empty()) return;
+Error Dos::changeDrive(const std::string& drive) {
+    if (drive.empty()) return Error::DeviceUnavailable;
     const char letter = static_cast<char>(std::toupper(static_cast<unsigned char>(drive[0])));
     const auto it = drives_.find(letter);
+    if (it == drives_.end()) return Error::DeviceUnavailable;
     std::error_code ec;
-    if (it == drives_.end() || !fs::is_directory(it->second.root, ec)) {
-        drive.clear();
-        return;
-    }
+    if (!fs::is_directory(it->second.root, ec)) return Error::DiskNotReady;
     current_ = letter;
+    return Error::None;
 }
 
 fs::path Dos::currentHostDirectory() const {
@@ -158,24 +158,23 @@ fs::path Dos::currentHostDirectory() const {
     return hostPath(it->second.root, it->second.cwd);
 }
 
-fs::path Dos::resolve(const std::string& dosPath, int& err) const { return resolveFull(dosPath, err).host; }
+Error Dos::resolve(const std::string& dosPath, fs::path& host) const {
+    Resolved r;
+    const Error err = resolveFull(dosPath, r);
+    host = r.host;
+    return err;
+}
 
-Dos::Resolved Dos::resolveFull(const std::string& dosPath, int& err) const {
-    err = ERR_OK;
+Error Dos::resolveFull(const std::string& dosPath, Resolved& out) const {
+    out = Resolved{};
     Resolved r;
     const Typed typed = splitTyped(dosPath);
     r.drive = typed.drive != 0 ? typed.drive : current_;
     const auto it = drives_.find(r.drive);
-    if (it == drives_.end()) {
-        err = ERR_DEVICE_UNAVAILABLE;
-        return {};
-    }
+    if (it == drives_.end()) return Error::DeviceUnavailable;
     const Drive& drive = it->second;
     std::error_code ec;
-    if (!fs::is_directory(drive.root, ec)) {
-        err = ERR_DISK_NOT_READY;
-        return {};
-    }
+    if (!fs::is_directory(drive.root, ec)) return Error::DiskNotReady;
     if (!typed.rooted) r.components = drive.cwd;
 
     // Walk the typed components: "." stays, ".." goes up but never above the root,
@@ -190,17 +189,11 @@ Dos::Resolved Dos::resolveFull(const std::string& dosPath, int& err) const {
             continue;
         }
         if (part.size() > 1 && part.back() == '.') part.pop_back();  // "NAME." is NAME
-        if (!validFileName(part)) {
-            err = last ? ERR_BAD_NAME : ERR_PATH_NOT_FOUND;
-            return {};
-        }
+        if (!validFileName(part)) return last ? Error::BadName : Error::PathNotFound;
         const fs::path dir = hostPath(drive.root, r.components);
         const std::string found = findEntry(dir, part);
         if (found.empty()) {
-            if (!last) {
-                err = ERR_PATH_NOT_FOUND;
-                return {};
-            }
+            if (!last) return Error::PathNotFound;
             r.components.push_back(part);
             continue;
         }
@@ -208,18 +201,13 @@ Dos::Resolved Dos::resolveFull(const std::string& dosPath, int& err) const {
         const fs::path p = dir / found;
         // A symbolic link may only lead to somewhere inside the drive.
         const fs::path target = fs::canonical(p, ec);
-        if (ec || !within(drive.root, target)) {
-            err = last ? ERR_PERMISSION : ERR_PATH_NOT_FOUND;
-            return {};
-        }
-        if (!last && !fs::is_directory(target, ec)) {
-            err = ERR_PATH_NOT_FOUND;
-            return {};
-        }
+        if (ec || !within(drive.root, target)) return last ? Error::OutsideDrive : Error::PathNotFound;
+        if (!last && !fs::is_directory(target, ec)) return Error::PathNotFound;
     }
     r.host = hostPath(drive.root, r.components);
     r.lastExists = fs::exists(r.host, ec);
-    return r;
+    out = r;
+    return Error::None;
 }
 
 }  // namespace dos

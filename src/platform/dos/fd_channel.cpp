@@ -5,12 +5,15 @@
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <cstdlib>
 #include <thread>
 #include <utility>
 
@@ -44,18 +47,18 @@ void abandon(pid_t child) {
 
 }  // namespace
 
-int writeAll(int fd, const std::uint8_t* data, std::size_t size) {
+Error writeAll(int fd, const std::uint8_t* data, std::size_t size) {
     while (size > 0) {
         const ssize_t n = ::write(fd, data, size);
         if (n < 0) {
             if (errno == EINTR) continue;
             return errorFromErrno(errno);
         }
-        if (n == 0) return ERR_DISK_FULL;
+        if (n == 0) return Error::DiskFull;
         data += n;
         size -= static_cast<std::size_t>(n);
     }
-    return ERR_OK;
+    return Error::None;
 }
 
 FdChannel::~FdChannel() {
@@ -68,7 +71,7 @@ bool FdChannel::keepWaiting() {
     return false;
 }
 
-int FdChannel::writeOut(const std::uint8_t* data, std::size_t size) {
+Error FdChannel::writeOut(const std::uint8_t* data, std::size_t size) {
     while (size > 0) {
         const ssize_t n = ::write(fd_, data, size);
         if (n < 0) {
@@ -78,39 +81,84 @@ int FdChannel::writeOut(const std::uint8_t* data, std::size_t size) {
             // answering the caller in between.
             pollfd p{fd_, POLLOUT, 0};
             ::poll(&p, 1, keepWaiting_ ? WAIT_STEP_MS : -1);
-            if (!keepWaiting()) return ERR_OK;
+            if (!keepWaiting()) return Error::None;
             continue;
         }
-        if (n == 0) return ERR_DISK_FULL;
+        if (n == 0) return Error::DiskFull;
         data += n;
         size -= static_cast<std::size_t>(n);
     }
-    return ERR_OK;
+    return Error::None;
 }
 
-int FdChannel::flush() {
-    if (failed_ == ERR_OK && !givenUp_ && !buffer_.empty()) failed_ = writeOut(buffer_.data(), buffer_.size());
+Error FdChannel::flush() {
+    if (failed_ == Error::None && !givenUp_ && !buffer_.empty()) failed_ = writeOut(buffer_.data(), buffer_.size());
     buffer_.clear();
     return failed_;
 }
 
-int FdChannel::write(const std::uint8_t* data, std::size_t size) {
-    if (fd_ < 0) return ERR_BAD_FILE_NUMBER;
-    if (failed_ != ERR_OK || givenUp_) return failed_;
+Error FdChannel::write(const std::uint8_t* data, std::size_t size) {
+    if (fd_ < 0) return Error::BadFileNumber;
+    if (failed_ != Error::None || givenUp_) return failed_;
     if (buffer_.size() + size > BUFFER_SIZE) {
-        if (flush() != ERR_OK || givenUp_) return failed_;
+        if (flush() != Error::None || givenUp_) return failed_;
         if (size > BUFFER_SIZE) return failed_ = writeOut(data, size);
     }
     buffer_.insert(buffer_.end(), data, data + size);
-    return ERR_OK;
+    return Error::None;
 }
 
-int FdChannel::close() {
-    if (fd_ < 0) return ERR_BAD_FILE_NUMBER;
-    int err = flush();
-    if (::close(fd_) != 0 && err == ERR_OK) err = errorFromErrno(errno);
+Error FdChannel::close() {
+    if (fd_ < 0) return Error::BadFileNumber;
+    Error err = flush();
+    if (::close(fd_) != 0 && err == Error::None) err = errorFromErrno(errno);
     fd_ = -1;
     return err;
+}
+
+ReplacingFileChannel::~ReplacingFileChannel() {
+    if (!open_) return;
+    file_.close();
+    ::unlink(temporary_.c_str());
+}
+
+Error ReplacingFileChannel::close() {
+    if (!open_) return Error::BadFileNumber;
+    open_ = false;
+    Error err = file_.close();
+    if (err == Error::None && ::rename(temporary_.c_str(), target_.c_str()) != 0) err = errorFromErrno(errno);
+    if (err != Error::None) ::unlink(temporary_.c_str());
+    return err;
+}
+
+Error createTemporaryBeside(const std::filesystem::path& path, std::filesystem::path& temporary, int& fd) {
+    std::string tmpl = (path.parent_path() / (std::string(TEMPORARY_PREFIX) + "XXXXXX")).string();
+    fd = ::mkostemp(tmpl.data(), O_CLOEXEC);
+    // The temporary lies beside the file: a name that is not there is its directory.
+    if (fd < 0) return errno == ENOENT ? Error::PathNotFound : errorFromErrno(errno);
+    temporary = tmpl;
+    ::flock(fd, LOCK_EX);
+    struct stat old {};
+    mode_t mode = 0;
+    if (::stat(path.c_str(), &old) == 0) {
+        mode = old.st_mode & 07777;
+    } else {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        mode = 0666 & ~mask;
+#ifdef __EMSCRIPTEN__
+        // The browser's file system answers umask with a mask of every bit.
+        mode = 0666;
+#endif
+    }
+    if (::fchmod(fd, mode) != 0) {
+        const Error err = errorFromErrno(errno);
+        ::close(fd);
+        fd = -1;
+        ::unlink(temporary.c_str());
+        return err;
+    }
+    return Error::None;
 }
 
 std::unique_ptr<PipeChannel> PipeChannel::start(const std::string& command) {
@@ -156,9 +204,9 @@ PipeChannel::~PipeChannel() {
     abandon(child_);
 }
 
-int PipeChannel::close() {
-    if (child_ <= 0) return ERR_BAD_FILE_NUMBER;
-    const int err = FdChannel::close();
+Error PipeChannel::close() {
+    if (child_ <= 0) return Error::BadFileNumber;
+    const Error err = FdChannel::close();
     int status = 0;
     pid_t done = 0;
     while (!givenUp()) {
@@ -175,13 +223,13 @@ int PipeChannel::close() {
         return err;
     }
     reapAbandoned();
-    if (err != ERR_OK) return err;
+    if (err != Error::None) return err;
     if (done < 0) return errorFromErrno(errno);
     // The spooler could not be started (127) or refused the job: the printer is
     // as good as not connected.
-    if (WIFEXITED(status) && WEXITSTATUS(status) == 127) return ERR_DEVICE_UNAVAILABLE;
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return ERR_DEVICE_FAULT;
-    return ERR_OK;
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 127) return Error::DeviceUnavailable;
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return Error::DeviceFault;
+    return Error::None;
 }
 
 }  // namespace dos
