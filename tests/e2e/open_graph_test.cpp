@@ -53,7 +53,8 @@ TEST(E2eOpenGraph, TheGraphOpensAtTheTopLeftNamedAfterItsFileAndSavesNextToIt) {
     ASSERT_EQ(run.status, 0) << run.err;
     // The graph was placed at square (0, 0): the saved file holds it unchanged,
     // the new line after it, and the opened file is the backup beside it.
-    EXPECT_EQ(bytesOf(charts / "LEAVES.SPL"), graphFile({{0, 0, 3, 0}, {1, 1, 1, 4, 2}, {5, 5, 7, 5}}));
+    // The save writes the graph under the name the file already has.
+    EXPECT_EQ(bytesOf(charts / "leaves.spl"), graphFile({{0, 0, 3, 0}, {1, 1, 1, 4, 2}, {5, 5, 7, 5}}));
     EXPECT_EQ(bytesOf(charts / "LEAVES.BKS"), leaves);
     EXPECT_TRUE(e2e::fs::is_empty(run.workDir)) << "nothing is written to the start directory";
     // On the screen the first line runs along the top row of squares from the
