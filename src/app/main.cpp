@@ -57,11 +57,18 @@ const zib::app::OptionRow OPTIONS[] = {
     {"--shots", nullptr, "DIR", "with --script: write the script's screenshots into DIR", nullptr, "--script"},
     {"--export", nullptr, "GRAPH.SPL", "draw the graph file as a picture, without a window (needs --to)", runExport,
      nullptr},
-    {"--to", nullptr, "FILE", "with --export: the picture to write, FILE.svg or FILE.png", nullptr, "--export"},
+    {"--to", nullptr, "FILE", "with --export: the picture to write, FILE.svg, FILE.png or the chart FILE.pdf", nullptr,
+     "--export"},
     {"--scale", nullptr, "N", "with --export: units (pixels in a PNG) a square, 4 to 100 (default 20)", nullptr,
      "--export"},
     {"--board", nullptr, nullptr, "with --export: draw the whole board, not only the design", nullptr, "--export"},
     {"--mono", nullptr, nullptr, "with --export: black on white instead of the screen colours", nullptr, "--export"},
+    {"--paper", nullptr, "a4|letter", "with --export to a PDF: the paper (default: the locale's, else a4)", nullptr,
+     "--export"},
+    {"--count", nullptr, "N", "with --export to a PDF: squares an inch of the fabric, 6 to 40 (default 14)", nullptr,
+     "--export"},
+    {"--margin", nullptr, "MM", "with --export to a PDF: the paper's margin in millimetres (default 10)", nullptr,
+     "--export"},
     {"--print-preview", nullptr, "GRAPH.SPL",
      "print the graph file to page pictures (needs --printer, and --out or --pdf)", runPreview,
      nullptr},
@@ -334,7 +341,7 @@ int printVersion(const Invocation&, const RunContext&) {
 // in its own order.
 int runExport(const Invocation& invocation, const RunContext&) {
     std::vector<std::string> args{"--export", invocation.value("--export")};
-    for (const char* name : {"--to", "--scale"})
+    for (const char* name : {"--to", "--scale", "--paper", "--count", "--margin"})
         if (invocation.has(name)) args.insert(args.end(), {name, invocation.value(name)});
     for (const char* flag : {"--board", "--mono"})
         if (invocation.has(flag)) args.emplace_back(flag);

@@ -11,8 +11,30 @@ namespace {
 
 void setColour(cairo_t* cr, gx::Rgb c) { cairo_set_source_rgb(cr, c.r / 255.0, c.g / 255.0, c.b / 255.0); }
 
-gx::Rgb backgroundRgb(bool mono) { return mono ? gx::Rgb{0xFF, 0xFF, 0xFF} : screenRgb(EXPORT_BACKGROUND_COLOUR); }
-gx::Rgb gridRgb(bool mono) { return mono ? gx::Rgb{0, 0, 0} : screenRgb(EXPORT_GRID_COLOUR); }
+gx::Rgb backgroundRgb(const ChartScene& scene) {
+    return scene.mono || scene.onPaper ? gx::Rgb{0xFF, 0xFF, 0xFF} : screenRgb(EXPORT_BACKGROUND_COLOUR);
+}
+gx::Rgb gridRgb(const ChartScene& scene) {
+    return scene.mono || scene.onPaper ? gx::Rgb{0, 0, 0} : screenRgb(EXPORT_GRID_COLOUR);
+}
+// On paper no element is lighter than this (of 255, by the eye's weights of red,
+// green and blue): a colour the black screen shows well, its white above all,
+// would vanish on white paper.
+constexpr double PAPER_LIGHTEST = 153;
+
+// On paper an element without a colour of its own is black, as the grid is, and
+// a light colour is darkened to PAPER_LIGHTEST, keeping its hue.
+gx::Rgb sceneElementRgb(const ChartScene& scene, int entry) {
+    const ColourTable& colours = scene.board.colours;
+    if (!scene.onPaper) return elementRgb(colours, entry, scene.mono);
+    if (entry < 0 || entry > colours.lastColour || entry >= COLOUR_TABLE_SIZE) return gx::Rgb{0, 0, 0};
+    const gx::Rgb c = elementRgb(colours, entry, scene.mono);
+    const double light = 0.299 * c.r + 0.587 * c.g + 0.114 * c.b;
+    if (light <= PAPER_LIGHTEST) return c;
+    const double k = PAPER_LIGHTEST / light;
+    auto dim = [k](std::uint8_t v) { return static_cast<std::uint8_t>(std::lround(v * k)); };
+    return gx::Rgb{dim(c.r), dim(c.g), dim(c.b)};
+}
 
 void setStroke(cairo_t* cr, double width, const DashPattern& dash, cairo_line_cap_t cap = CAIRO_LINE_CAP_BUTT) {
     cairo_set_line_width(cr, width);
@@ -142,7 +164,7 @@ void drawGrid(cairo_t* cr, const ChartScene& scene, RowWindow w) {
                 segment(cr, scene, SegmentF{left, right}, width, false);
             }
         }
-        setColour(cr, gridRgb(scene.mono));
+        setColour(cr, gridRgb(scene));
         setStroke(cr, width, DashPattern{});
         cairo_stroke(cr);
     }
@@ -155,7 +177,7 @@ bool rowsMeet(int a, int b, int margin, RowWindow w) {
 void drawLine(cairo_t* cr, const ChartScene& scene, const LineRecord& line) {
     const ChartFrame& f = scene.frame;
     const double width = styleWidth(f, line.style);
-    setColour(cr, elementRgb(scene.board.colours, lineColourEntry(scene.board.colours, line), scene.mono));
+    setColour(cr, sceneElementRgb(scene, lineColourEntry(scene.board.colours, line)));
     setStroke(cr, width, styleDash(f, line.style));
     cairo_new_path(cr);
     segment(cr, scene, SegmentF{pointPosition(f, line.from), pointPosition(f, line.to)}, width, true);
@@ -164,7 +186,7 @@ void drawLine(cairo_t* cr, const ChartScene& scene, const LineRecord& line) {
 
 void drawSpecial(cairo_t* cr, const ChartScene& scene, const SpecialRecord& s) {
     const ChartFrame& f = scene.frame;
-    setColour(cr, elementRgb(scene.board.colours, specialColourEntry(scene.board.colours, s), scene.mono));
+    setColour(cr, sceneElementRgb(scene, specialColourEntry(scene.board.colours, s)));
     cairo_new_path(cr);
     switch (s.kind) {
         case KIND_STITCH_PAIR: {
@@ -207,7 +229,7 @@ void drawSpecial(cairo_t* cr, const ChartScene& scene, const SpecialRecord& s) {
     }
 }
 
-// How many squares beyond its points' rows an element may reach.
+// How many squares beyond its points' rows (or columns) an element may reach.
 int reachInRows(const SpecialRecord& s) {
     switch (s.kind) {
         case KIND_STITCH_PAIR: return s.pairIndex + 1;
@@ -243,22 +265,25 @@ int specialColourEntry(const ColourTable& colours, const SpecialRecord& s) {
     }
 }
 
-void drawChart(cairo_t* cr, const ChartScene& scene, RowWindow rows) {
+void drawChart(cairo_t* cr, const ChartScene& scene, RowWindow rows, RowWindow cols) {
     cairo_save(cr);
     cairo_new_path(cr);
-    setColour(cr, backgroundRgb(scene.mono));
+    setColour(cr, backgroundRgb(scene));
     cairo_paint(cr);
-    drawGrid(cr, scene, rows);
+    if (scene.withGrid) drawGrid(cr, scene, rows);
 
     const Blackboard& b = scene.board;
     for (int i = 0; i <= b.lastLine; ++i) {
         const LineRecord& line = b.lines[static_cast<std::size_t>(i)];
-        if (rowsMeet(line.from.row, line.to.row, 1, rows)) drawLine(cr, scene, line);
+        if (rowsMeet(line.from.row, line.to.row, 1, rows) && rowsMeet(line.from.col, line.to.col, 1, cols))
+            drawLine(cr, scene, line);
     }
     for (int i = 0; i <= b.lastSpecial; ++i) {
         const SpecialRecord& s = b.specials[static_cast<std::size_t>(i)];
         if (s.kind == KIND_DELETED_GRID) continue;
-        if (rowsMeet(s.from.row, s.kind == KIND_SYMBOL ? s.from.row : s.to.row, reachInRows(s), rows))
+        const bool single = s.kind == KIND_SYMBOL;
+        if (rowsMeet(s.from.row, single ? s.from.row : s.to.row, reachInRows(s), rows) &&
+            rowsMeet(s.from.col, single ? s.from.col : s.to.col, reachInRows(s), cols))
             drawSpecial(cr, scene, s);
     }
     cairo_restore(cr);

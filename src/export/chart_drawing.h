@@ -32,6 +32,12 @@ struct ChartScene {
     // they cover whole pixels (a PNG, and an SVG, whose units are the PNG's
     // pixels); a picture without a pixel grid keeps them where they lie.
     bool snapToPixels = false;
+    // Drawn for paper: a white ground, the grid and the elements without a colour
+    // in black, where the screen's ground is black, and light colours darkened
+    // enough to show on white.
+    bool onPaper = false;
+    // The grid is left out where its squares would be too small to see.
+    bool withGrid = true;
 };
 
 // The colour a screen colour number shows as: the screen's 16 colours and, beyond
@@ -58,7 +64,8 @@ struct RowWindow {
     int last = 32767;
 };
 
-// Draws the whole picture, or the part of it in `rows`, in picture units.
-void drawChart(cairo_t* cr, const ChartScene& scene, RowWindow rows = {});
+// Draws the whole picture, or the part of it in `rows` (and, read as columns,
+// in `cols`), in picture units.
+void drawChart(cairo_t* cr, const ChartScene& scene, RowWindow rows = {}, RowWindow cols = {});
 
 }  // namespace zib

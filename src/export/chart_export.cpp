@@ -6,12 +6,15 @@
 #include <png.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <csetjmp>
 #include <memory>
 
 #include "colours/colour_section.h"
+#include "export/cairo_output.h"
 #include "export/chart_drawing.h"
+#include "export/chart_pdf.h"
 #include "export/symbol_source.h"
 #include "files/error_messages.h"
 #include "files/graph_format.h"
@@ -28,25 +31,6 @@ constexpr int EXTENT_SQUARE = 18;
 
 // About this many bytes of picture are drawn at a time into a PNG.
 constexpr std::size_t PNG_BAND_BYTES = 4u << 20;
-
-cairo_status_t appendBytes(void* closure, const unsigned char* data, unsigned int length) {
-    auto* out = static_cast<std::vector<std::uint8_t>*>(closure);
-    try {
-        out->insert(out->end(), data, data + length);
-    } catch (...) {
-        return CAIRO_STATUS_NO_MEMORY;
-    }
-    return CAIRO_STATUS_SUCCESS;
-}
-
-struct SurfaceDeleter {
-    void operator()(cairo_surface_t* s) const { cairo_surface_destroy(s); }
-};
-struct ContextDeleter {
-    void operator()(cairo_t* c) const { cairo_destroy(c); }
-};
-using SurfacePtr = std::unique_ptr<cairo_surface_t, SurfaceDeleter>;
-using ContextPtr = std::unique_ptr<cairo_t, ContextDeleter>;
 
 // Draws a PNG's rows band by band: each band is drawn into one image surface of the
 // picture's width, moved up the picture by the surface's device offset.
@@ -254,7 +238,14 @@ ExportResult exportChart(const ExportRequest& request) {
     result.subject = request.output;
     const ChartFrame frame = exportFrame(board, request.scale, request.wholeBoard);
     std::vector<std::uint8_t> picture;
-    if (request.format == ExportFormat::Svg) {
+    if (request.format == ExportFormat::Pdf) {
+        ChartPdfOptions options = request.pdf;
+        options.mono = request.mono;
+        std::string name = request.graph.stem().string();
+        std::transform(name.begin(), name.end(), name.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+        if (!renderChartPdf(board, *designs, name, options, picture, result.message)) return result;
+    } else if (request.format == ExportFormat::Svg) {
         picture = renderSvg(board, *designs, frame, request.mono);
         if (picture.empty()) {
             result.message = "There is not enough memory for the picture.";

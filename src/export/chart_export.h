@@ -1,7 +1,8 @@
 // Exporting a graph file as a picture: the graph read as a recall into an empty
 // board would read it, its extent (or the whole board) drawn by the one chart
-// drawing routine onto a cairo SVG surface or, band by band, into a PNG, and the
-// file put in place only when all of it was made.
+// drawing routine onto a cairo SVG surface or, band by band, into a PNG, or cut
+// into the pages of a chart PDF, and the file put in place only when all of it
+// was made.
 #pragma once
 
 #include <cstdint>
@@ -12,11 +13,12 @@
 #include "model/model.h"
 #include "platform/dos/dos.h"
 #include "export/chart_geometry.h"
+#include "export/chart_pages.h"
 #include "symbols/symbol_design.h"
 
 namespace zib {
 
-enum class ExportFormat { Svg, Png };
+enum class ExportFormat { Svg, Png, Pdf };
 
 struct ExportRequest {
     std::filesystem::path graph;   // the .SPL (or .BKS) file
@@ -25,6 +27,8 @@ struct ExportRequest {
     int scale = DEFAULT_EXPORT_SCALE;  // picture units (PNG pixels) a square
     bool wholeBoard = false;           // all 400 x 400 squares instead of the extent
     bool mono = false;                 // black on white
+    // A PDF's paper, count and margin (its `mono` is the request's).
+    ChartPdfOptions pdf;
 };
 
 struct ExportResult {

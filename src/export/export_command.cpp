@@ -10,7 +10,8 @@ namespace zib {
 namespace {
 
 constexpr const char* USAGE =
-    "usage: zib --export GRAPH.SPL --to FILE.svg|FILE.png [--scale N] [--board] [--mono]";
+    "usage: zib --export GRAPH.SPL --to FILE.svg|FILE.png [--scale N] [--board] [--mono]\n"
+    "       zib --export GRAPH.SPL --to FILE.pdf [--paper a4|letter] [--count N] [--margin MM] [--mono]";
 
 std::string lowerExtension(const std::filesystem::path& p) {
     std::string ext = p.extension().string();
@@ -18,10 +19,18 @@ std::string lowerExtension(const std::filesystem::path& p) {
     return ext;
 }
 
-bool parseScale(const std::string& text, int& scale) {
+bool parseWhole(const std::string& text, int& value, int least, int most) {
     const char* end = text.data() + text.size();
-    const auto [ptr, ec] = std::from_chars(text.data(), end, scale);
-    return ec == std::errc() && ptr == end && scale >= MIN_EXPORT_SCALE && scale <= MAX_EXPORT_SCALE;
+    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    return ec == std::errc() && ptr == end && value >= least && value <= most;
+}
+
+bool parsePaper(std::string text, Paper& paper) {
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    if (text == "a4") paper = Paper::A4;
+    else if (text == "letter") paper = Paper::Letter;
+    else return false;
+    return true;
 }
 
 }  // namespace
@@ -32,7 +41,9 @@ bool isExportCommand(const std::vector<std::string>& args) {
 
 std::optional<ExportRequest> parseExportArguments(const std::vector<std::string>& args, std::string& error) {
     ExportRequest r;
-    bool haveGraph = false, haveOutput = false, haveScale = false;
+    r.pdf.paper = localePaper();
+    bool haveGraph = false, haveOutput = false, haveScale = false, havePaper = false, haveCount = false,
+         haveMargin = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         const bool more = i + 1 < args.size();
@@ -43,12 +54,31 @@ std::optional<ExportRequest> parseExportArguments(const std::vector<std::string>
             r.output = args[++i];
             haveOutput = true;
         } else if (a == "--scale" && more && !haveScale) {
-            if (!parseScale(args[++i], r.scale)) {
+            if (!parseWhole(args[++i], r.scale, MIN_EXPORT_SCALE, MAX_EXPORT_SCALE)) {
                 error = "--scale takes a whole number of units a square from " + std::to_string(MIN_EXPORT_SCALE) +
                         " to " + std::to_string(MAX_EXPORT_SCALE);
                 return std::nullopt;
             }
             haveScale = true;
+        } else if (a == "--paper" && more && !havePaper) {
+            if (!parsePaper(args[++i], r.pdf.paper)) {
+                error = "--paper takes a4 or letter";
+                return std::nullopt;
+            }
+            havePaper = true;
+        } else if (a == "--count" && more && !haveCount) {
+            if (!parseWhole(args[++i], r.pdf.count, MIN_FABRIC_COUNT, MAX_FABRIC_COUNT)) {
+                error = "--count takes a whole number of squares an inch from " + std::to_string(MIN_FABRIC_COUNT) +
+                        " to " + std::to_string(MAX_FABRIC_COUNT);
+                return std::nullopt;
+            }
+            haveCount = true;
+        } else if (a == "--margin" && more && !haveMargin) {
+            if (!parseWhole(args[++i], r.pdf.marginMm, 0, MAX_PAGE_MARGIN)) {
+                error = "--margin takes a whole number of millimetres from 0 to " + std::to_string(MAX_PAGE_MARGIN);
+                return std::nullopt;
+            }
+            haveMargin = true;
         } else if (a == "--board") {
             r.wholeBoard = true;
         } else if (a == "--mono") {
@@ -71,8 +101,19 @@ std::optional<ExportRequest> parseExportArguments(const std::vector<std::string>
         r.format = ExportFormat::Svg;
     } else if (ext == ".png") {
         r.format = ExportFormat::Png;
+    } else if (ext == ".pdf") {
+        r.format = ExportFormat::Pdf;
     } else {
-        error = "the picture file must end in .svg or .png";
+        error = "the picture file must end in .svg, .png or .pdf";
+        return std::nullopt;
+    }
+    // A chart PDF's squares are the count's size, and it charts the design.
+    if (r.format == ExportFormat::Pdf && (haveScale || r.wholeBoard)) {
+        error = "--scale and --board are for an .svg or .png picture";
+        return std::nullopt;
+    }
+    if (r.format != ExportFormat::Pdf && (havePaper || haveCount || haveMargin)) {
+        error = "--paper, --count and --margin are for a .pdf chart";
         return std::nullopt;
     }
     return r;

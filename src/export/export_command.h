@@ -1,5 +1,6 @@
 // The command line of an export: `zib --export GRAPH.SPL --to FILE.svg|FILE.png
-// [--scale N] [--board] [--mono]`, run without a window.
+// [--scale N] [--board] [--mono]` or `zib --export GRAPH.SPL --to FILE.pdf
+// [--paper a4|letter] [--count N] [--margin MM] [--mono]`, run without a window.
 #pragma once
 
 #include <optional>

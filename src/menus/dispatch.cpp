@@ -10,6 +10,7 @@
 #include "colours/style_commands.h"
 #include "editing/draw_mode_commands.h"
 #include "editing/grid_tools.h"
+#include "export/chart_pdf_commands.h"
 #include "files/board_commands.h"
 #include "files/file_commands.h"
 #include "files/exit_commands.h"
@@ -70,6 +71,7 @@ const MenuEntry TABLE[] = {
     {5, 4, overviewCommand, 0, E::Redrawn, false},
     {5, 5, designAreaCommand, 0, E::Closed, false},
     {5, 6, loadPaletteCommand, 0, E::Stays, false},
+    {5, 7, chartPdfCommand, 0, E::Closed, false},
     // 6: the clipboard.
     {6, 1, copyToClipboardCommand, static_cast<int>(ClipAction::Cut), E::Closed, false},
     {6, 2, copyToClipboardCommand, static_cast<int>(ClipAction::Copy), E::Closed, false},

@@ -22,6 +22,11 @@ struct PrinterFont {
 // feed of ESC "3" 24 (24/216 inch on nine pins, 24/180 on 24 pins).
 PrinterFont printerFont(const PrinterSetup& setup);
 
+// Has cairo's fonts and the font configuration handed back when the program ends
+// (once is enough; later calls do nothing), for whatever draws text with them.
+// The desktop build's: the web page draws no text with cairo.
+void releaseFontsAtExit();
+
 // Draws `text` with the left edge of its first character at x and its base line
 // at `baseline`, clipped to the page.  Characters other than printable ASCII
 // leave their cell blank.

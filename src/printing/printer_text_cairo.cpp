@@ -18,6 +18,17 @@ namespace {
 
 bool printable(char c) { return c > ' ' && c < 127; }
 
+// Whether dot x of a row of a cairo A1 surface is set: 32-bit words in the
+// machine's byte order, the first dot in the low bit on a little-endian machine.
+bool a1Dot(const unsigned char* row, int x) {
+    std::uint32_t word = 0;
+    std::memcpy(&word, row + 4 * (x / 32), sizeof word);
+    const int bit = std::endian::native == std::endian::little ? x % 32 : 31 - x % 32;
+    return ((word >> bit) & 1u) != 0;
+}
+
+}  // namespace
+
 // Cairo keeps the faces it found through the font configuration, and the font
 // configuration its own tables, until the program ends; they are handed back
 // then, once nothing draws any more, so a leak checker sees them returned.
@@ -31,17 +42,6 @@ void releaseFontsAtExit() {
     }();
     (void)registered;
 }
-
-// Whether dot x of a row of a cairo A1 surface is set: 32-bit words in the
-// machine's byte order, the first dot in the low bit on a little-endian machine.
-bool a1Dot(const unsigned char* row, int x) {
-    std::uint32_t word = 0;
-    std::memcpy(&word, row + 4 * (x / 32), sizeof word);
-    const int bit = std::endian::native == std::endian::little ? x % 32 : 31 - x % 32;
-    return ((word >> bit) & 1u) != 0;
-}
-
-}  // namespace
 
 void drawPrinterText(PageImage& page, const PrinterFont& font, double x, int baseline, const std::string& text) {
     if (std::none_of(text.begin(), text.end(), printable)) return;

@@ -47,15 +47,21 @@ void printReport(Program& program, int width, int height) {
 
 }  // namespace
 
-DialogResult designAreaCommand(CommandContext& context, int) {
-    Program& program = context.program;
+bool measureDesign(Program& program) {
     Blackboard& board = program.board();
     if (board.hasNoElements()) {
         program.kit.beep();
-        return DialogResult::Cancelled;
+        return false;
     }
     recomputeExtent(board, program.layout.sqW, program.layout.sqH);
     drawSizeField(program);
+    return true;
+}
+
+DialogResult designAreaCommand(CommandContext& context, int) {
+    Program& program = context.program;
+    if (!measureDesign(program)) return DialogResult::Cancelled;
+    const Blackboard& board = program.board();
     const int width = board.extentRight - board.extentLeft + 1;
     const int height = board.extentBottom - board.extentTop + 1;
     const Answer answer = askYesNo(program, prompt_at::PRINT_QUESTION, "Print to printer?");

@@ -9,4 +9,9 @@ namespace zib {
 // Menu 5, item 5.  An empty board only sounds the bell.
 DialogResult designAreaCommand(CommandContext& context, int arg);
 
+// What a command that measures the design does first: false (and the bell) for
+// an empty board, else the board's extent recomputed for the screen's squares and
+// shown in the size field.
+bool measureDesign(Program& program);
+
 }  // namespace zib

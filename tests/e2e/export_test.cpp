@@ -55,6 +55,47 @@ TEST(E2eExport, ADesignSavedInTheProgramExportsAsPngAndSvg) {
     EXPECT_EQ(text.find("<image"), std::string::npos);
 }
 
+// The page objects of a PDF cairo wrote: their dictionaries are not compressed.
+int pdfPageObjects(const std::string& pdf) {
+    int pages = 0;
+    for (std::size_t at = pdf.find("/Type /Page"); at != std::string::npos; at = pdf.find("/Type /Page", at + 1))
+        if (pdf.compare(at, 12, "/Type /Pages") != 0) ++pages;
+    return pages;
+}
+
+// The chart PDF from the Print menu's row, on A4 at the count Enter takes, and
+// from the command line out of the saved graph: three pages each.  Saving gives
+// the board no graph name, so the menu's file is CHART.PDF.
+TEST(E2eExport, TheChartPdfComesFromTheMenuAndFromTheCommandLine) {
+    const std::string fromMenu = e2e::openMenu(5) + e2e::chooseItem(5, 7) + click(19 * 8 + 4, 5 * 14 + 7) +
+                                 "key Enter\nwait 10\nkey Space\nwait 10\n";
+    const e2e::ZibRun made = e2e::runZib(START + line(2, 3, 4, 3) + line(2, 4, 2, 6) + saveAs("FLOWER") + fromMenu);
+    ASSERT_EQ(made.status, 0) << made.err;
+    ASSERT_TRUE(e2e::fs::exists(made.workDir / "CHART.PDF"));
+    const std::string menuPdf = e2e::readText(made.workDir / "CHART.PDF");
+    EXPECT_EQ(menuPdf.rfind("%PDF-", 0), 0u);
+    EXPECT_EQ(pdfPageObjects(menuPdf), 3);
+    EXPECT_NE(menuPdf.find("/MediaBox [ 0 0 595.275591 841.889764 ]"), std::string::npos);
+
+    e2e::RunOptions in;
+    in.workDir = made.workDir;
+    const e2e::ZibRun exported = e2e::runZibCommand(
+        {"--export", "FLOWER.SPL", "--to", "flower.pdf", "--paper", "letter", "--count", "40", "--margin", "0"}, in);
+    ASSERT_EQ(exported.status, 0) << exported.err;
+    const std::string cliPdf = e2e::readText(made.workDir / "flower.pdf");
+    EXPECT_EQ(pdfPageObjects(cliPdf), 3);
+    EXPECT_NE(cliPdf.find("/MediaBox [ 0 0 612 792 ]"), std::string::npos);
+
+    for (const std::vector<std::string>& wrong :
+         {std::vector<std::string>{"--count", "41"}, {"--margin", "51"}, {"--paper", "a3"}, {"--scale", "8"}}) {
+        std::vector<std::string> args{"--export", "FLOWER.SPL", "--to", "wrong.pdf"};
+        args.insert(args.end(), wrong.begin(), wrong.end());
+        const e2e::ZibRun refused = e2e::runZibCommand(args, in);
+        EXPECT_EQ(refused.status, 2) << wrong[0];
+        EXPECT_FALSE(e2e::fs::exists(made.workDir / "wrong.pdf"));
+    }
+}
+
 TEST(E2eExport, FailuresExitWithTheirStatusAndWriteNothing) {
     const e2e::ZibRun missing = e2e::runZibCommand({"--export", "NONE.SPL", "--to", "none.png"});
     EXPECT_EQ(missing.status, 1);
