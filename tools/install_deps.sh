@@ -4,6 +4,8 @@
 set -euo pipefail
 packages=(cmake g++ make pkg-config libsdl2-dev libpng-dev libcairo2-dev libfontconfig-dev libxml2-dev poppler-utils
   libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool python3-xlib libx11-dev  # xvfb, xdotool and python3-xlib for the window tests and tools/measure_idle_cpu.sh
+  desktop-file-utils appstream man-db shared-mime-info libglib2.0-bin libxml2-utils file  # the install test
+  imagemagick  # `import -window` for the whole run in the real window
   util-linux mount)  # unshare and mount: the rescue tests' read-only and full drive
 if [ "${ZIB_WITH_FUZZ:-0}" = 1 ]; then packages+=(clang libclang-rt-14-dev); fi
 missing=()

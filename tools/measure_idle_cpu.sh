@@ -18,21 +18,7 @@ set -euo pipefail
 zib=${1:-build/bin/zib}
 zib=$(realpath "$zib")
 seconds=${ZIB_MEASURE_SECONDS:-10}
-work=$(mktemp -d)
-zpid= xpid=
-cleanup() {
-  [ -n "$zpid" ] && kill "$zpid" 2>/dev/null || true
-  [ -n "$xpid" ] && kill "$xpid" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-# Xvfb picks a free display number itself and writes it to the file.
-Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
-xpid=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
-export DISPLAY=:$(head -n 1 "$work/display")
-unset WAYLAND_DISPLAY SDL_VIDEODRIVER
+. "$(dirname "$0")/virtual_display.sh"
 
 mkdir "$work/run"
 (cd "$work/run" && SDL_AUDIODRIVER=dummy exec "$zib" >/dev/null 2>&1) &

@@ -11,8 +11,15 @@ namespace {
 
 const OptionRow* findOption(std::span<const OptionRow> options, const std::string& word) {
     for (const OptionRow& row : options) {
+        if (isOperand(row)) continue;
         if (word == row.name || (row.shortName != nullptr && word == row.shortName)) return &row;
     }
+    return nullptr;
+}
+
+const OptionRow* findOperand(std::span<const OptionRow> options) {
+    for (const OptionRow& row : options)
+        if (isOperand(row)) return &row;
     return nullptr;
 }
 
@@ -30,6 +37,8 @@ ParseResult failure(std::string error) {
 }
 
 }  // namespace
+
+bool isOperand(const OptionRow& row) { return row.name[0] != '-'; }
 
 std::string Invocation::value(const std::string& name) const {
     const auto it = values.find(name);
@@ -52,7 +61,11 @@ ParseResult parseCommandLine(std::span<const OptionRow> options, const std::vect
         const OptionRow* row = findOption(options, name);
         if (row == nullptr) {
             if (!word.empty() && word[0] == '-') return failure("unknown option " + word);
-            return failure("unexpected argument " + word);
+            const OptionRow* operand = findOperand(options);
+            if (operand == nullptr || inv.has(operand->name) || word.empty())
+                return failure("unexpected argument " + word);
+            inv.values[operand->name] = word;
+            continue;
         }
         if (inv.has(row->name)) return failure(std::string(row->name) + " is given twice");
         std::string value;
@@ -75,6 +88,11 @@ ParseResult parseCommandLine(std::span<const OptionRow> options, const std::vect
     }
     for (const OptionRow& row : options) {
         if (row.within == nullptr || !inv.has(row.name)) continue;
+        if (isOperand(row)) {
+            if (inv.mode != nullptr && std::strcmp(inv.mode->name, row.within) != 0)
+                return failure(std::string(inv.mode->name) + " takes no " + row.name);
+            continue;
+        }
         if (inv.mode == nullptr || std::strcmp(inv.mode->name, row.within) != 0)
             return failure(std::string(row.name) + " needs " + row.within);
     }
@@ -83,7 +101,10 @@ ParseResult parseCommandLine(std::span<const OptionRow> options, const std::vect
 }
 
 std::string usageText(std::span<const OptionRow> options) {
-    std::string text = "usage: zib [OPTION]...\n\nOptions:\n";
+    std::string text = "usage: zib [OPTION]...";
+    for (const OptionRow& row : options)
+        if (isOperand(row)) text += std::string(" [") + row.name + "]";
+    text += "\n\nOptions:\n";
     std::size_t width = 0;
     for (const OptionRow& row : options) width = std::max(width, shown(row).size());
     for (const OptionRow& row : options) {

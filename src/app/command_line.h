@@ -2,7 +2,8 @@
 // line of help.  An option with a run function picks a way of running the program
 // (the window when none is given, `--script`, `--help`...); an option that only
 // qualifies one names the option it belongs to (`--shots` with `--script`).  A new
-// way of running is one row and the function it runs.
+// way of running is one row and the function it runs.  A row whose name does not
+// start with '-' is an operand, a word given without an option (`GRAPH.SPL`).
 #pragma once
 
 #include <map>
@@ -27,8 +28,12 @@ struct OptionRow {
     const char* argument;   // what follows it in the help ("FILE"), or nullptr for none
     const char* help;       // one line
     ModeRun run;            // set for an option that picks how the program runs
-    const char* within;     // for a qualifying option: the option it needs, else nullptr
+    const char* within;     // for a qualifying option: the option it needs, else nullptr;
+                            // for an operand: the one mode it may come with besides the default
 };
+
+// Whether the row is an operand (its name is no option: "GRAPH.SPL").
+bool isOperand(const OptionRow& row);
 
 struct EnvironmentRow {
     const char* name;
@@ -54,7 +59,9 @@ struct ParseResult {
 // follow it as the next word or after '=' (`--script=FILE`).  Refused: an unknown
 // option, a missing or empty argument, an argument given to a flag, an option
 // given twice, two ways of running at once, a qualifying option without the one it
-// belongs to, and any word that is no option.
+// belongs to, and any word that is no option, unless the table has an operand row:
+// then one such word is that operand's value, kept under the operand's name, and
+// it is refused with any mode other than the default and the one the row names.
 ParseResult parseCommandLine(std::span<const OptionRow> options, const std::vector<std::string>& args);
 
 // The usage line and the options; with the environment rows, the whole help.

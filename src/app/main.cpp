@@ -1,4 +1,5 @@
-// The command line and the ways of running: `zib` opens the window, `zib --script
+// The command line and the ways of running: `zib [GRAPH.SPL]` opens the window
+// (with that graph in blackboard 1), `zib --script
 // FILE [--shots DIR]` runs headless from an event script, `zib --export ...`
 // draws a graph to a picture file, `zib --print-preview ...` prints a graph to
 // page pictures, `--help` and `--version` print and end.  A new way of running is a row of OPTIONS and the
@@ -85,6 +86,9 @@ const zib::app::OptionRow OPTIONS[] = {
      "--print-preview"},
     {"--help", "-h", nullptr, "print this help and end", printHelp, nullptr},
     {"--version", nullptr, nullptr, "print the version and end", printVersion, nullptr},
+    {"GRAPH.SPL", nullptr, nullptr,
+     "open this graph file in blackboard 1; its directory is drive C: (with the window or --script)", nullptr,
+     "--script"},
 };
 
 const zib::app::EnvironmentRow ENVIRONMENT[] = {
@@ -98,7 +102,38 @@ const zib::app::EnvironmentRow ENVIRONMENT[] = {
 
 constexpr const char* SUMMARY =
     "The needlework chart designer.  Without options it opens its window; graphs\n"
-    "and settings are kept in the directory it is started in.";
+    "and settings are kept in the directory it is started in, or in the directory\n"
+    "of the graph file it is given.";
+
+// The graph named on the command line: the host directory put behind drive C:
+// (empty: C: as the environment gives it) and the graph's name there.
+struct StartGraph {
+    fs::path directory;
+    std::string name;
+};
+
+// Reads the command line's graph file into `graph`; false, the reason and the
+// usage written on standard error, for a name that is not a graph file the
+// designer can keep under its name (NAME.SPL, NAME a DOS name).  A file or
+// directory that does not exist is no error here: the program says so in its
+// window.
+bool readStartGraph(const Invocation& invocation, StartGraph& graph) {
+    if (!invocation.has("GRAPH.SPL")) return true;
+    const auto refuse = [](const std::string& error) {
+        std::cerr << "zib: " << error << '\n' << zib::app::usageText(OPTIONS);
+        return false;
+    };
+    const fs::path path = invocation.value("GRAPH.SPL");
+    const std::string fileName = path.filename().string();
+    if (dos::upperCase(path.extension().string()) != ".SPL") return refuse(path.string() + " is not a graph file (NAME.SPL)");
+    if (!dos::validFileName(fileName))
+        return refuse(path.string() + ": a graph's name is 1 to 8 letters, digits or signs such as - and _");
+    graph.name = dos::upperCase(path.stem().string());
+    std::error_code ec;
+    const fs::path directory = fs::absolute(path, ec).parent_path();
+    if (!ec && fs::is_directory(directory, ec)) graph.directory = directory;
+    return true;
+}
 
 // --- keeping unsaved work ---------------------------------------------------
 
@@ -173,9 +208,10 @@ zib::ProgramLocation programLocation(const char* argv0) {
 // a fault keep its boards for as long as it lives.
 class RunningProgram {
 public:
-    RunningProgram(gx::Host& host, const char* argv0)
-        : program_(std::make_unique<zib::Program>(host, dos::Dos::fromEnvironment())) {
+    RunningProgram(gx::Host& host, const char* argv0, const StartGraph& graph)
+        : program_(std::make_unique<zib::Program>(host, dos::Dos::fromEnvironment(graph.directory))) {
         program_->location = programLocation(argv0);
+        program_->startGraph = graph.name;
         program_->memoryPool = zib::measureMemoryPool();
         if (fs::path dataDirectory = program_->dos.currentHostDirectory(); !dataDirectory.empty())
             startDirectory = std::move(dataDirectory);
@@ -212,7 +248,9 @@ private:
 
 // --- the ways of running ------------------------------------------------------
 
-int runWindow(const Invocation&, const RunContext& context) {
+int runWindow(const Invocation& options, const RunContext& context) {
+    StartGraph graph;
+    if (!readStartGraph(options, graph)) return EXIT_USAGE;
     watchTermination(true);
     std::unique_ptr<zib::host::SdlHost> host;
     try {
@@ -224,7 +262,7 @@ int runWindow(const Invocation&, const RunContext& context) {
         std::cerr << "zib: " << e.what() << '\n';
         return EXIT_FAILURE_TO_START;
     }
-    RunningProgram program(*host, context.argv0);
+    RunningProgram program(*host, context.argv0, graph);
     zib::host::SdlHost* window = host.get();
     zib::Program* p = &*program;
     window->setTitleSource([p] { return zib::app::windowTitle(*p); });
@@ -244,6 +282,8 @@ int runWindow(const Invocation&, const RunContext& context) {
 }
 
 int runScript(const Invocation& options, const RunContext& context) {
+    StartGraph graph;
+    if (!readStartGraph(options, graph)) return EXIT_USAGE;
     const std::string scriptPath = options.value("--script");
     std::ifstream in(scriptPath, std::ios::binary);
     if (!in) {
@@ -269,7 +309,7 @@ int runScript(const Invocation& options, const RunContext& context) {
     zib::host::HeadlessHost host(std::move(script), shots, std::cerr);
     int left = 0;
     {
-        RunningProgram program(host, context.argv0);
+        RunningProgram program(host, context.argv0, graph);
         try {
             // A start-up that cannot go on ends the run with its own status.
             if (const int status = zib::runProgram(*program); status != 0) return status;

@@ -11,8 +11,10 @@
 #include "core/main_loop.h"
 #include "core/settings_load.h"
 #include "files/file_commands.h"
+#include "model/history.h"
 #include "model/text.h"
 #include "menus/menu_bar.h"
+#include "screen/command.h"
 #include "screen/dialogs.h"
 #include "screen/display.h"
 
@@ -60,6 +62,22 @@ void applyMemoryBudget(Program& p) {
                   " other stitches" + reportNumber(specials[0]) + " and" + reportNumber(specials[1]));
     h.consoleLine("Press Enter to continue");
     waitForEnter(p);
+}
+
+// Opens the graph named on the command line into blackboard 1, under the error
+// handler like any command.  The board then holds the file as it is, so the open
+// is no step to undo: the history starts from the opened graph.
+void openStartGraph(Program& p) {
+    p.kit.showCursor();
+    CommandContext context(p);
+    runCommand(context, openGraphCommand, 0);
+    p.kit.hideCursor();
+    BoardHistory& history = p.histories[0];
+    BoardHistory fresh;
+    fresh.stepLimit = history.stepLimit;
+    fresh.byteLimit = history.byteLimit;
+    history = std::move(fresh);
+    noteSavedState(history, p.boards[0]);
 }
 
 void shutDown(Program& p) {
@@ -127,6 +145,9 @@ int runProgram(Program& p) {
         if (p.kit.pollKey() != gx::KEY_NONE) break;
     }
     drawMenuBar(p);
+    // The graph named on the command line goes into blackboard 1 first; a kept
+    // graph offered below then finds the next empty board.
+    if (!p.startGraph.empty()) openStartGraph(p);
     // Messages for the start (where the last run kept unsaved work), each once.
     // A notice of a kept graph offers to load it, as Load Graph would.
     if (!p.startNotices.empty()) {

@@ -16,6 +16,11 @@ DialogResult saveGraphCommand(CommandContext& context, int arg);
 // Reads NAME.SPL (GRAPH_FILE) or NAME.BKS (BACKUP_FILE) into the active blackboard
 // at a clicked square; the whole screen is redrawn afterwards.
 DialogResult recallGraphCommand(CommandContext& context, int which);
+// Reads the graph named by the program's startGraph (NAME.SPL on the current
+// drive) into the active blackboard with its top-left square at the board's top
+// left, as the recall would place it there, and forgets the name.  A missing or
+// damaged file is reported as the recall reports it and the board stays empty.
+DialogResult openGraphCommand(CommandContext& context, int arg);
 // Looks in the data directory and the current directory for what saves that did
 // not end left behind: offers to restore each unfinished save that holds newer
 // work than its graph (Y restores it, N deletes it, Escape leaves it for the next

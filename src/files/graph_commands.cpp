@@ -203,6 +203,22 @@ bool checkRecalledFile(Program& program, const std::string& fileName, const Reca
     return true;
 }
 
+// Puts a checked file onto the board with its top-left square at (col, row), says
+// what could not be placed, names the board after the graph when it had no name
+// and it is NAME.SPL, and marks it unchanged when it took the file as it is.
+void placeRecalledFile(Program& program, const RecalledFile& file, int col, int row, MergePreference preference,
+                       const std::string& name, bool isGraphFile, bool replacesNothing) {
+    Blackboard& board = program.board();
+    const MergeOutcome outcome =
+        mergeGraph(board, file.data, col, row, preference, program.layout.sqW, program.layout.sqH);
+    if (outcome.specialsDropped) showMessage(program, "Maximum special stitches reached. Some were dropped.");
+    if (outcome.offBoard > 0)
+        showMessage(program, "Elements that lay off the blackboard were dropped:" + numberText(outcome.offBoard));
+    if (board.graphName.empty() && isGraphFile) setGraphName(board, name.substr(0, GRAPH_NAME_MAX));
+    if (replacesNothing && !outcome.specialsDropped && outcome.linesDropped == 0 && outcome.offBoard == 0)
+        markSaved(board);
+}
+
 // The recall of the graph `name` with extension `ext` from the directory
 // `directory` (DOS form with its closing "\", or empty for the current one),
 // from the click on its square to the merge.
@@ -233,17 +249,36 @@ DialogResult recallGraphFile(CommandContext& context, const std::string& directo
     if (!askMergePreference(program, preference)) return DialogResult::Cancelled;
     if (!checkRecalledFile(program, fileName, file)) return stop();
 
-    const MergeOutcome outcome = mergeGraph(board, file.data, targetCol, targetRow, preference, sqW, sqH);
-    if (outcome.specialsDropped) showMessage(program, "Maximum special stitches reached. Some were dropped.");
-    if (outcome.offBoard > 0)
-        showMessage(program, "Elements that lay off the blackboard were dropped:" + numberText(outcome.offBoard));
-    if (board.graphName.empty() && ext == "SPL") setGraphName(board, name.substr(0, GRAPH_NAME_MAX));
-    if (replacesNothing && !outcome.specialsDropped && outcome.linesDropped == 0 && outcome.offBoard == 0)
-        markSaved(board);
+    placeRecalledFile(program, file, targetCol, targetRow, preference, name, ext == "SPL", replacesNothing);
     return DialogResult::Done;
 }
 
 }  // namespace
+
+DialogResult openGraphCommand(CommandContext& context, int) {
+    Program& program = context.program;
+    context.requestRedraw();
+    const std::string name = program.startGraph;
+    program.startGraph.clear();
+    Blackboard& board = program.board();
+    const std::string fileName = name + ".SPL";
+    if (name.empty() || !program.dos.exists(fileName)) {
+        showMessage(program, "The graph cannot be found. Hit any key to continue.");
+        return DialogResult::Cancelled;
+    }
+    const RecalledFile file = readRecalledFile(program, fileName);
+    if (!checkRecalledFile(program, fileName, file)) {
+        recomputeExtent(board, program.layout.sqW, program.layout.sqH);
+        return DialogResult::Cancelled;
+    }
+    const RecallPlace place = recallPlace(file.data, 0, 0);
+    if (place.tooWide) showMessage(program, "The graph is too wide to load at point chosen.");
+    if (place.tooTall) showMessage(program, "The graph is too tall to load at point chosen.");
+    if (!place.fits()) return DialogResult::Cancelled;
+    const bool replacesNothing = board.hasNoElements() && board.areas.count() == 0 && board.colours.lastColour < 0;
+    placeRecalledFile(program, file, 0, 0, MergePreference::None, name, true, replacesNothing);
+    return DialogResult::Done;
+}
 
 DialogResult recallGraphCommand(CommandContext& context, int which) {
     const std::string ext = which == BACKUP_FILE ? "BKS" : "SPL";

@@ -76,6 +76,9 @@ struct Program {
     // Messages shown one by one once the menu bar is up at the start (where the
     // last run kept unsaved work), then forgotten.
     std::vector<StartNotice> startNotices;
+    // The graph (NAME.SPL on drive C:) to open into blackboard 1 once the screen is
+    // up, as named on the command line; empty for none.
+    std::string startGraph;
     // The graph bytes of the boards' unsaved work, made ready after every command
     // for a rescue from another thread; none when no rescue watches this run.
     std::shared_ptr<RescueCopies> rescueCopies;

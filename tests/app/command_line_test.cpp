@@ -107,6 +107,60 @@ TEST_P(CommandLineRefuses, NamesTheArgumentAtFault) {
 INSTANTIATE_TEST_SUITE_P(Table, CommandLineRefuses, ::testing::ValuesIn(REFUSED),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The program's table has an operand: a graph file opened with the window or a
+// script, and with no other way of running.
+const OptionRow WITH_OPERAND[] = {
+    {"--script", nullptr, "FILE", "run a script", runA, nullptr},
+    {"--export", nullptr, "GRAPH", "export a graph", runB, nullptr},
+    {"GRAPH.SPL", nullptr, nullptr, "open the graph", nullptr, "--script"},
+};
+
+struct OperandCase {
+    const char* name;
+    std::vector<std::string> args;
+    const char* error;    // nullptr: accepted
+    const char* operand;  // the operand's value when accepted, nullptr for none
+};
+
+const OperandCase OPERAND_CASES[] = {
+    {"alone", {"charts/leaves.spl"}, nullptr, "charts/leaves.spl"},
+    {"after_a_script", {"--script", "s.txt", "LEAVES.SPL"}, nullptr, "LEAVES.SPL"},
+    {"before_a_script", {"LEAVES.SPL", "--script=s.txt"}, nullptr, "LEAVES.SPL"},
+    {"none", {"--script", "s.txt"}, nullptr, nullptr},
+    {"twice", {"a.spl", "b.spl"}, "unexpected argument b.spl", nullptr},
+    {"with_another_mode", {"--export", "g", "a.spl"}, "--export takes no GRAPH.SPL", nullptr},
+    {"an_option_is_still_an_option", {"--graph.spl"}, "unknown option --graph.spl", nullptr},
+    {"the_operand_name_is_no_option", {"GRAPH.SPL", "GRAPH.SPL"}, "unexpected argument GRAPH.SPL", nullptr},
+};
+
+void PrintTo(const OperandCase& c, std::ostream* os) { *os << c.name; }
+
+class CommandLineOperand : public ::testing::TestWithParam<OperandCase> {};
+
+TEST_P(CommandLineOperand, OneWordWithTheDefaultOrItsModeOnly) {
+    const OperandCase& c = GetParam();
+    const zib::app::ParseResult r = zib::app::parseCommandLine(WITH_OPERAND, c.args);
+    if (c.error != nullptr) {
+        EXPECT_FALSE(r.ok);
+        EXPECT_EQ(r.error, c.error);
+        return;
+    }
+    ASSERT_TRUE(r.ok) << r.error;
+    EXPECT_EQ(r.invocation.has("GRAPH.SPL"), c.operand != nullptr);
+    if (c.operand != nullptr) {
+        EXPECT_EQ(r.invocation.value("GRAPH.SPL"), c.operand);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, CommandLineOperand, ::testing::ValuesIn(OPERAND_CASES),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CommandLineTexts, TheUsageLineShowsTheOperand) {
+    const std::string usage = zib::app::usageText(WITH_OPERAND);
+    EXPECT_EQ(usage.rfind("usage: zib [OPTION]... [GRAPH.SPL]\n", 0), 0U) << usage;
+    EXPECT_NE(usage.find("\n      GRAPH.SPL"), std::string::npos) << usage;
+}
+
 TEST(CommandLineTexts, UsageListsEveryOptionAlignedAndHelpAddsTheEnvironment) {
     const std::string usage = zib::app::usageText(TABLE);
     EXPECT_EQ(usage.rfind("usage: zib [OPTION]...\n", 0), 0U) << usage;

@@ -152,6 +152,19 @@ inline bool onPath(const std::string& name) {
     return false;
 }
 
+// Under the leak checker, what the system libraries behind the window keep for
+// the whole run is left out of its report (the file says which and why): the
+// environment a window run is given for that.
+inline std::string withOptions(const char* variable, const std::string& more) {
+    const char* given = std::getenv(variable);
+    return (given != nullptr && *given != '\0' ? std::string(given) + ":" : std::string()) + more;
+}
+inline std::vector<std::pair<std::string, std::string>> windowLeakCheckerSettings() {
+    return {{"LSAN_OPTIONS", withOptions("LSAN_OPTIONS", "suppressions=" ZIB_FIXTURES_DIR
+                                                         "/window_leaks.supp:print_suppressions=0")},
+            {"ASAN_OPTIONS", withOptions("ASAN_OPTIONS", "fast_unwind_on_malloc=0")}};
+}
+
 // An Xvfb server on a display number it picks itself (-displayfd), ended with the
 // value.  display() is empty when it could not start; why() says what failed.
 class VirtualDisplay {

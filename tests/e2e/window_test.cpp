@@ -23,18 +23,6 @@ using e2e::Launch;
 
 constexpr const char* NO_DISPLAY[] = {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"};
 
-// Under the leak checker, what the system libraries behind the window keep for
-// the whole run is left out of its report (the file says which and why).
-std::string withOptions(const char* variable, const std::string& more) {
-    const char* given = std::getenv(variable);
-    return (given != nullptr && *given != '\0' ? std::string(given) + ":" : std::string()) + more;
-}
-std::vector<std::pair<std::string, std::string>> leakCheckerSettings() {
-    return {{"LSAN_OPTIONS", withOptions("LSAN_OPTIONS", "suppressions=" ZIB_FIXTURES_DIR
-                                                         "/window_leaks.supp:print_suppressions=0")},
-            {"ASAN_OPTIONS", withOptions("ASAN_OPTIONS", "fast_unwind_on_malloc=0")}};
-}
-
 Launch withoutDisplay(std::vector<std::string> args) {
     Launch l;
     l.args = std::move(args);
@@ -48,7 +36,7 @@ Launch dummyWindow() {
     Launch l;
     l.unset = {"DISPLAY", "WAYLAND_DISPLAY"};
     l.env = {{"SDL_VIDEODRIVER", "dummy"}, {"SDL_AUDIODRIVER", "dummy"}};
-    for (const auto& v : leakCheckerSettings()) l.env.push_back(v);
+    for (const auto& v : e2e::windowLeakCheckerSettings()) l.env.push_back(v);
     return l;
 }
 
@@ -58,7 +46,7 @@ TEST(CommandLine, HelpPrintsTheUsageTheOptionsAndTheEnvironment) {
         e2e::Running run = e2e::startZib(withoutDisplay({flag}));
         ASSERT_EQ(run.waitFor(10s), 0);
         const std::string out = run.out();
-        EXPECT_EQ(out.rfind("usage: zib [OPTION]...\n", 0), 0U) << out;
+        EXPECT_EQ(out.rfind("usage: zib [OPTION]... [GRAPH.SPL]\n", 0), 0U) << out;
         for (const char* text : {"--script FILE", "--shots DIR", "-h, --help", "--version", "ZIB ", "ZIB_DRIVE_A",
                                  "ZIB_LPT1", "ZIB_COM1", "ZIB_MEMORY", "SDL_VIDEODRIVER"})
             EXPECT_NE(out.find(text), std::string::npos) << text;
@@ -77,7 +65,8 @@ TEST(CommandLine, VersionPrintsTheVersion) {
 TEST(CommandLine, ABadArgumentIsNamedWithTheUsageAndStatusTwo) {
     const std::pair<std::vector<std::string>, const char*> cases[] = {
         {{"--colour"}, "zib: unknown option --colour\n"},
-        {{"leaves.spl"}, "zib: unexpected argument leaves.spl\n"},
+        {{"leaves.spl", "roses.spl"}, "zib: unexpected argument roses.spl\n"},
+        {{"leaves.txt"}, "zib: leaves.txt is not a graph file (NAME.SPL)\n"},
         {{"--script"}, "zib: --script needs FILE\n"},
         {{"--shots", "out"}, "zib: --shots needs --script\n"},
         {{"--version", "--help"}, "zib: --version and --help cannot be used together\n"},
@@ -89,7 +78,7 @@ TEST(CommandLine, ABadArgumentIsNamedWithTheUsageAndStatusTwo) {
         ASSERT_EQ(run.waitFor(10s), 2);
         const std::string err = run.err();
         EXPECT_EQ(err.rfind(first, 0), 0U) << err;
-        EXPECT_NE(err.find("usage: zib [OPTION]...\n"), std::string::npos) << err;
+        EXPECT_NE(err.find("usage: zib [OPTION]... [GRAPH.SPL]\n"), std::string::npos) << err;
         EXPECT_NE(err.find("--script FILE"), std::string::npos) << err;
         EXPECT_EQ(run.out(), "");
     }
@@ -299,7 +288,7 @@ protected:
         Launch l;
         l.unset = {"WAYLAND_DISPLAY", "SDL_VIDEODRIVER"};
         l.env = {{"DISPLAY", x.display()}, {"SDL_AUDIODRIVER", "dummy"}};
-        for (const auto& v : leakCheckerSettings()) l.env.push_back(v);
+        for (const auto& v : e2e::windowLeakCheckerSettings()) l.env.push_back(v);
         l.env.insert(l.env.end(), env.begin(), env.end());
         return l;
     }
@@ -422,7 +411,7 @@ TEST(RealWindowSize, TheWindowOpensAtTheLargestWholeMultipleThatFitsTheDesktop) 
     Launch l;
     l.unset = {"WAYLAND_DISPLAY", "SDL_VIDEODRIVER"};
     l.env = {{"DISPLAY", x.display()}, {"SDL_AUDIODRIVER", "dummy"}};
-    for (const auto& v : leakCheckerSettings()) l.env.push_back(v);
+    for (const auto& v : e2e::windowLeakCheckerSettings()) l.env.push_back(v);
     e2e::Running run = e2e::startZib(l);
     int status = 0;
     const std::string id =

@@ -97,8 +97,9 @@ public:
     // current drive letter.  Each drive's current directory starts at its root.
     Dos(std::map<char, std::filesystem::path> drives, char current);
     // C: is the host's current directory unless ZIB_DRIVE_C names another;
-    // ZIB_DRIVE_A .. ZIB_DRIVE_Z map further letters.
-    static Dos fromEnvironment();
+    // ZIB_DRIVE_A .. ZIB_DRIVE_Z map further letters.  A non-empty `driveC` puts
+    // that directory behind C: whatever the environment says.
+    static Dos fromEnvironment(const std::filesystem::path& driveC = {});
 
     // The letter of the current drive ("C"), or empty on failure.
     std::string currentDrive() const;

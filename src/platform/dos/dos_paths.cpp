@@ -96,7 +96,7 @@ Dos::Dos(std::map<char, fs::path> drives, char current) : current_(static_cast<c
     }
 }
 
-Dos Dos::fromEnvironment() {
+Dos Dos::fromEnvironment(const fs::path& driveC) {
     std::map<char, fs::path> drives;
     std::error_code ec;
     drives['C'] = fs::current_path(ec);
@@ -104,6 +104,7 @@ Dos Dos::fromEnvironment() {
         const std::string name = std::string("ZIB_DRIVE_") + letter;
         if (const char* value = std::getenv(name.c_str()); value != nullptr && *value != '\0') drives[letter] = value;
     }
+    if (!driveC.empty()) drives['C'] = driveC;
     return Dos(std::move(drives), 'C');
 }
 
