@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "busy_board.h"
+#include "busy_view.h"
 #include "model/grid_coords.h"
 #include "screen/display.h"
 #include "screen/figures.h"
@@ -34,18 +35,7 @@ void eachDisplay(benchmark::internal::Benchmark* b) {
 }
 
 struct BusyBoard : zibbench::BenchProgram {
-    explicit BusyBoard(zib::DisplayKind kind) : BenchProgram(kind) {
-        zib::Program& p = *program;
-        const zib::ScreenLayout& l = p.layout;
-        p.kit.setClipRegion(l.gridLeft + 1, l.gridTop + 1, l.gridRight, l.gridBottom);
-        p.kit.setTextClipRegion(l.gridLeft + 1, l.gridTop + 1, l.gridRight, l.gridBottom);
-        zib::Blackboard& b = p.board();
-        b.viewTop = 10;
-        b.viewLeft = 10;
-        // Elements spread over a little more than the view, so most are drawn and
-        // some are skipped.
-        zibbench::fillBoard(b, 12345, 5, 45, 5, 35);
-    }
+    explicit BusyBoard(zib::DisplayKind kind) : BenchProgram(kind) { zibbench::fillBusyView(*program); }
 };
 
 void BM_FullViewRedraw(benchmark::State& state) {

@@ -6,7 +6,7 @@
 
 #include <cstdio>
 
-#include "full_board.h"
+#include "busy_view.h"
 #include "screen/view.h"
 #include "state/program.h"
 
@@ -19,13 +19,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE double zib_web_bench_redraw(int times) {
     zib::Program* p = zib::webProgram();
     if (p == nullptr || times <= 0) return -1;
     zib::Program& program = *p;
-    const zib::ScreenLayout& l = program.layout;
-    program.kit.setClipRegion(l.gridLeft + 1, l.gridTop + 1, l.gridRight, l.gridBottom);
-    program.kit.setTextClipRegion(l.gridLeft + 1, l.gridTop + 1, l.gridRight, l.gridBottom);
-    zib::Blackboard& b = program.board();
-    b.viewTop = 10;
-    b.viewLeft = 10;
-    zibbench::fillBoard(b, 12345, 5, 45, 5, 35, 1500, 999);
+    zibbench::fillBusyView(program, 1500, 999);
+    const zib::Blackboard& b = program.board();
     std::printf("web redraw bench: %d lines, %d special records\n", b.lastLine + 1, b.lastSpecial + 1);
     zib::drawGrid(program);
     zib::drawBoardContents(program);

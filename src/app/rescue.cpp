@@ -165,7 +165,8 @@ std::vector<RescuePlace> rescuePlaces(const fs::path& driveC) {
     if (!driveC.empty()) places.push_back({driveC, true});
     const char* data = std::getenv("XDG_DATA_HOME");
     const char* home = std::getenv("HOME");
-    // The base directory specification ignores a relative XDG_DATA_HOME.
+    // A relative XDG_DATA_HOME names no data directory: it is passed over for
+    // the home's own.
     if (data != nullptr && data[0] == '/')
         places.push_back({fs::path(data) / "zib" / "rescue", false});
     else if (home != nullptr && home[0] == '/')

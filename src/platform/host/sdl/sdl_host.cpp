@@ -18,6 +18,7 @@
 #include <cstring>
 #include <iostream>
 
+#include "platform/gx/arrow.h"
 #include "platform/host/sdl/console_rows.h"
 #include "platform/host/sdl/gl_choice.h"
 
@@ -52,13 +53,6 @@ constexpr int CONSOLE_ROWS = 25;
 constexpr int CONSOLE_COLUMNS = 80;
 constexpr int BASE_WIDTH = 640, BASE_HEIGHT = 480;
 
-// The arrow: 'X' outline, 'o' fill, blank transparent; the tip is the hot spot.
-constexpr const char* ARROW[] = {
-    "X           ", "XX          ", "XoX         ", "XooX        ", "XoooX       ", "XooooX      ",
-    "XoooooX     ", "XooooooX    ", "XoooooooX   ", "XooooooooX  ", "XoooooXXXXX ", "XooXooX     ",
-    "XoX XooX    ", "XX  XooX    ", "X    XooX   ", "     XooX   ", "      XX    ",
-};
-
 std::uint32_t argb(const gx::Rgb& c) {
     return 0xFF000000u | (std::uint32_t{c.r} << 16) | (std::uint32_t{c.g} << 8) | c.b;
 }
@@ -70,15 +64,14 @@ bool isSet(const char* name) {
 
 // The arrow enlarged `scale` times as a colour cursor.
 SDL_Cursor* makeArrow(int scale) {
-    const int h = static_cast<int>(std::size(ARROW));
-    const int w = static_cast<int>(std::strlen(ARROW[0]));
+    const int h = gx::ARROW_HEIGHT, w = gx::ARROW_WIDTH;
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w * scale, h * scale, 32, SDL_PIXELFORMAT_ARGB8888);
     if (s == nullptr) return nullptr;
     SDL_LockSurface(s);
     for (int y = 0; y < h * scale; ++y) {
         auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(s->pixels) + y * s->pitch);
         for (int x = 0; x < w * scale; ++x) {
-            const char c = ARROW[y / scale][x / scale];
+            const char c = gx::ARROW[y / scale][x / scale];
             row[x] = c == 'X' ? 0xFF000000u : c == 'o' ? 0xFFFFFFFFu : 0u;
         }
     }

@@ -6,18 +6,12 @@
 #include <emscripten.h>
 
 #include <algorithm>
-#include <cstring>
 
+#include "platform/gx/arrow.h"
 #include "platform/gx/kit.h"
 #include "platform/host/web/browser.h"
 
 namespace zib::web {
-
-const char* const ARROW[17] = {
-    "X           ", "XX          ", "XoX         ", "XooX        ", "XoooX       ", "XooooX      ",
-    "XoooooX     ", "XooooooX    ", "XoooooooX   ", "XooooooooX  ", "XoooooXXXXX ", "XooXooX     ",
-    "XoX XooX    ", "XX  XooX    ", "X    XooX   ", "     XooX   ", "      XX    ",
-};
 
 namespace {
 
@@ -36,12 +30,11 @@ constexpr double TITLE_EVERY_MS = 250;
 
 WebHost::WebHost() {
     current = this;
-    const int h = static_cast<int>(std::size(ARROW));
-    const int w = static_cast<int>(std::strlen(ARROW[0]));
+    const int h = gx::ARROW_HEIGHT, w = gx::ARROW_WIDTH;
     std::vector<std::uint8_t> arrow(static_cast<std::size_t>(w * h * 4));
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
-            const char c = ARROW[y][x];
+            const char c = gx::ARROW[y][x];
             std::uint8_t* p = &arrow[static_cast<std::size_t>((y * w + x) * 4)];
             const std::uint8_t v = c == 'o' ? 255 : 0;
             p[0] = p[1] = p[2] = v;

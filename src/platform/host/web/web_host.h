@@ -18,9 +18,6 @@
 
 namespace zib::web {
 
-// The arrow: 'X' outline, 'o' fill, blank transparent; the tip is the hot spot.
-extern const char* const ARROW[17];
-
 class WebHost : public gx::Host {
 public:
     WebHost();
